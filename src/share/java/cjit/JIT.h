@@ -1,0 +1,152 @@
+// What the whole compiler shares: the host services copied from the link vector, the options, the
+// per-compilation context with its workspace and failure exit, the pass-1 records, fatal errors.
+#pragma once
+#include <csetjmp>
+#include <cstdint>
+
+#include "hostlink.h"
+#include "hostrecords.h"
+
+// ---- host services (copied from the link vector at start-up; variables are read at each use)
+extern HostMallocFn hostMalloc;
+extern HostFreeFn hostFree;
+extern Handle** hostLoadedClasses;
+extern int32_t* hostLoadedClassCount;
+extern HostVoidFn hostLockClassTable;
+extern HostVoidFn hostUnlockClassTable;
+extern Handle* hostRootClass;
+extern HostCurrentEnvFn hostCurrentEnv;
+extern HostSignalErrorFn hostSignalError;
+extern HostClassRefNameFn hostClassRefName;
+extern HostResolveConstantAsFn hostResolveConstantAs;
+extern HostResolveConstantFn hostResolveConstant;
+extern HostCheckClassAccessFn hostCheckClassAccess;
+extern HostFindClassFn hostFindClass;
+extern HostBindNativeFn hostBindNative1;
+extern HostExecuteMethodFn hostExecuteMethod;
+extern HostInvokerFn hostInvokeInterpreted;
+extern HostInvokerFn hostInvokeInterpretedSync;
+extern HostInvokerFn hostInvokeNative1Sync;
+extern HostInvokerFn hostInvokeCompiled;
+extern HostMonitorFn hostMonitorEnter;
+extern HostMonitorFn hostMonitorExit;
+extern HostSysMonitorInitFn hostSysMonitorInit;
+extern HostSysMonitorSizeFn hostSysMonitorSize;
+extern HostSysMonitorFn hostSysMonitorEnter;
+extern HostSysMonitorFn hostSysMonitorExit;
+extern HostNewObjectFn hostNewObject;
+extern HostNewArrayFn hostNewArray;
+extern HostNewMultiArrayFn hostNewMultiArray;
+extern HostIsInstanceOfFn hostIsInstanceOf;
+extern HostClassNameToTextFn hostClassNameToText;
+extern HostKeyToTextFn hostKeyToText;
+extern void** hostNameTable;
+extern HostGrowJavaStackFn hostGrowJavaStack;
+extern HostFormatFn hostFormat;
+extern HostBindNativeFn hostBindNative2;
+extern HostInvokerFn hostInvokeNative1;
+extern HostInvokerFn hostInvokeNative2;
+extern HostInvokerFn hostInvokeNative2Sync;
+
+// Copies every service slot of the link vector into the globals above.
+void JITCopyHostServices(const HostLink* link);
+
+// ---- options (read once from JIT_ARGS)
+// A method list: (class text, method text) pairs ended by a null class text. A null method text
+// means the entry had no '.'; an empty one selects every method of the class.
+typedef const char** MethodList;
+#define JITMethodListError ((MethodList)-1)
+
+extern MethodList JITCompileList;
+extern MethodList JITExcludeList;
+extern MethodList JITDumpList;
+extern int JITDetailsFlag;
+extern int JITNotifyFlag;
+extern int JITStatsFlag;
+extern int JITTraceFlag;
+extern int JITTrailFlag;
+
+void JITParseOptions();
+MethodList JITParseMethodList(const char** cursor);
+int JITMethodListMatch(MethodList list, const char* className, const char* methodName);
+
+// ---- pass-1 records
+enum PcFlags {
+  PcRecorded = 0x01,
+  PcVisited = 0x02,
+  PcLabel = 0x04,
+  PcHandler = 0x08,
+  PcJoin = 0x10,
+  PcCollapsed = 0x20,
+};
+
+struct PcInfo {
+  uint8_t flags;
+  int16_t depth;   // entry stack depth in words; a local number in a collapsed loop's value entries
+  int32_t value;   // used only by a collapsed loop's value entries
+};
+
+struct LoopNode {
+  LoopNode* firstChild;
+  LoopNode* nextSibling;
+  int32_t depth;
+  int32_t headPc;
+  int32_t endPc;
+};
+
+struct BackEdge {
+  int32_t target;
+  int32_t source;
+};
+
+struct CodeGenState;
+
+// ---- the per-compilation context
+struct CompileContext {
+  ThreadEnv* env;
+  MethodBlock* method;
+  Handle classHandle;
+  uint8_t* cpFailed;            // one byte per constant-pool entry
+  jmp_buf failExit;
+  // pass 1
+  PcInfo* pcInfo;
+  uint8_t* typeStack;
+  int32_t backEdgeCount;
+  int32_t backEdgeCapacity;
+  BackEdge* backEdges;
+  int32_t workCount;
+  int32_t workCapacity;
+  int32_t* workStack;
+  int patternsWanted;
+  // workspace
+  uint8_t* wsHead;              // newest standard chunk; its first word links to the next chunk
+  uint32_t wsUsed;
+  uint32_t wsEnd;
+  // pass 2
+  CodeGenState* codeGen;
+};
+
+// ---- workspace and abort
+enum { WorkspaceChunkSize = 12808, WorkspaceHeaderSize = 8, WorkspaceLargeRequest = 800 };
+
+void JITWorkspaceInit(CompileContext* cx);
+void* JITWorkspaceAlloc(CompileContext* cx, uint32_t size);
+void* JITWorkspaceCalloc(CompileContext* cx, uint32_t count, uint32_t size);
+void JITWorkspaceRelease(CompileContext* cx);
+void* JITMustAlloc(CompileContext* cx, uint32_t size);
+[[noreturn]] void JITCompileFailed(CompileContext* cx, const char* message);
+[[noreturn]] void JITCompileError(CompileContext* cx, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// ---- tracing and fatal errors
+void JITTraceEnter(MethodBlock* mb);
+void JITTraceLeave(MethodBlock* mb);
+[[noreturn]] void JITFatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void JITAssert(int condition, const char* file, int line);
+[[noreturn]] void JITPanic();
+
+// An internal invariant; a broken one ends the process with the check's line and file.
+#define JIT_ASSERT(cond) JITAssert((cond) ? 1 : 0, __FILE_NAME__, __LINE__)
+
+// The class loader word of a class (for identity comparisons), and other small record readers.
+inline ClassBlock* JITClassOf(Handle cls) { return (ClassBlock*)cls->body; }

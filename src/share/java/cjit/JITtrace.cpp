@@ -1,0 +1,33 @@
+// Method entry and exit traces called by compiled code, and the routines that end the process on
+// a broken internal invariant.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "JIT.h"
+
+static bool tracing() { return JITTrailFlag || JITDumpList; }
+
+void JITTraceEnter(MethodBlock* mb) {
+  if (tracing()) fprintf(stderr, "{Entering %s.%s\n", JITClassOf(mb->classHandle)->name, mb->name);
+}
+
+void JITTraceLeave(MethodBlock* mb) {
+  if (tracing()) fprintf(stderr, "Leaving %s.%s}\n", JITClassOf(mb->classHandle)->name, mb->name);
+}
+
+void JITFatal(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vfprintf(stderr, format, args);
+  va_end(args);
+  fputc('\n', stderr);
+  fflush(stdout);
+  exit(1);
+}
+
+void JITAssert(int condition, const char* file, int line) {
+  if (!condition) JITFatal("Assertion failed, line %d of %s", line, file);
+}
+
+void JITPanic() { JITFatal("JITPanic called"); }
