@@ -101,6 +101,20 @@ struct BackEdge {
 
 struct CodeGenState;
 
+// What assembly leaves in a compiled method's record for the driver and the run-time exception code.
+struct CodeInfo {
+  uint8_t* code;                  // first byte of the method's code
+  uint32_t unused;
+  uint32_t zero;
+  ExceptionEntry* exceptionTable; // code offsets, end inclusive; null without handlers
+  uint16_t savedMaxStack;
+  uint16_t savedLocalWords;
+  uint32_t codeLength;
+  uint32_t extent;                // code length plus 24 bytes per run-time patch block
+  uint32_t exceptionCount;
+};
+static_assert(sizeof(CodeInfo) == 32, "CodeInfo is eight words");
+
 // ---- the per-compilation context
 struct CompileContext {
   ThreadEnv* env;
