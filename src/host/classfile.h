@@ -1,0 +1,85 @@
+// The class-file reader and structural checker: the parsed form of a class file that the rest of
+// the host links from, and the two entry points that turn bytes into it and check its code.
+#ifndef CJVM_CLASSFILE_H
+#define CJVM_CLASSFILE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cjvm {
+
+enum ClassErrorKind { ErrNone, ErrClassFormat, ErrUnsupportedVersion, ErrVerify };
+struct ClassError {
+  ClassErrorKind kind;
+  char message[512];   // names the class (when known) and the fault
+};
+
+// The Java class name the caller raises for an error kind ("java/lang/ClassFormatError", ...);
+// null for ErrNone.
+const char* classErrorClassName(ClassErrorKind kind);
+
+enum { CfMethodHandle = 15, CfMethodType = 16, CfDynamic = 17, CfInvokeDynamic = 18,
+       CfModule = 19, CfPackage = 20 };            // tags beyond hostrecords.h's ConstantTag
+
+struct CfConstant {
+  uint8_t tag;           // 0 for the unusable slot after a Long/Double and for index 0
+  uint16_t a, b;         // Class: a=name; String: a=utf8; member refs: a=class, b=name-and-type;
+                         // NameAndType: a=name, b=descriptor; MethodHandle: a=kind, b=reference;
+                         // MethodType: a=descriptor; (Invoke)Dynamic: a=bootstrap index, b=nat;
+                         // Module/Package: a=name
+  uint32_t bits;         // Integer / Float raw bits
+  uint64_t bits64;       // Long / Double raw bits
+  const char* utf8;      // Utf8: NUL-terminated modified UTF-8, owned by the ClassFile
+  uint32_t utf8Length;   // bytes, without the NUL
+};
+struct CfHandler { uint16_t startPc, endPc, handlerPc, catchType; };
+struct CfLine { uint16_t startPc, line; };
+struct CfField {
+  uint16_t access; const char* name; const char* descriptor;
+  uint16_t constantValue;                 // ConstantValue attribute's cp index, 0 when absent
+};
+struct CfMethod {
+  uint16_t access; const char* name; const char* descriptor;
+  bool hasCode; uint16_t maxStack, maxLocals;
+  uint32_t codeLength; uint8_t* code;     // owned by the ClassFile, writable (the interpreter quickens it)
+  std::vector<CfHandler> handlers;
+  std::vector<CfLine> lines;
+  std::vector<uint16_t> exceptions;       // Exceptions attribute: class indices
+};
+struct ClassFile {
+  uint16_t minor, major;
+  std::vector<CfConstant> cp;             // cp.size() == constant_pool_count; cp[0] unused
+  uint16_t access;
+  const char* thisName;                    // slash form
+  const char* superName;                   // null only for java/lang/Object
+  std::vector<const char*> interfaces;
+  std::vector<CfField> fields;
+  std::vector<CfMethod> methods;
+  const char* sourceFile;                  // null when absent
+  // Backing store of every string and code array above; allocated once at its final size, so the
+  // pointers stay valid while the ClassFile lives (moving it is fine, copying it is not).
+  std::vector<uint8_t> storage;
+};
+
+// Parses the bytes (copied; the caller may free them). False + err on any format fault:
+// truncation, bad magic, versions outside 45..61 (ErrUnsupportedVersion), bad constant tags,
+// constant indices out of range or of the wrong tag in the class structure, bad UTF-8, duplicate
+// or malformed attributes that matter (Code, ConstantValue, LineNumberTable, SourceFile,
+// Exceptions); unknown attributes skipped. The parser only fills thisName: a mismatch with the
+// name asked for is NoClassDefFoundError territory, reported by the caller.
+bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassError* err);
+
+// Structural checks of every method with code: opcodes valid (jsr/ret accepted at every version),
+// operands inside the code, every branch/switch/handler target on an instruction boundary inside
+// the code, no fall-through off the end, constant-pool operands in range and of the right tag for
+// each instruction, local numbers below max_locals, operand-stack depth never negative nor above
+// max_stack and equal at every join (handlers enter with depth 1), code length 1..65535, handler
+// ranges start < end <= length with catch types that are Class entries. Abstract/native methods
+// must have no Code; other methods must. invokedynamic is not a verify error (the interpreter
+// raises its own Error when it executes one).
+bool verifyClassFile(const ClassFile* cf, ClassError* err);
+
+}  // namespace cjvm
+
+#endif
