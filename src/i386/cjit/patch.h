@@ -1,0 +1,64 @@
+// Patch blocks: the 24-byte record that lets an instruction with a not-yet-known 32-bit field
+// resolve itself at its first execution, and the kinds of field it can supply.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct CodeGenState;
+
+enum PatchKind : uint8_t {
+  PatchClassBlock,
+  PatchClassBlockNoCheck,
+  PatchGetFieldOffset,
+  PatchPutFieldOffset,
+  PatchGetFieldOffset2,
+  PatchPutFieldOffset2,
+  PatchGetFieldAddress,
+  PatchPutFieldAddress,
+  PatchGetFieldAddress2,
+  PatchPutFieldAddress2,
+  PatchStaticMethodBlock,
+  PatchSpecialMethodBlock,
+  PatchVirtualMethodTableOffset,
+  PatchTagAddress,    // resolved by the assembler: the address of a tag
+  PatchCallAddress,   // resolved by the assembler: a call to a tag
+  PatchDone,
+  PatchKindCount
+};
+
+extern const char* const patchKindNames[PatchKindCount];
+// The constant-pool entry types the resolver may accept for each kind (1 << constant tag).
+extern const uint16_t patchKindMask[PatchKindCount];
+
+inline bool j86IsAssemblyTimePatch(uint8_t kind) {
+  return kind == PatchTagAddress || kind == PatchCallAddress;
+}
+
+// Machine code as much as a record: a copy behind the method's code is executed.
+struct PatchBlock {
+  uint8_t call[5];      // E8 rel32: call j86DoPatch
+  uint8_t underJmp[5];  // the instruction's first five bytes, displaced by the jump into the block
+  uint8_t kind;         // PatchKind
+  uint8_t lp1;          // offset just past the 32-bit field to rewrite, from the instruction's start
+  uint8_t* jmpAdr;      // the patched instruction
+  uint32_t* cp;         // constant pool of the compiled method's class
+  uint32_t ndx;         // constant-pool index; a tag number for the assembly-time kinds
+};
+static_assert(offsetof(PatchBlock, call) == 0, "call");
+static_assert(offsetof(PatchBlock, underJmp) == 5, "underJmp");
+static_assert(offsetof(PatchBlock, kind) == 10, "kind");
+static_assert(offsetof(PatchBlock, lp1) == 11, "lp1");
+static_assert(offsetof(PatchBlock, jmpAdr) == 12, "jmpAdr");
+static_assert(offsetof(PatchBlock, cp) == 16, "cp");
+static_assert(offsetof(PatchBlock, ndx) == 20, "ndx");
+static_assert(sizeof(PatchBlock) == 24, "patch blocks are 24 bytes in the code area");
+enum { PatchBlockSize = 24, PatchJumpLength = 5 };
+
+// The run-time trampoline that a patch block's call reaches; written in assembly. The reference is
+// weak so that the compiler links while no trampoline is present (no patch can run then).
+extern "C" void j86DoPatch() __attribute__((weak));
+
+// Writes "call target" (E8 rel32) as if placed at address at.
+void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target);
+
+void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index);
