@@ -1,0 +1,21 @@
+# The two commands of the README: `make run` builds and runs the example program,
+# `make test` builds and runs every test. Both first install what is missing.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test
+
+setup:
+	bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/cjvm ] && [ -d $(BUILD)/examples ]; then \
+	  $(BUILD)/cjvm -cp $(BUILD)/examples Hello; \
+	else echo "built; cjvm is not part of this build yet"; fi
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
