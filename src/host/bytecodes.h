@@ -1,5 +1,5 @@
 // The host's opcode table: the JVM's opcodes 0..201, "breakpoint" (202) and the interpreter's
-// quick forms 203..229, with their names, lengths and operand-stack effects.
+// quick forms 203..229, with their names, lengths and what the structural checker needs of them.
 #ifndef CJVM_BYTECODES_H
 #define CJVM_BYTECODES_H
 
@@ -9,7 +9,7 @@ namespace cjvm {
 
 enum {
   OpTableswitch = 170, OpLookupswitch = 171, OpInvokedynamic = 186, OpWide = 196,
-  OpBreakpoint = 202, OpFirstQuick = 203, OpLastQuick = 229
+  OpJsrW = 201, OpBreakpoint = 202, OpFirstQuick = 203, OpLastQuick = 229
 };
 
 extern const char* const opcodeNames[256];   // null for unused values
@@ -21,6 +21,41 @@ extern const int8_t opcodeLengths[256];
 // Length of the instruction at pc (handles tableswitch/lookupswitch padding and wide); 0 if the
 // opcode is unused or the instruction does not fit inside codeLength.
 int instructionLength(const uint8_t* code, uint32_t pc, uint32_t codeLength);
+
+// What the structural checker needs to know of an operand.
+enum OperandKind : uint8_t {
+  OpdNone, OpdByte, OpdShort, OpdArrayType, OpdLocal, OpdIinc,
+  OpdLdc, OpdLdcW, OpdLdc2W, OpdField, OpdMethod, OpdInterfaceMethod, OpdDynamicCall, OpdClass,
+  OpdMultiArray, OpdBranch2, OpdBranch4, OpdSwitch, OpdWide
+};
+// Where control goes after an instruction.
+enum FlowKind : uint8_t {
+  FlowNext,      // the next instruction
+  FlowCond,      // the branch target or the next instruction
+  FlowGoto,      // the branch target only
+  FlowJsr,       // the subroutine, then the next instruction once it returns
+  FlowRet,       // back to a jsr's next instruction: ends the path
+  FlowEnd,       // return or athrow
+  FlowSwitch     // one of the switch's targets
+};
+// Operand-stack words an instruction takes beyond its fixed pops and pushes.
+enum StackVar : uint8_t {
+  VarNone,
+  VarPushField,    // the field's words
+  VarPopField,
+  VarInvoke,       // pops the arguments, pushes the result
+  VarMultiArray    // pops the dimensions
+};
+enum { LocalNone = -1, LocalOperand = 4 };
+struct OpcodeInfo {
+  int8_t pop, push;          // fixed operand-stack words
+  OperandKind operand;
+  FlowKind flow;
+  int8_t local;              // LocalNone; 0..3 the implied local; LocalOperand: named by the operand
+  int8_t localWords;         // words of the local it reads or writes
+  StackVar var;
+};
+extern const OpcodeInfo opcodeInfo[256];   // quick forms and unused values: all zero
 
 }  // namespace cjvm
 

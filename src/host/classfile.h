@@ -67,8 +67,10 @@ struct ClassFile {
 // constant indices out of range or of the wrong tag in the class structure, bad UTF-8, duplicate
 // or malformed attributes that matter (Code, ConstantValue, LineNumberTable, SourceFile,
 // Exceptions); unknown attributes skipped. The parser only fills thisName: a mismatch with the
-// name asked for is NoClassDefFoundError territory, reported by the caller.
-bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassError* err);
+// name asked for is NoClassDefFoundError territory, reported by the caller. nameHint (the name
+// asked for, slash form, or null) names the class in messages until its own name has been read.
+bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassError* err,
+                    const char* nameHint = nullptr);
 
 // Structural checks of every method with code: opcodes valid (jsr/ret accepted at every version),
 // operands inside the code, every branch/switch/handler target on an instruction boundary inside
