@@ -214,33 +214,33 @@ constexpr int8_t N = LocalNone, X = LocalOperand;
   OP(200, "goto_w", 5, 0, 0, OpdBranch4, FlowGoto, N, 0, VarNone) \
   OP(201, "jsr_w", 5, 0, 1, OpdBranch4, FlowJsr, N, 0, VarNone) \
   OP(202, "breakpoint", 1, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(203, "ldc_quick", 2, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(204, "ldc_w_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(205, "ldc2_w_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(206, "getfield_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(207, "putfield_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(208, "getfield2_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(209, "putfield2_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(210, "getstatic_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(211, "putstatic_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(212, "getstatic2_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(213, "putstatic2_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(214, "invokevirtual_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(215, "invokenonvirtual_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(216, "invokesuper_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(217, "invokestatic_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(218, "invokeinterface_quick", 5, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(219, "invokevirtualobject_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(220, "invokeignored_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(221, "new_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(222, "anewarray_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(223, "multianewarray_quick", 4, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(224, "checkcast_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(225, "instanceof_quick", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(226, "invokevirtual_quick_w", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(227, "getfield_quick_w", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(228, "putfield_quick_w", 3, 0, 0, OpdNone, FlowNext, N, 0, VarNone) \
-  OP(229, "nonnull_quick", 1, 0, 0, OpdNone, FlowNext, N, 0, VarNone)
+  OP(203, "ldc_quick", 2, 0, 1, OpdLdc, FlowNext, N, 0, VarNone) \
+  OP(204, "ldc_w_quick", 3, 0, 1, OpdLdcW, FlowNext, N, 0, VarNone) \
+  OP(205, "ldc2_w_quick", 3, 0, 2, OpdLdc2W, FlowNext, N, 0, VarNone) \
+  OP(206, "getfield_quick", 3, 1, 1, OpdQuickSlot, FlowNext, N, 0, VarNone) \
+  OP(207, "putfield_quick", 3, 2, 0, OpdQuickSlot, FlowNext, N, 0, VarNone) \
+  OP(208, "getfield2_quick", 3, 1, 2, OpdQuickSlot, FlowNext, N, 0, VarNone) \
+  OP(209, "putfield2_quick", 3, 3, 0, OpdQuickSlot, FlowNext, N, 0, VarNone) \
+  OP(210, "getstatic_quick", 3, 0, 1, OpdField, FlowNext, N, 0, VarNone) \
+  OP(211, "putstatic_quick", 3, 1, 0, OpdField, FlowNext, N, 0, VarNone) \
+  OP(212, "getstatic2_quick", 3, 0, 2, OpdField, FlowNext, N, 0, VarNone) \
+  OP(213, "putstatic2_quick", 3, 2, 0, OpdField, FlowNext, N, 0, VarNone) \
+  OP(214, "invokevirtual_quick", 3, 0, 0, OpdQuickVirtual, FlowNext, N, 0, VarMethodSlot) \
+  OP(215, "invokenonvirtual_quick", 3, 1, 0, OpdMethod, FlowNext, N, 0, VarInvoke) \
+  OP(216, "invokesuper_quick", 3, 0, 0, OpdQuickSuper, FlowNext, N, 0, VarMethodSlot) \
+  OP(217, "invokestatic_quick", 3, 0, 0, OpdMethod, FlowNext, N, 0, VarInvoke) \
+  OP(218, "invokeinterface_quick", 5, 1, 0, OpdInterfaceMethod, FlowNext, N, 0, VarInvoke) \
+  OP(219, "invokevirtualobject_quick", 3, 0, 0, OpdQuickVirtual, FlowNext, N, 0, VarMethodSlot) \
+  OP(220, "invokeignored_quick", 3, 0, 0, OpdQuickIgnored, FlowNext, N, 0, VarDiscard) \
+  OP(221, "new_quick", 3, 0, 1, OpdClass, FlowNext, N, 0, VarNone) \
+  OP(222, "anewarray_quick", 3, 1, 1, OpdClass, FlowNext, N, 0, VarNone) \
+  OP(223, "multianewarray_quick", 4, 0, 1, OpdMultiArray, FlowNext, N, 0, VarMultiArray) \
+  OP(224, "checkcast_quick", 3, 1, 1, OpdClass, FlowNext, N, 0, VarNone) \
+  OP(225, "instanceof_quick", 3, 1, 1, OpdClass, FlowNext, N, 0, VarNone) \
+  OP(226, "invokevirtual_quick_w", 3, 1, 0, OpdMethod, FlowNext, N, 0, VarInvoke) \
+  OP(227, "getfield_quick_w", 3, 1, 0, OpdField, FlowNext, N, 0, VarPushField) \
+  OP(228, "putfield_quick_w", 3, 1, 0, OpdField, FlowNext, N, 0, VarPopField) \
+  OP(229, "nonnull_quick", 1, 1, 0, OpdNone, FlowNext, N, 0, VarNone)
 
 // The rows run 0..229 without gaps, so each expands in place; values without a row stay null / 0.
 #define CJVM_OPCODE(op, name, len, pop, push, opd, flow, local, words, var) op,

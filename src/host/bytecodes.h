@@ -1,5 +1,5 @@
 // The host's opcode table: the JVM's opcodes 0..201, "breakpoint" (202) and the interpreter's
-// quick forms 203..229, with their names, lengths and what the structural checker needs of them.
+// quick forms 203..229, with their names, lengths, operand kinds and operand-stack effects.
 #ifndef CJVM_BYTECODES_H
 #define CJVM_BYTECODES_H
 
@@ -22,11 +22,18 @@ extern const int8_t opcodeLengths[256];
 // opcode is unused or the instruction does not fit inside codeLength.
 int instructionLength(const uint8_t* code, uint32_t pc, uint32_t codeLength);
 
-// What the structural checker needs to know of an operand.
+// What an instruction's operand bytes hold. The constant-pool kinds name the 1-byte (OpdLdc) or
+// 2-byte index at byte 1; invokeinterface and multianewarray add a count byte at byte 3.
 enum OperandKind : uint8_t {
   OpdNone, OpdByte, OpdShort, OpdArrayType, OpdLocal, OpdIinc,
   OpdLdc, OpdLdcW, OpdLdc2W, OpdField, OpdMethod, OpdInterfaceMethod, OpdDynamicCall, OpdClass,
-  OpdMultiArray, OpdBranch2, OpdBranch4, OpdSwitch, OpdWide
+  OpdMultiArray, OpdBranch2, OpdBranch4, OpdSwitch, OpdWide,
+  // Quick forms whose operands are no longer constant-pool indices:
+  OpdQuickSlot,      // getfield_quick family: byte 1 the field's word slot in the object
+  OpdQuickVirtual,   // invokevirtual_quick, invokevirtualobject_quick: byte 1 the method-table
+                     // slot, byte 2 the argument words
+  OpdQuickSuper,     // invokesuper_quick: 2-byte index into the superclass's method table
+  OpdQuickIgnored    // invokeignored_quick: byte 1 the argument words to discard
 };
 // Where control goes after an instruction.
 enum FlowKind : uint8_t {
@@ -44,7 +51,9 @@ enum StackVar : uint8_t {
   VarPushField,    // the field's words
   VarPopField,
   VarInvoke,       // pops the arguments, pushes the result
-  VarMultiArray    // pops the dimensions
+  VarMultiArray,   // pops the dimensions
+  VarDiscard,      // invokeignored_quick: pops the argument words of byte 1
+  VarMethodSlot    // method-table quick forms: the method behind the slot decides
 };
 enum { LocalNone = -1, LocalOperand = 4 };
 struct OpcodeInfo {
@@ -55,7 +64,7 @@ struct OpcodeInfo {
   int8_t localWords;         // words of the local it reads or writes
   StackVar var;
 };
-extern const OpcodeInfo opcodeInfo[256];   // quick forms and unused values: all zero
+extern const OpcodeInfo opcodeInfo[256];   // unused values: all zero
 
 }  // namespace cjvm
 
