@@ -27,7 +27,10 @@ const char* classErrorClassName(ClassErrorKind kind) {
 namespace {
 
 enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
-enum { AccStatic = 0x0008, AccInterface = 0x0200 };
+enum {
+  AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
+  FirstMajorRequiringAbstractInterfaces = 50, MaxArgumentWords = 255
+};
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
 struct Reader {
@@ -78,6 +81,7 @@ struct Parser {
   bool readConstantPool();
   bool checkConstant(uint16_t index);
   bool readClassNames();
+  bool checkClassAccess();
   bool readFields();
   bool readMethods();
   bool readMemberHead(uint16_t* access, const char** memberName, const char** descriptor,
@@ -154,6 +158,13 @@ const char* skipFieldType(const char* s) {
     }
     default: return nullptr;
   }
+}
+
+// Words the arguments of a well-formed method descriptor take (long and double two).
+int argumentWords(const char* s) {
+  int words = 0;
+  for (s++; *s != ')'; s = skipFieldType(s)) words += *s == 'J' || *s == 'D' ? 2 : 1;
+  return words;
 }
 
 bool validFieldDescriptor(const char* s) {
@@ -361,6 +372,18 @@ bool Parser::checkConstant(uint16_t index) {
 
 // --- this class, its superclass and interfaces
 
+// An interface is abstract and not final (class files before version 50 may leave the abstract
+// bit out: it is implied); nothing is both final and abstract.
+bool Parser::checkClassAccess() {
+  if ((cf->access & AccInterface) && cf->major < FirstMajorRequiringAbstractInterfaces)
+    cf->access |= AccAbstract;
+  bool isInterface = cf->access & AccInterface;
+  bool finalAndAbstract = (cf->access & AccFinal) && (cf->access & AccAbstract);
+  if (finalAndAbstract || (isInterface && (!(cf->access & AccAbstract) || (cf->access & AccFinal))))
+    return fail(ErrClassFormat, "Illegal class modifiers in class %s: 0x%X", name, cf->access);
+  return true;
+}
+
 bool Parser::readClassNames() {
   cf->access = in.u2();
   uint16_t thisClass = in.u2();
@@ -369,6 +392,8 @@ bool Parser::readClassNames() {
   if (!needTag(thisClass, ConstClass)) return false;
   cf->thisName = utf8At(cf->cp[thisClass].a);
   name = cf->thisName;
+  if (cf->thisName[0] == '[') return formatError("Illegal class name for this class");
+  if (!checkClassAccess()) return false;
   if (superClass == 0) {
     if (strcmp(cf->thisName, "java/lang/Object") != 0)
       return formatError("Invalid superclass index 0");
@@ -376,6 +401,9 @@ bool Parser::readClassNames() {
   } else {
     if (!needTag(superClass, ConstClass)) return false;
     cf->superName = utf8At(cf->cp[superClass].a);
+    if (cf->superName[0] == '[') return formatError("Illegal superclass name");
+    if ((cf->access & AccInterface) && strcmp(cf->superName, "java/lang/Object") != 0)
+      return formatError("Interfaces must have java/lang/Object as superclass");
   }
   uint16_t count = in.u2();
   for (uint16_t i = 0; i < count; i++) {
@@ -417,6 +445,8 @@ bool Parser::readMemberHead(uint16_t* access, const char** memberName, const cha
   if (!ok)
     return fail(ErrClassFormat, "%s \"%s\" in class %s has illegal signature \"%s\"", kind,
                 *memberName, name, *descriptor);
+  if (method && argumentWords(*descriptor) + !(*access & AccStatic) > MaxArgumentWords)
+    return fail(ErrClassFormat, "Too many arguments in method signature in class file %s", name);
   return true;
 }
 

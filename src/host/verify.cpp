@@ -18,7 +18,10 @@ namespace cjvm {
 namespace {
 
 enum { AccStatic = 0x0008, AccNative = 0x0100, AccAbstract = 0x0400 };
-enum { OpInvokevirtual = 182, OpInvokespecial = 183, OpInvokestatic = 184, OpNew = 187 };
+enum {
+  OpIreturn = 172, OpLreturn = 173, OpFreturn = 174, OpDreturn = 175, OpAreturn = 176,
+  OpReturn = 177, OpInvokevirtual = 182, OpInvokespecial = 183, OpInvokestatic = 184, OpNew = 187
+};
 enum { FirstArrayType = 4, LastArrayType = 11 };
 
 int16_t s16(const uint8_t* p) { return int16_t(p[0] << 8 | p[1]); }
@@ -236,9 +239,25 @@ bool MethodChecker::checkConstant(uint32_t pc, uint8_t op, OperandKind kind) {
   return true;
 }
 
+// The return instruction that hands back a result of the descriptor's type.
+uint8_t returnOpcodeFor(const char* descriptor) {
+  switch (strchr(descriptor, ')')[1]) {
+    case 'V': return OpReturn;
+    case 'J': return OpLreturn;
+    case 'F': return OpFreturn;
+    case 'D': return OpDreturn;
+    case 'L': case '[': return OpAreturn;
+    default: return OpIreturn;
+  }
+}
+
 bool MethodChecker::checkInstruction(uint32_t pc) {
   uint8_t op = m->code[pc];
   const OpcodeInfo& info = opcodeInfo[op];
+  // The caller takes as many result words as the descriptor says, whatever the callee returns.
+  if (op >= OpIreturn && op <= OpReturn && op != returnOpcodeFor(m->descriptor))
+    return fail("Wrong return instruction %s for the method's result at offset %u",
+                opcodeNames[op], pc);
   if (info.local != LocalNone || op == OpWide) return checkLocal(pc);
   switch (info.operand) {
     case OpdBranch2: return checkTarget(pc, int64_t(pc) + s16(at(pc + 1)));

@@ -165,6 +165,8 @@ const Mutation mutations[] = {
    ErrVerify, "Illegal target of jump or branch at offset 3"},
   {"branch into an instruction", [](Bytes& b) { putU2(b, codeOf(b, "branchy").code + 4, 0xffff); },
    ErrVerify, "Illegal target of jump or branch at offset 3"},
+  {"wrong return instruction", [](Bytes& b) { b[codeOf(b, "branchy").code + 7] = 0xb0; },
+   ErrVerify, "Wrong return instruction areturn for the method's result at offset 7"},
   {"invalid opcode", [](Bytes& b) { b[codeOf(b, "branchy").code + 6] = 0xe5; },
    ErrVerify, "Illegal instruction found at offset 6"},
   {"breakpoint opcode", [](Bytes& b) { b[codeOf(b, "branchy").code + 6] = 0xca; },
@@ -309,7 +311,8 @@ struct Method {
   std::vector<CfHandler> handlers;
 };
 
-Bytes buildClass(const Method& m, unsigned major = 52) {
+Bytes buildClass(const Method& m, unsigned major = 52, unsigned classAccess = 0x21,
+                 const std::string& descriptor = "()V") {
   Bytes b = {0xca, 0xfe, 0xba, 0xbe, 0, 0, 0, uint8_t(major)};
   auto u1 = [&](unsigned v) { b.push_back(uint8_t(v)); };
   auto u2 = [&](unsigned v) { u1(v >> 8); u1(v); };
@@ -318,9 +321,9 @@ Bytes buildClass(const Method& m, unsigned major = 52) {
   u2(9);                                                     // constants 1..8
   utf8("T"); u1(ConstClass); u2(1);                         // 1, 2
   utf8("java/lang/Object"); u1(ConstClass); u2(3);          // 3, 4
-  utf8("m"); utf8("()V"); utf8("Code");                     // 5, 6, 7
+  utf8("m"); utf8(descriptor.c_str()); utf8("Code");        // 5, 6, 7
   u1(ConstInteger); u4(42);                                 // 8
-  u2(0x21); u2(2); u2(4); u2(0);                            // public super, T, Object, no interfaces
+  u2(classAccess); u2(2); u2(4); u2(0);                     // T, Object, no interfaces
   u2(0);                                                    // no fields
   u2(1);
   u2(0x0009); u2(5); u2(6); u2(1);                          // public static m()V, one attribute
@@ -426,6 +429,37 @@ TEST(ClassFileChecker, VersionsAccepted) {
   for (unsigned major = 45; major <= 61; major++)
     EXPECT_EQ(load(buildClass(m, major)).kind, ErrNone) << major;
   EXPECT_EQ(load(buildClass(m, 62)).kind, ErrUnsupportedVersion);
+}
+
+TEST(ClassFileChecker, ClassModifiers) {
+  struct Case { const char* name; unsigned major, access; bool ok; };
+  const Case cases[] = {
+    {"public class", 52, 0x0021, true},
+    {"abstract interface", 52, 0x0601, true},
+    {"interface without abstract", 52, 0x0201, false},
+    {"old interface without abstract", 49, 0x0201, true},   // implied before version 50
+    {"final interface", 52, 0x0611, false},
+    {"final abstract class", 52, 0x0431, false},
+  };
+  for (const Case& c : cases) {
+    Outcome got = load(buildClass(Method({RETURN}), c.major, c.access));
+    EXPECT_EQ(got.kind, c.ok ? ErrNone : ErrClassFormat) << c.name << ": " << got.message;
+    if (!c.ok) {
+      EXPECT_NE(got.message.find("Illegal class modifiers in class T"), std::string::npos)
+          << got.message;
+    }
+  }
+}
+
+// A method takes at most 255 argument words, the receiver included.
+TEST(ClassFileChecker, ArgumentWords) {
+  std::string longs(127, 'J');
+  Method m({RETURN}, 1, 255);
+  EXPECT_EQ(load(buildClass(m, 52, 0x21, "(" + longs + "I)V")).kind, ErrNone);
+  Outcome over = load(buildClass(m, 52, 0x21, "(" + longs + "II)V"));
+  EXPECT_EQ(over.kind, ErrClassFormat);
+  EXPECT_NE(over.message.find("Too many arguments in method signature in class file T"),
+            std::string::npos) << over.message;
 }
 
 // invokedynamic is an instruction from version 51 on (the interpreter refuses to run it); before,
