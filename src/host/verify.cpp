@@ -384,7 +384,7 @@ bool MethodChecker::step(uint32_t pc) {
   int32_t after = before - pops + pushes;
   if (after > m->maxStack) return fail("Stack size too large at offset %u", pc);
   uint8_t op = m->code[pc];
-  const OpcodeInfo& info = opcodeInfo[op];
+  const OpcodeInfo& info = opcodeInfo[op == OpWide ? m->code[pc + 1] : op];   // wide ret returns
   uint32_t next = pc + instructionLength(m->code, pc, m->codeLength);
   uint32_t target = uint32_t(info.operand == OpdBranch2   ? int64_t(pc) + s16(at(pc + 1))
                              : info.operand == OpdBranch4 ? int64_t(pc) + s32(at(pc + 1))

@@ -72,18 +72,33 @@ public class Fixture {
 }
 )";
 
-// Compiled once per run by the system javac (class file version 61: every constant kind javac
-// emits, invokedynamic included).
+// Compiles a source file with the system javac; the class files it produced, by name.
+std::vector<std::pair<std::string, Bytes>> compile(const char* className, const char* source,
+                                                   const std::string& options) {
+  static int run = 0;
+  fs::path dir = fs::temp_directory_path() /
+                 ("cjvm_classfile_" + std::to_string(getpid()) + "_" + std::to_string(run++));
+  fs::create_directories(dir);
+  fs::path file = dir / (std::string(className) + ".java");
+  std::ofstream(file) << source;
+  std::string command = "javac -nowarn " + options + " -d '" + dir.string() + "' '" +
+                        file.string() + "' 2>&1";
+  std::vector<std::pair<std::string, Bytes>> classes;
+  if (system(command.c_str()) == 0)
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".class")
+        classes.emplace_back(entry.path().stem().string(), readFile(entry.path()));
+  fs::remove_all(dir);
+  return classes;
+}
+
+// Compiled once per run (class file version 61: every constant kind javac emits, invokedynamic
+// included).
 const Bytes& fixture() {
   static Bytes bytes = [] {
-    fs::path dir = fs::temp_directory_path() / ("cjvm_classfile_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Fixture.java") << fixtureSource;
-    std::string command = "javac -d '" + dir.string() + "' '" + (dir / "Fixture.java").string() + "'";
-    Bytes b;
-    if (system(command.c_str()) == 0) b = readFile(dir / "Fixture.class");
-    fs::remove_all(dir);
-    return b;
+    for (auto& [name, b] : compile("Fixture", fixtureSource, ""))
+      if (name == "Fixture") return b;
+    return Bytes();
   }();
   return bytes;
 }
@@ -396,6 +411,8 @@ const FlowCase flowCases[] = {
    ErrVerify, "Inconsistent stack height"},
   {"nested subroutines", {{JSR, 0, 4, RETURN, ASTORE_1, JSR, 0, 5, RET, 1, ASTORE_2, RET, 2}},
    ErrNone, ""},
+  {"wide ret", {{JSR, 0, 5, POP, RETURN, ASTORE_1, ICONST_1, WIDE, RET, 0, 1}}, ErrNone, ""},
+  {"wide ret ends the path", {{JSR, 0, 4, RETURN, ASTORE_1, WIDE, RET, 0, 1, POP}}, ErrNone, ""},
   {"ret outside a subroutine", {{RET, 1}}, ErrVerify, "ret outside a subroutine at offset 0"},
   // The goto reaches the subroutine's code outside it: its ret has no one return point.
   {"subroutine also entered by a goto",
@@ -479,6 +496,81 @@ TEST(ClassFileChecker, ErrorKindsNameJavaClasses) {
   EXPECT_STREQ(classErrorClassName(ErrUnsupportedVersion), "java/lang/UnsupportedClassVersionError");
   EXPECT_STREQ(classErrorClassName(ErrVerify), "java/lang/VerifyError");
   EXPECT_EQ(classErrorClassName(ErrNone), nullptr);
+}
+
+// ---- what javac makes of the language's constructs is accepted, at versions 52 and 61
+
+const char* const constructsSource = R"(
+import java.util.*;
+import java.util.function.*;
+import java.lang.annotation.*;
+
+@Retention(RetentionPolicy.RUNTIME) @interface Tag { String value() default "x"; int[] nums() default {1, 2}; }
+interface Shape { double area(); default String describe() { return "shape " + area(); } static Shape unit() { return () -> 1.0; } }
+enum Color { RED, GREEN, BLUE; Color next() { return values()[(ordinal() + 1) % 3]; } }
+
+@Tag("constructs")
+public class Constructs<T extends Comparable<T>> implements Iterable<T> {
+  private final List<T> items = new ArrayList<>();
+  private static int counter;
+  private long big = Long.MAX_VALUE; private double dd = Double.NaN; private float ff = -0.0f; private char ch = '\u1234';
+  class Inner { int get() { return items.size() + counter; } }
+  static class Nested { synchronized void sync() { counter++; } }
+  public Iterator<T> iterator() { return items.iterator(); }
+  @SafeVarargs final void addAll(T... ts) { for (T t : ts) items.add(t); }
+  T max() { T best = null; for (T t : items) if (best == null || t.compareTo(best) > 0) best = t; return best; }
+  static int strSwitch(String s) {
+    switch (s) { case "alpha": return 1; case "beta": return 2; default: return -1; }
+  }
+  static String nestedFinally(int k) {
+    StringBuilder sb = new StringBuilder();
+    try {
+      try { if (k == 0) throw new IllegalStateException("zero"); sb.append("a"); }
+      finally { sb.append("b"); try { if (k == 1) return "early"; } finally { sb.append("c"); } }
+    } catch (IllegalStateException e) { sb.append(e.getMessage()); }
+    finally { sb.append("d"); }
+    return sb.toString();
+  }
+  static long longs(long a, long b) { long r = a; for (int i = 0; i < 10; i++) r = r * 31 + (b >>> i) ^ (r << 3); return r % 1000003L; }
+  static double doubles(double x, float y) { return Math.sqrt(x * x + y) / (x - y) + (int) x % 7 + (long) y; }
+  static int[][] arrays(int n) { int[][] m = new int[n][n + 1]; Object[] os = new String[3]; int[][][] c = new int[2][][]; m[0][0] = os.length + c.length; return m; }
+  static Object synced(Object o) { synchronized (o) { return o.toString(); } }
+  static int tryResources() throws Exception { try (AutoCloseable a = () -> {}; AutoCloseable b = () -> {}) { return 1; } }
+  static int lookup(int k) { switch (k) { case -1000000: return 1; case 5: return 2; case 1 << 20: return 3; default: return 0; } }
+  static boolean instance(Object o) { return o instanceof String && ((String) o).isEmpty(); }
+  static int ternaries(int a, int b) { return a > b ? (a > 0 ? a : -a) : (b < 0 ? b : a + b); }
+  static long wideLocals() {
+    long a0=0,a1=1,a2=2,a3=3,a4=4,a5=5,a6=6,a7=7,a8=8,a9=9; long b0=0,b1=1,b2=2,b3=3,b4=4,b5=5,b6=6,b7=7,b8=8,b9=9;
+    long c0=0,c1=1,c2=2,c3=3,c4=4,c5=5,c6=6,c7=7,c8=8,c9=9; long d0=0,d1=1,d2=2,d3=3,d4=4,d5=5,d6=6,d7=7,d8=8,d9=9;
+    long e0=0,e1=1,e2=2,e3=3,e4=4,e5=5,e6=6,e7=7,e8=8,e9=9; long f0=0,f1=1,f2=2,f3=3,f4=4,f5=5,f6=6,f7=7,f8=8,f9=9;
+    long g0=0,g1=1,g2=2,g3=3,g4=4,g5=5,g6=6,g7=7,g8=8,g9=9; long h0=0,h1=1,h2=2,h3=3,h4=4,h5=5,h6=6,h7=7,h8=8,h9=9;
+    long i0=0,i1=1,i2=2,i3=3,i4=4,i5=5,i6=6,i7=7,i8=8,i9=9; long j0=0,j1=1,j2=2,j3=3,j4=4,j5=5,j6=6,j7=7,j8=8,j9=9;
+    long k0=0,k1=1,k2=2,k3=3,k4=4,k5=5,k6=6,k7=7,k8=8,k9=9; long l0=0,l1=1,l2=2,l3=3,l4=4,l5=5,l6=6,l7=7,l8=8,l9=9;
+    long m0=0,m1=1,m2=2,m3=3,m4=4,m5=5,m6=6,m7=7,m8=8,m9=9; int wide = 1000; wide += 300; m9 += 70000;
+    return a0 + a9 + m9 + wide;
+  }
+  public static void main(String[] args) throws Exception {
+    Constructs<String> c = new Constructs<>(); c.addAll("b", "a", "c");
+    Function<Integer, Integer> sq = x -> x * x; BiFunction<Integer, Integer, Integer> add = Integer::sum;
+    Supplier<List<String>> mk = ArrayList::new; Runnable r = c.new Inner()::get;
+    System.out.println(c.max() + strSwitch("beta") + nestedFinally(0) + nestedFinally(1) + longs(3, 4) + doubles(2, 3f)
+      + arrays(3).length + synced("s") + tryResources() + lookup(5) + instance("") + ternaries(1, 2) + wideLocals()
+      + sq.apply(3) + add.apply(1, 2) + mk.get() + Color.RED.next() + Shape.unit().describe() + c.new Inner().get());
+    r.run();
+    assert args.length >= 0 : "never";
+  }
+}
+)";
+
+TEST(ClassFileConstructs, JavacOutputIsAccepted) {
+  for (const char* options : {"--release 8", "--release 8 -g", ""}) {
+    auto classes = compile("Constructs", constructsSource, options);
+    ASSERT_GE(classes.size(), 6u) << "javac " << options << " failed";
+    for (const auto& [name, bytes] : classes) {
+      Outcome got = load(bytes);
+      EXPECT_EQ(got.kind, ErrNone) << name << " (" << options << "): " << got.message;
+    }
+  }
 }
 
 // ---- every class file the build made (the class library, the test programs)
