@@ -63,23 +63,28 @@ struct ClassFile {
 };
 
 // Parses the bytes (copied; the caller may free them). False + err on any format fault:
-// truncation, bad magic, versions outside 45..61 (ErrUnsupportedVersion), bad constant tags,
-// constant indices out of range or of the wrong tag in the class structure, bad UTF-8, duplicate
-// or malformed attributes that matter (Code, ConstantValue, LineNumberTable, SourceFile,
-// Exceptions); unknown attributes skipped. The parser only fills thisName: a mismatch with the
-// name asked for is NoClassDefFoundError territory, reported by the caller. nameHint (the name
-// asked for, slash form, or null) names the class in messages until its own name has been read.
+// truncation, bad magic, versions outside 45..61 or preview versions (ErrUnsupportedVersion), bad
+// constant tags, constant indices out of range or of the wrong tag in the class structure, bad
+// UTF-8, names and descriptors, illegal class modifiers, methods of more than 255 argument words,
+// duplicate members, duplicate or malformed attributes that matter (Code, ConstantValue,
+// LineNumberTable, SourceFile, Exceptions); unknown attributes skipped. The parser only fills
+// thisName: a mismatch with the name asked for is NoClassDefFoundError territory, reported by the
+// caller. nameHint (the name asked for, slash form, or null) names the class in messages until
+// its own name has been read; pass it, or truncation messages say "(unknown)".
 bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassError* err,
                     const char* nameHint = nullptr);
 
 // Structural checks of every method with code: opcodes valid (jsr/ret accepted at every version),
 // operands inside the code, every branch/switch/handler target on an instruction boundary inside
 // the code, no fall-through off the end, constant-pool operands in range and of the right tag for
-// each instruction, local numbers below max_locals, operand-stack depth never negative nor above
-// max_stack and equal at every join (handlers enter with depth 1), code length 1..65535, handler
-// ranges start < end <= length with catch types that are Class entries. Abstract/native methods
-// must have no Code; other methods must. invokedynamic is not a verify error (the interpreter
-// raises its own Error when it executes one).
+// each instruction, local numbers below max_locals, return instructions that match the method's
+// result, operand-stack depth never negative nor above max_stack and equal at every join. A
+// handler is entered with depth 1 from every instruction it covers; the instruction after a jsr
+// resumes with the depth its subroutine's ret leaves (a ret reached outside any subroutine, or in
+// code shared by several, is refused). Handler ranges start < end <= length with catch types that
+// are Class entries. Abstract/native methods must have no Code; other methods must. Types are
+// not checked, only depths. invokedynamic is not a verify error (the interpreter raises its own
+// Error when it executes one).
 bool verifyClassFile(const ClassFile* cf, ClassError* err);
 
 }  // namespace cjvm

@@ -1,7 +1,8 @@
 // The structural checker: before a class's code runs, every method's bytecode is checked for valid
 // opcodes, operands inside the code and of the right constant kind, branch and handler targets on
 // instruction boundaries, local numbers below max_locals, and operand-stack depths (not types)
-// that stay within 0..max_stack and agree wherever paths join.
+// that stay within 0..max_stack and agree wherever paths join, following jsr subroutines to their
+// ret and every instruction to the handlers that cover it.
 #include <algorithm>
 #include <cassert>
 #include <cstdarg>
