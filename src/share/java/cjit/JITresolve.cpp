@@ -1,0 +1,156 @@
+// Signatures of constant-pool references and careful (compile-time, side-effect free) resolution.
+#include "JITresolve.h"
+
+#include <cstring>
+
+static uint32_t* constantPoolOf(Handle cls) { return JITClassOf(cls)->constantPool; }
+
+static bool isOneWordBase(char c) { return c != '\0' && strchr("BCFISZ", c) != nullptr; }
+
+// Steps p over one argument type and adds its words; false when p does not start one.
+static bool argumentType(const char*& p, int* words) {
+  if (isOneWordBase(*p) || *p == 'D' || *p == 'J') {
+    *words += (*p == 'D' || *p == 'J') ? 2 : 1;
+    p++;
+    return true;
+  }
+  if (*p != 'L' && *p != '[') return false;
+  *words += 1;
+  while (*p == '[') p++;
+  if (*p == 'L') {
+    p = strchr(p, ';');
+    if (!p) return false;
+  } else if (!isOneWordBase(*p) && *p != 'D' && *p != 'J') {
+    return false;
+  }
+  p++;
+  return true;
+}
+
+int JITArgWords(CompileContext* cx, const char* signature) {
+  int words = 0;
+  const char* p = signature;
+  if (*p == '(') p++;
+  while (*p != ')')
+    if (!argumentType(p, &words)) JITCompileFailed(cx, "Unknown signature component\n");
+  return words;
+}
+
+const char* JITNameTypeSignature(CompileContext* cx, int index) {
+  uint32_t* cp = constantPoolOf(cx->classHandle);
+  uint32_t key = cp[index] & 0xffff;
+  if (JITConstantResolved(cp, index)) return hostKeyToText(*hostNameTable, key, 0);
+  return (const char*)(uintptr_t)cp[key];
+}
+
+const char* JITRefSignature(CompileContext* cx, int index) {
+  uint32_t* cp = constantPoolOf(cx->classHandle);
+  // Field and method records share the layout of their first 24 bytes, signature included.
+  if (resolveCarefully(cx, index)) return ((FieldBlock*)(uintptr_t)cp[index])->signature;
+  return JITNameTypeSignature(cx, (int)(cp[index] & 0xffff));
+}
+
+// The class entry a resolution depends on: the entry itself for a Class, the referenced class for a
+// field or method reference, none (0) for entries resolved without a class.
+static int dependedClassEntry(CompileContext* cx, uint32_t* cp, int index) {
+  switch (JITConstantTag(cp, index)) {
+    case ConstClass: return index;
+    case ConstFieldref:
+    case ConstMethodref: return (int)(cp[index] >> 16);
+    case ConstString:
+    case ConstInterfaceMethodref:
+    case ConstNameAndType: return 0;
+    default: JITCompileFailed(cx, "Internal error in resolveCarefullyCommon()\n");
+  }
+}
+
+// Whether the class that class entry k names, or for an array class its element class, is loaded
+// by cls's loader, linked and accessible from cls. Arrays of primitives need nothing loaded.
+static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
+  const char* name = (const char*)(uintptr_t)cp[cp[k]];
+  char buffer[256];
+  char* copy = nullptr;
+  if (name[0] == '[') {
+    while (*name == '[') name++;
+    if (*name != 'L') return true;
+    name++;
+    size_t length = strcspn(name, ";");
+    copy = length < sizeof buffer ? buffer : (char*)hostMalloc((uint32_t)length + 1);
+    if (!copy) return false;
+    memcpy(copy, name, length);
+    copy[length] = '\0';
+    name = copy;
+  }
+  void* loader = JITClassOf(cls)->classLoader;
+  Handle found = nullptr;
+  hostLockClassTable();
+  Handle* loaded = *hostLoadedClasses;
+  for (int32_t j = 0, n = *hostLoadedClassCount; j < n && !found; j++) {
+    ClassBlock* cb = JITClassOf(loaded[j]);
+    if (cb->classLoader == loader && strcmp(cb->name, name) == 0) found = loaded[j];
+  }
+  hostUnlockClassTable();
+  if (copy && copy != buffer) hostFree(copy);
+  return found && (JITClassOf(found)->status & ClassStatusLinked) &&
+         hostCheckClassAccess(cls, found, 1);
+}
+
+// The host reports a failed resolution as a pending exception; the compiled code raises it itself
+// when its patch block resolves the entry at run time, so here it is discarded.
+static void discardPendingException(CompileContext* cx) { cx->env->exceptionKind = 0; }
+
+int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int index) {
+  uint32_t* cp = constantPoolOf(cls);
+  if (failed && failed[index]) return 0;
+  if (JITConstantResolved(cp, index)) return 1;
+  int tag = JITConstantTag(cp, index);
+  int k = dependedClassEntry(cx, cp, index);
+  bool ok = true;
+  if (k != 0) {
+    if (failed && failed[k]) {
+      failed[index] = 1;
+      return 0;
+    }
+    if (!JITConstantResolved(cp, k)) ok = classEntryIsSafe(cls, cp, k);
+    if (ok && k != index && !hostResolveConstant(cls, k, cx->env, 1u << ConstClass))
+      discardPendingException(cx);
+  }
+  if (ok) {
+    if (hostResolveConstant(cls, index, cx->env, 1u << tag)) return 1;
+    discardPendingException(cx);
+  } else if (failed) {
+    failed[k] = 1;
+  }
+  if (failed) failed[index] = 1;
+  return 0;
+}
+
+int resolveCarefully(CompileContext* cx, int index) {
+  return resolveCarefullyCommon(cx, cx->classHandle, cx->cpFailed, index);
+}
+
+int JITResolveCarefullyIn(CompileContext* cx, Handle cls, int index) {
+  return resolveCarefullyCommon(cx, cls, nullptr, index);
+}
+
+int JITResolvedEntryOf(void** out, CompileContext* cx, Handle cls, int index) {
+  int resolved = JITResolveCarefullyIn(cx, cls, index);
+  *out = resolved ? (void*)(uintptr_t)constantPoolOf(cls)[index] : nullptr;
+  return resolved;
+}
+
+int JITResolvedEntry(void** out, CompileContext* cx, int index) {
+  int resolved = resolveCarefully(cx, index);
+  *out = resolved ? (void*)(uintptr_t)constantPoolOf(cx->classHandle)[index] : nullptr;
+  return resolved;
+}
+
+int JITUsesSuperRule(Handle cls, MethodBlock* m) {
+  ClassBlock* cb = JITClassOf(cls);
+  if (!(cb->access & ClassSuper) || (m->access & AccPrivate) || strcmp(m->name, "<init>") == 0 ||
+      cls == *hostRootClass)
+    return 0;
+  for (Handle super = cb->superclass; super; super = JITClassOf(super)->superclass)
+    if (super == m->classHandle) return 1;
+  return 0;
+}

@@ -1,0 +1,224 @@
+// Signatures and careful resolution against a fake host: what is resolved at compile time, what is
+// left to run time, and what is remembered in cpFailed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JITresolve.h"
+#include "analysis_fixture.h"
+
+namespace {
+
+struct Resolve : testing::Test {
+  fake::HostScope scope;
+  fake::Method m;
+  fake::Class& cls = m.cls;
+  void* loader = (void*)0x1000;
+  fake::Class other{"Other", (void*)0x1000};
+  fake::Class foreign{"Other", (void*)0x2000};  // the same name under another loader
+  CompileContext* cx = nullptr;
+  FieldBlock field = {};
+
+  void SetUp() override {
+    cls.block.classLoader = loader;
+    cx = m.context();
+    field.signature = "J";
+  }
+  void load(fake::Class& c) { scope.h.loaded.push_back(c.self()); }
+  void answer(int index, uint32_t word) { scope.h.answers[{cls.self(), index}] = word; }
+  int calls() const { return (int)scope.h.resolveCalls.size(); }
+};
+
+TEST_F(Resolve, ArgumentWords) {
+  struct Case {
+    const char* sig;
+    int words;
+  } cases[] = {
+      {"()V", 0},
+      {"(IJ)V", 3},
+      {"(ZBCSF)I", 5},
+      {"(Ljava/lang/String;D)J", 3},
+      {"([J[[Ljava/lang/Object;I)V", 3},
+      {"([[D)V", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JITArgWords(cx, c.sig), c.words) << c.sig;
+  for (const char* bad : {"(V)V", "(Q)V", "(Ljava/lang/String)V"})
+    EXPECT_EQ(fake::failureOf(cx, [&] { JITArgWords(cx, bad); }), "Warning: Unknown signature component\n")
+        << bad;
+}
+
+TEST_F(Resolve, ResolvedEntryNeedsNoHost) {
+  int c = cls.classRef("Other");
+  cls.resolve(c, (uint32_t)(uintptr_t)other.self());
+  EXPECT_EQ(resolveCarefully(cx, c), 1);
+  EXPECT_EQ(calls(), 0);
+  EXPECT_EQ(scope.h.lockCount, 0);
+  void* out = nullptr;
+  EXPECT_EQ(JITResolvedEntry(&out, cx, c), 1);
+  EXPECT_EQ(out, other.self());
+}
+
+TEST_F(Resolve, MemberOfLoadedLinkedAccessibleClassResolves) {
+  load(foreign);
+  load(other);
+  int c = cls.classRef("Other");
+  int f = cls.fieldRef(c, "x", "I");
+  answer(c, (uint32_t)(uintptr_t)other.self());
+  answer(f, (uint32_t)(uintptr_t)&field);
+  EXPECT_EQ(resolveCarefully(cx, f), 1);
+  ASSERT_EQ(calls(), 2);
+  EXPECT_EQ(scope.h.resolveCalls[0], std::make_pair(c, 0x80u));  // the class entry first
+  EXPECT_EQ(scope.h.resolveCalls[1], std::make_pair(f, 1u << ConstFieldref));
+  EXPECT_EQ(scope.h.lockDepth, 0);
+  // The signature now comes from the field record, no longer from the name-and-type entry.
+  EXPECT_STREQ(JITRefSignature(cx, f), "J");
+}
+
+TEST_F(Resolve, ClassOfAnotherLoaderIsLeftToRunTime) {
+  load(foreign);
+  int c = cls.classRef("Other");
+  int f = cls.fieldRef(c, "x", "I");
+  answer(c, (uint32_t)(uintptr_t)foreign.self());
+  EXPECT_EQ(resolveCarefully(cx, f), 0);
+  EXPECT_EQ(calls(), 0);
+  EXPECT_EQ(m.failed[f], 1);
+  EXPECT_EQ(m.failed[c], 1);
+  EXPECT_EQ(scope.h.lockDepth, 0);
+  // Unresolved, the signature is the name-and-type entry's text.
+  EXPECT_STREQ(JITRefSignature(cx, f), "I");
+  // Another member of the same class fails at once, without a second search.
+  int g = cls.methodRef(c, "y", "()V");
+  int locks = scope.h.lockCount;
+  EXPECT_EQ(resolveCarefully(cx, g), 0);
+  EXPECT_EQ(scope.h.lockCount, locks);
+  EXPECT_EQ(m.failed[g], 1);
+}
+
+TEST_F(Resolve, UnlinkedOrInaccessibleClassIsLeftToRunTime) {
+  load(other);
+  int c = cls.classRef("Other");
+  answer(c, (uint32_t)(uintptr_t)other.self());
+  other.block.status = 0;
+  EXPECT_EQ(resolveCarefully(cx, c), 0);
+  EXPECT_EQ(m.failed[c], 1);
+
+  m.failed.assign(m.failed.size(), 0);
+  other.block.status = ClassStatusLinked;
+  scope.h.accessAllowed = false;
+  EXPECT_EQ(resolveCarefully(cx, c), 0);
+  scope.h.accessAllowed = true;
+  EXPECT_EQ(JITResolveCarefullyIn(cx, cls.self(), c), 1);  // no memory: asks again
+  EXPECT_EQ(calls(), 1);
+}
+
+TEST_F(Resolve, ArrayClasses) {
+  int ints = cls.classRef("[[I");
+  int objs = cls.classRef("[[LOther;");
+  answer(ints, 0x111);
+  answer(objs, 0x222);
+  EXPECT_EQ(resolveCarefully(cx, ints), 1);
+  EXPECT_EQ(scope.h.lockCount, 0);  // a primitive element needs nothing loaded
+  EXPECT_EQ(JITResolveCarefullyIn(cx, cls.self(), objs), 0);
+  EXPECT_EQ(m.failed[objs], 0);  // JITResolveCarefullyIn keeps no memory
+  load(other);
+  EXPECT_EQ(resolveCarefully(cx, objs), 1);
+
+  // An element name of 256 characters or more is copied to a block of its own.
+  std::string longName = "[L" + std::string(300, 'a') + ";";
+  std::string bigName(300, 'a');
+  fake::Class big(bigName.c_str(), loader);
+  int arr = cls.classRef(longName.c_str());
+  answer(arr, 0x333);
+  EXPECT_EQ(resolveCarefully(cx, arr), 0);
+  load(big);
+  m.failed[arr] = 0;
+  EXPECT_EQ(resolveCarefully(cx, arr), 1);
+}
+
+TEST_F(Resolve, StringsAndInterfaceMethodsGoStraightToTheHost) {
+  int s = cls.add(ConstString, (uint32_t)cls.utf8("hello"));
+  int c = cls.classRef("Other");
+  int im = cls.memberRef(ConstInterfaceMethodref, c, "y", "()V");
+  answer(s, 0x444);
+  answer(im, 0x555);
+  EXPECT_EQ(resolveCarefully(cx, s), 1);
+  EXPECT_EQ(resolveCarefully(cx, im), 1);
+  EXPECT_EQ(scope.h.lockCount, 0);
+  EXPECT_EQ(scope.h.resolveCalls[0], std::make_pair(s, 1u << ConstString));
+  EXPECT_EQ(scope.h.resolveCalls[1], std::make_pair(im, 1u << ConstInterfaceMethodref));
+}
+
+TEST_F(Resolve, HostFailureIsDiscardedAndRemembered) {
+  int s = cls.add(ConstString, (uint32_t)cls.utf8("hello"));
+  EXPECT_EQ(resolveCarefully(cx, s), 0);
+  EXPECT_EQ(scope.h.env.exceptionKind, 0);
+  EXPECT_EQ(m.failed[s], 1);
+  EXPECT_EQ(resolveCarefully(cx, s), 0);
+  EXPECT_EQ(calls(), 1);
+  void* out = (void*)1;
+  EXPECT_EQ(JITResolvedEntry(&out, cx, s), 0);
+  EXPECT_EQ(out, nullptr);
+
+  // A class entry that resolves while its member does not: both pending exceptions are dropped.
+  load(other);
+  int c = cls.classRef("Other");
+  int f = cls.fieldRef(c, "x", "I");
+  EXPECT_EQ(resolveCarefully(cx, f), 0);
+  EXPECT_EQ(scope.h.env.exceptionKind, 0);
+  EXPECT_EQ(m.failed[f], 1);
+  EXPECT_EQ(m.failed[c], 0);
+}
+
+TEST_F(Resolve, ResolvedEntryOfAnotherClass) {
+  int c = other.classRef("Test");
+  scope.h.answers[{other.self(), c}] = 0x777;
+  load(m.cls);  // "Test", under the same loader as Other
+  void* out = nullptr;
+  EXPECT_EQ(JITResolvedEntryOf(&out, cx, other.self(), c), 1);
+  EXPECT_EQ(out, (void*)0x777);
+}
+
+TEST_F(Resolve, NameAndTypeSignature) {
+  int nt = cls.nameAndType("x", "[I");
+  EXPECT_STREQ(JITNameTypeSignature(cx, nt), "[I");
+  cls.resolve(nt, 6u << 16 | 3u);  // two name-table keys; the low one is the signature
+  EXPECT_STREQ(JITNameTypeSignature(cx, nt), "Ljava/lang/String;");
+}
+
+TEST_F(Resolve, UnexpectedTagIsAnInternalError) {
+  int u = cls.utf8("text");
+  EXPECT_EQ(fake::failureOf(cx, [&] { resolveCarefully(cx, u); }),
+            "Warning: Internal error in resolveCarefullyCommon()\n");
+}
+
+TEST_F(Resolve, SuperclassRule) {
+  fake::Class base("Base"), mid("Mid"), leaf("Leaf"), unrelated("Unrelated");
+  mid.block.superclass = base.self();
+  leaf.block.superclass = mid.self();
+  leaf.block.access = ClassSuper;
+  Handle root = base.self();
+  hostRootClass = &root;
+  MethodBlock m = {};
+  m.classHandle = base.self();
+  m.name = "run";
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 1);
+  m.classHandle = leaf.self();
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 0);  // only proper superclasses
+  m.classHandle = unrelated.self();
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 0);
+  m.classHandle = mid.self();
+  m.access = AccPrivate;
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 0);
+  m.access = 0;
+  m.name = "<init>";
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 0);
+  m.name = "run";
+  leaf.block.access = 0;
+  EXPECT_EQ(JITUsesSuperRule(leaf.self(), &m), 0);
+  base.block.access = ClassSuper;
+  m.classHandle = base.self();
+  EXPECT_EQ(JITUsesSuperRule(base.self(), &m), 0);  // the root class
+  hostRootClass = nullptr;
+}
+
+}  // namespace
