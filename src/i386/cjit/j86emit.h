@@ -23,7 +23,7 @@ enum { RegNone = 8 };  // the number of a mask that is not one-hot
 
 extern const uint8_t regNumberOf[256];  // one-hot mask -> register number, anything else -> 8
 extern const char* const regNames[9];   // by register number; "FUBAR" at 8
-extern const uint8_t lowestBitOf[256];  // b AND -b
+extern const uint8_t lowestBitOf[256];  // b AND -b: one register picked out of a set
 
 // ---- operands
 enum OpndKind : uint8_t {
@@ -37,7 +37,7 @@ enum OpndKind : uint8_t {
   OpndReg = 7,       // the register base
   OpndTag = 8,       // the label numbered value
   OpndKindMask = 0x7f,
-  OpndPatched = 0x80,  // carried by code generators only: the operand takes the pending patch block
+  OpndPatched = 0x80,  // on code generators' operands only: the operand carries a patch block
 };
 
 // The value that stands in an instruction for a field a patch block supplies later; it does not
@@ -47,12 +47,24 @@ enum { PatchPlaceholder = 9999 };
 struct Opnd {
   uint8_t kind;   // OpndKind, possibly with OpndPatched
   RegMask base;
-  RegMask index;
+  RegMask index;  // never esp
   uint8_t aux;    // scale power, st(i) position, or an align's largest padding
-  int32_t value;
+  int32_t value;  // displacement, address, immediate or tag number
   PatchBlock* patch;
 };
 static_assert(sizeof(Opnd) == 12, "an operand is three words");
+
+// Operand builders for the code generators. Constant and memory operands take the pending patch
+// block, if there is one (j86NewPatchBlock parks it for the next operand built).
+Opnd j86RegOpnd(RegMask reg);
+Opnd j86ConstOpnd(CodeGenState* st, int32_t value);
+Opnd j86BasedOpnd(CodeGenState* st, RegMask base, int32_t disp);
+Opnd j86IndexedOpnd(CodeGenState* st, RegMask base, RegMask index, int scalePower, int32_t disp);
+Opnd j86AbsoluteOpnd(CodeGenState* st, int32_t address);
+Opnd j86TagOpnd(int32_t tag);
+Opnd j86StOpnd(uint8_t kind, int position);  // OpndStDouble or OpndStFloat at st(position)
+// Gives the pending patch block, if any, to an operand a code generator has built by hand.
+void j86TakePendingPatch(CodeGenState* st, Opnd* o);
 
 // ---- ops: the values are fixed (jump tables are indexed by them, jumps are contiguous)
 enum X86Op : uint8_t {
@@ -95,17 +107,17 @@ X86Instr* j86NewInstr(CompileContext* cx);
 X86Instr* j86Emit(CompileContext* cx, uint8_t op, const Opnd* a, const Opnd* b, const char* comment);
 X86Instr* j86EmitAfter(CompileContext* cx, X86Instr* after, uint8_t op, const Opnd* a, const Opnd* b,
                        const char* comment);
-// Gives the pending patch block, if any, to an operand a code generator has just built.
-void j86TakePendingPatch(CodeGenState* st, Opnd* o);
 
 // ---- the encoder (j86encode.cpp)
 void j86Encode(CodeGenState* st, X86Instr* ins);
 int doModRM(uint8_t* bytes, int at, int reg, const Opnd* o);
 void j86EncodeModRM(X86Instr* ins, uint8_t opcode, int reg, const Opnd* o);
-void j86EncodeAlu(CodeGenState* st, X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group,
-                  uint8_t regFromRm, int digit);
-void j86EncodeAluRegImm(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group, int digit);
-extern const uint8_t j86ShortJumpOpcode[X86OpCount];  // by op, for jmp and the conditional jumps
+void j86EncodeAlu(CodeGenState* st, X86Instr* ins, uint8_t imm8Group, uint8_t accImm,
+                  uint8_t imm32Group, uint8_t regFromRm, int digit);
+void j86EncodeAluRegImm(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group,
+                        int digit);
+// The first byte of the 2-byte form of "jmp" or a conditional jump.
+uint8_t j86ShortJumpOpcode(uint8_t op);
 
 // ---- final assembly (j86assemble.cpp)
 void j86Assemble(CompileContext* cx);

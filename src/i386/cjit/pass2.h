@@ -40,6 +40,9 @@ struct CodeGenState {
   int32_t exitSetupTag;
   X86Instr* instrHead;
   X86Instr* instrTail;
+  // The first instruction j86Emit appended: the start of the body once the prologue has been
+  // inserted behind tag 0 (the code of bytecode offset 0 begins here, not at the prologue).
+  X86Instr* bodyHead;
   uint8_t* bytecode;
   uint32_t curPc;
   uint32_t nextPc;

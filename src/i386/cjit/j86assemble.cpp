@@ -1,0 +1,275 @@
+// Final assembly of a method: encoding, tag offsets, jump shortening and alignment in one pass,
+// code memory and its placement, fix-ups, patch blocks, the listing, the compiled exception table
+// and the CodeInfo record; and the loop-head query pass 2 uses to align loops.
+#include <cstdio>
+#include <cstring>
+
+#include "dumps.h"
+#include "j86emit.h"
+#include "pass2.h"
+#include "patch.h"
+
+enum : uint8_t { NearJump = 0xE9, NearCall = 0xE8, TwoByteOpcode = 0x0F };
+enum { ShortJumpLength = 2, CodeAlignment = 16, CodeShift = 8 };
+
+static bool fitsByte(int32_t v) { return v >= -128 && v <= 127; }
+static void put32(uint8_t* p, int32_t v) { memcpy(p, &v, 4); }
+static int32_t relative(const void* target, const void* from) {
+  return (int32_t)((uintptr_t)target - (uintptr_t)from);
+}
+
+// Step 2: every instruction gets its unshrunk offset and bytes; the encoder fills the lists.
+static void encodeAll(CodeGenState* st) {
+  int32_t offset = 0;
+  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) {
+    ins->offset = offset;
+    j86Encode(st, ins);
+    offset += ins->length;
+  }
+  if (st->spanTail) st->spanTail->spanNext = nullptr;
+  if (st->tagTail) st->tagTail->tagNext = nullptr;
+  if (st->patchTail) st->patchTail->patchNext = nullptr;
+}
+
+static int32_t* recordTagOffsets(CompileContext* cx, CodeGenState* st) {
+  int32_t* tagOffsets = (int32_t*)JITWorkspaceCalloc(cx, st->tagCount, sizeof(int32_t));
+  for (X86Instr* ins = st->tagList; ins; ins = ins->tagNext) {
+    JIT_ASSERT(ins->op == OpTag && ins->a.value >= 0 && ins->a.value < st->tagCount);
+    tagOffsets[ins->a.value] = ins->offset;
+  }
+  return tagOffsets;
+}
+
+static int32_t jumpTarget(const CodeGenState* st, const X86Instr* ins) {
+  // Every tag comes from the method's counter, which sizes the offset table.
+  JIT_ASSERT(ins->a.value >= 0 && ins->a.value < st->tagCount);
+  return ins->a.value;
+}
+
+static void makeShort(X86Instr* ins, int32_t* shrink) {
+  *shrink += ins->length - ShortJumpLength;
+  ins->bytes[0] = j86ShortJumpOpcode(ins->op);
+  ins->length = ShortJumpLength;
+}
+
+// Step 4: one forward pass over calls, jumps, aligns and tags with the bytes removed so far.
+// Forward distances are measured on unshrunk offsets, which are never shorter than the final ones,
+// so nothing ever grows back. Answers the fix-up list, linked through spanNext.
+static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
+  int32_t shrink = 0;
+  X86Instr* fixups = nullptr;
+  X86Instr** fixTail = &fixups;
+  X86Instr* next;
+  for (X86Instr* ins = st->spanList; ins; ins = next) {
+    next = ins->spanNext;
+    int32_t o = ins->offset - shrink;
+    bool needsFixup = false;
+    if (ins->op == OpTag) {
+      tagOffsets[ins->a.value] -= shrink;
+    } else if (ins->op == OpCall) {
+      ins->offset = o;
+      needsFixup = true;
+    } else if (ins->op == OpAlign) {
+      int32_t boundary = ins->a.value;
+      int32_t pad = (boundary - (o & (boundary - 1))) % boundary;
+      if (pad > ins->a.aux) pad = 0;  // too costly: the alignment is given up
+      shrink += ins->length - pad;
+      ins->length = (uint8_t)pad;
+    } else {
+      JIT_ASSERT(j86IsJump(ins->op));
+      int32_t target = tagOffsets[jumpTarget(st, ins)];
+      if (target > o) {
+        if (fitsByte(target - (ins->offset + ins->length))) makeShort(ins, &shrink);
+        ins->offset = o;
+        needsFixup = true;
+      } else if (fitsByte(target - (o + ShortJumpLength))) {
+        makeShort(ins, &shrink);
+        ins->bytes[1] = (uint8_t)(target - (o + ShortJumpLength));
+      } else {
+        put32(ins->bytes + ins->length - 4, target - (o + ins->length));
+      }
+    }
+    if (needsFixup) {
+      *fixTail = ins;
+      fixTail = &ins->spanNext;
+    }
+  }
+  *fixTail = nullptr;
+  return fixups;
+}
+
+// Step 5: the block is 8-byte aligned; code that would not be 16-byte aligned starts 8 bytes in,
+// with the shift recorded in the byte before it for whoever frees the block.
+static uint8_t* allocateCode(CompileContext* cx, int32_t codeLength) {
+  CodeGenState* st = cx->codeGen;
+  uint32_t size = codeLength + PatchBlockSize * (st->patchCount + 1) + CodeShift;
+  uint8_t* block = (uint8_t*)JITMustAlloc(cx, size);
+  JIT_ASSERT((uintptr_t)block % 8 == 0);
+  if ((uintptr_t)block % CodeAlignment == 0) return block;
+  block[CodeShift - 1] = CodeShift;
+  cx->method->compiledFlags |= CompiledCodeOffset8;
+  return block + CodeShift;
+}
+
+// Step 6: displacements that needed final offsets.
+static void fixUp(const CodeGenState* st, X86Instr* fixups, const int32_t* tagOffsets, const uint8_t* code) {
+  for (X86Instr* ins = fixups; ins; ins = ins->spanNext) {
+    if (ins->op == OpCall) {
+      JIT_ASSERT(ins->a.kind == OpndConst && ins->b.kind == OpndNone && ins->length == 5);
+      put32(ins->bytes + 1, relative((const void*)(uintptr_t)ins->a.value, code + ins->offset + 5));
+      continue;
+    }
+    int32_t d = tagOffsets[jumpTarget(st, ins)] - (ins->offset + ins->length);
+    if (ins->bytes[0] == NearJump) {
+      JIT_ASSERT(ins->length == 5);
+      put32(ins->bytes + 1, d);
+    } else if (ins->bytes[0] == TwoByteOpcode) {
+      JIT_ASSERT(ins->length == 6);
+      put32(ins->bytes + 2, d);
+    } else {
+      JIT_ASSERT(ins->length == ShortJumpLength && fitsByte(d));
+      ins->bytes[1] = (uint8_t)d;
+    }
+  }
+}
+
+// Step 7: answers the code length.
+static int32_t copyCode(const CodeGenState* st, uint8_t* code) {
+  int32_t offset = 0;
+  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) {
+    memcpy(code + offset, ins->bytes, ins->length);
+    ins->offset = offset;
+    offset += ins->length;
+  }
+  return offset;
+}
+
+static void releasePatch(X86Instr* ins, PatchBlock* pb) {
+  ins->a.patch = ins->b.patch = nullptr;
+  hostFree(pb);
+}
+
+// The instruction's first five bytes become a jump to the block's copy at slot.
+static void installRuntimePatch(X86Instr* ins, PatchBlock* pb, uint8_t* at, uint8_t* slot) {
+  JIT_ASSERT(ins->length >= PatchJumpLength);  // the jump into the block must fit
+  memcpy(pb->underJmp, at, PatchJumpLength);
+  at[0] = NearJump;
+  put32(at + 1, relative(slot, at + PatchJumpLength));
+  pb->jmpAdr = at;
+  memcpy(slot, pb, PatchBlockSize);
+  j86WriteRel32Call(slot, slot, (const void*)j86DoPatch);
+}
+
+// Step 8: tag addresses and calls to tags are written now; every other block goes behind the code.
+static void installPatches(CodeGenState* st, uint8_t* code, int32_t codeLength, const int32_t* tagOffsets) {
+  uint8_t* slot = code + codeLength;
+  int32_t installed = 0;
+  for (X86Instr* ins = st->patchList; ins; ins = ins->patchNext) {
+    JIT_ASSERT(!ins->a.patch != !ins->b.patch);  // exactly one patched field per instruction
+    PatchBlock* pb = ins->a.patch ? ins->a.patch : ins->b.patch;
+    uint8_t* at = code + ins->offset;
+    // The encoder gave the patched field its 32-bit form inside the instruction.
+    JIT_ASSERT(pb->lp1 >= 4 && pb->lp1 <= ins->length);
+    if (j86IsAssemblyTimePatch(pb->kind)) {
+      JIT_ASSERT(pb->ndx < (uint32_t)st->tagCount);
+      uint8_t* target = code + tagOffsets[pb->ndx];
+      if (pb->kind == PatchTagAddress) {
+        put32(at + pb->lp1 - 4, (int32_t)(uintptr_t)target);
+      } else {
+        JIT_ASSERT(ins->length == 5 && at[0] == NearCall);
+        put32(at + 1, relative(target, at + 5));
+      }
+      releasePatch(ins, pb);
+      continue;
+    }
+    JIT_ASSERT(installed < st->patchCount);  // the code block has room for patchCount blocks
+    installRuntimePatch(ins, pb, at, slot);
+    slot += PatchBlockSize;
+    installed++;
+  }
+}
+
+// The instruction that was the list tail when pass 2 began generating pc, or null for an offset
+// it never generated. Until an offset is generated its word holds 0 or a reserved tag number,
+// which is below tagCount; afterwards it holds an instruction's address, which never is.
+static const X86Instr* tailBefore(const CodeGenState* st, uint32_t pc) {
+  uintptr_t word = st->tagAtOffset[pc];
+  return word >= (uintptr_t)st->tagCount ? (const X86Instr*)word : nullptr;
+}
+
+// The code offset of bytecode offset pc: where the first instruction generated for pc went. The
+// code of offset 0 follows the prologue, which was inserted behind tag 0 after the body had been
+// generated. An offset that produced no code maps to the next one that did, or to the end.
+static int32_t codeOffsetOf(const CodeGenState* st, uint32_t pc, int32_t codeLength) {
+  for (; pc < st->codeLength; pc++) {
+    const X86Instr* tail = tailBefore(st, pc);
+    if (!tail) continue;
+    const X86Instr* first = tail == st->instrHead ? st->bodyHead : tail->next;
+    return first ? first->offset : codeLength;
+  }
+  return codeLength;
+}
+
+static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeLength, bool listed) {
+  MethodBlock* mb = cx->method;
+  const CodeGenState* st = cx->codeGen;
+  if (mb->exceptionCount == 0) return nullptr;
+  uint32_t size = mb->exceptionCount * sizeof(ExceptionEntry);
+  ExceptionEntry* table = (ExceptionEntry*)JITMustAlloc(cx, size);
+  memset(table, 0, size);
+  if (listed) fprintf(stderr, "\nOutgoing exception table:\n");
+  for (uint32_t i = 0; i < mb->exceptionCount; i++) {
+    const ExceptionEntry* from = &mb->exceptionTable[i];
+    ExceptionEntry* to = &table[i];
+    to->start = codeOffsetOf(st, from->start, codeLength);
+    to->end = codeOffsetOf(st, from->end, codeLength);
+    to->handler = codeOffsetOf(st, from->handler, codeLength);
+    to->catchType = from->catchType;
+    if (listed)
+      fprintf(stderr, "    s=%04x e=%04x h=%04x t=%d\n", to->start, to->end, to->handler,
+              (int16_t)to->catchType);
+  }
+  return table;
+}
+
+void j86Assemble(CompileContext* cx) {
+  CodeGenState* st = cx->codeGen;
+  MethodBlock* mb = cx->method;
+  st->instrTail->next = nullptr;
+  st->spanList = st->spanTail = st->tagList = st->tagTail = st->patchList = st->patchTail = nullptr;
+  encodeAll(st);
+  int32_t* tagOffsets = recordTagOffsets(cx, st);
+  X86Instr* fixups = shortenJumps(st, tagOffsets);
+  int32_t finalLength = 0;
+  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) finalLength += ins->length;
+  uint8_t* code = allocateCode(cx, finalLength);
+  fixUp(st, fixups, tagOffsets, code);
+  int32_t codeLength = copyCode(st, code);
+  installPatches(st, code, codeLength, tagOffsets);
+
+  bool listed = JITMethodListMatch(JITDumpList, JITClassOf(mb->classHandle)->name, mb->name);
+  if (listed) {
+    fputc('\n', stderr);
+    j86ListCode(cx, code, nullptr);
+  }
+  ExceptionEntry* table = translateExceptionTable(cx, codeLength, listed);
+
+  CodeInfo* info = (CodeInfo*)JITMustAlloc(cx, sizeof(CodeInfo));
+  memset(info, 0, sizeof *info);
+  info->code = code;
+  info->exceptionTable = table;
+  info->savedMaxStack = mb->maxStack;
+  info->savedLocalWords = mb->localWords;
+  info->codeLength = codeLength;
+  info->extent = codeLength + PatchBlockSize * st->patchCount;
+  info->exceptionCount = mb->exceptionCount;
+  mb->codeInfo = info;
+}
+
+LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root) {
+  LoopNode* node = root;
+  while (node && node->endPc < pc) node = node->nextSibling;
+  if (!node || pc < node->headPc) return nullptr;
+  while (node && node->headPc < pc) node = node->firstChild;
+  return node && node->headPc == pc ? node : nullptr;
+}

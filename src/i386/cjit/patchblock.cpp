@@ -1,0 +1,44 @@
+// Patch-block creation at compile time and the table of patch kinds with their names and the
+// constant-pool entry types each kind resolves.
+#include <cstring>
+
+#include "pass2.h"
+#include "patch.h"
+
+enum : uint16_t {
+  MaskClass = 1 << ConstClass,
+  MaskField = 1 << ConstFieldref,
+  MaskMethod = 1 << ConstMethodref,
+};
+
+const char* const patchKindNames[PatchKindCount] = {
+    "PatchClassBlock",        "PatchClassBlockNoCheck",  "PatchGetFieldOffset",
+    "PatchPutFieldOffset",    "PatchGetFieldOffset2",    "PatchPutFieldOffset2",
+    "PatchGetFieldAddress",   "PatchPutFieldAddress",    "PatchGetFieldAddress2",
+    "PatchPutFieldAddress2",  "PatchStaticMethodBlock",  "PatchSpecialMethodBlock",
+    "PatchVirtualMethodTableOffset", "PatchTagAddress",  "PatchCallAddress",
+    "PatchDone"};
+
+const uint16_t patchKindMask[PatchKindCount] = {
+    MaskClass,  MaskClass,  MaskField,  MaskField,  MaskField, MaskField, MaskField, MaskField,
+    MaskField,  MaskField,  MaskMethod, MaskMethod, MaskMethod, 0,        0,         0};
+
+void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target) {
+  int32_t rel = (int32_t)((uintptr_t)target - (uintptr_t)(at + PatchJumpLength));
+  bytes[0] = 0xE8;
+  memcpy(bytes + 1, &rel, 4);
+}
+
+void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index) {
+  JIT_ASSERT(!st->pendingPatch);  // the previous block must have been taken by an operand
+  PatchBlock* pb = (PatchBlock*)JITMustAlloc(st->context, sizeof(PatchBlock));
+  memset(pb, 0, sizeof *pb);
+  pb->kind = kind;
+  pb->ndx = index;
+  if (!j86IsAssemblyTimePatch(kind)) {
+    j86WriteRel32Call(pb->call, (const uint8_t*)pb, (const void*)j86DoPatch);
+    pb->cp = JITClassOf(st->context->method->classHandle)->constantPool;
+    st->patchCount++;
+  }
+  st->pendingPatch = pb;
+}
