@@ -337,6 +337,18 @@ TEST_F(AssemblerDeath, TagsOutsideTheCounterAreFatal) {
   EXPECT_EXIT(assemble(), testing::ExitedWithCode(1), "Assertion failed");
 }
 
+TEST_F(AssemblerDeath, UndefinedTagIsFatal) {
+  emit(OpJmp, j86TagOpnd(newTag()));
+  EXPECT_EXIT(assemble(), testing::ExitedWithCode(1), "Assertion failed");
+}
+
+TEST_F(AssemblerDeath, TagDefinedTwiceIsFatal) {
+  int32_t t = newTag();
+  tag(t);
+  tag(t);
+  EXPECT_EXIT(assemble(), testing::ExitedWithCode(1), "Assertion failed");
+}
+
 TEST_F(AssemblerDeath, RuntimePatchNeedsFiveBytes) {
   emit(OpData, patched(PatchClassBlock, 1, j86ConstOpnd, 0));  // 4 bytes cannot hold the jump
   EXPECT_EXIT(assemble(), testing::ExitedWithCode(1), "Assertion failed");

@@ -31,19 +31,26 @@ static void encodeAll(CodeGenState* st) {
   if (st->patchTail) st->patchTail->patchNext = nullptr;
 }
 
+enum { TagUndefined = -1 };
+
 static int32_t* recordTagOffsets(CompileContext* cx, CodeGenState* st) {
-  int32_t* tagOffsets = (int32_t*)JITWorkspaceCalloc(cx, st->tagCount, sizeof(int32_t));
+  int32_t* tagOffsets = (int32_t*)JITWorkspaceAlloc(cx, st->tagCount * sizeof(int32_t));
+  memset(tagOffsets, 0xFF, st->tagCount * sizeof(int32_t));
+  static_assert((int32_t)0xFFFFFFFF == TagUndefined, "memset fills the table with TagUndefined");
   for (X86Instr* ins = st->tagList; ins; ins = ins->tagNext) {
     JIT_ASSERT(ins->op == OpTag && ins->a.value >= 0 && ins->a.value < st->tagCount);
+    JIT_ASSERT(tagOffsets[ins->a.value] == TagUndefined);  // one definition per tag
     tagOffsets[ins->a.value] = ins->offset;
   }
   return tagOffsets;
 }
 
-static int32_t jumpTarget(const CodeGenState* st, const X86Instr* ins) {
-  // Every tag comes from the method's counter, which sizes the offset table.
-  JIT_ASSERT(ins->a.value >= 0 && ins->a.value < st->tagCount);
-  return ins->a.value;
+// The offset of a tag that a jump or a patch names: taken from the method's counter, which sizes
+// the table, and defined by a "tag" instruction.
+static int32_t tagOffset(const CodeGenState* st, const int32_t* tagOffsets, int32_t n) {
+  JIT_ASSERT(n >= 0 && n < st->tagCount);
+  JIT_ASSERT(tagOffsets[n] != TagUndefined);
+  return tagOffsets[n];
 }
 
 static void makeShort(X86Instr* ins, int32_t* shrink) {
@@ -77,7 +84,7 @@ static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
       ins->length = (uint8_t)pad;
     } else {
       JIT_ASSERT(j86IsJump(ins->op));
-      int32_t target = tagOffsets[jumpTarget(st, ins)];
+      int32_t target = tagOffset(st, tagOffsets, ins->a.value);
       if (target > o) {
         if (fitsByte(target - (ins->offset + ins->length))) makeShort(ins, &shrink);
         ins->offset = o;
@@ -119,7 +126,7 @@ static void fixUp(const CodeGenState* st, X86Instr* fixups, const int32_t* tagOf
       put32(ins->bytes + 1, relative((const void*)(uintptr_t)ins->a.value, code + ins->offset + 5));
       continue;
     }
-    int32_t d = tagOffsets[jumpTarget(st, ins)] - (ins->offset + ins->length);
+    int32_t d = tagOffset(st, tagOffsets, ins->a.value) - (ins->offset + ins->length);
     if (ins->bytes[0] == NearJump) {
       JIT_ASSERT(ins->length == 5);
       put32(ins->bytes + 1, d);
@@ -171,8 +178,7 @@ static void installPatches(CodeGenState* st, uint8_t* code, int32_t codeLength, 
     // The encoder gave the patched field its 32-bit form inside the instruction.
     JIT_ASSERT(pb->lp1 >= 4 && pb->lp1 <= ins->length);
     if (j86IsAssemblyTimePatch(pb->kind)) {
-      JIT_ASSERT(pb->ndx < (uint32_t)st->tagCount);
-      uint8_t* target = code + tagOffsets[pb->ndx];
+      uint8_t* target = code + tagOffset(st, tagOffsets, (int32_t)pb->ndx);
       if (pb->kind == PatchTagAddress) {
         put32(at + pb->lp1 - 4, (int32_t)(uintptr_t)target);
       } else {
