@@ -648,6 +648,7 @@ TEST_F(MachineDeath, OperandRulesOfTheTablesAreAssertions) {
       {OpMovl, R(RegEax), X(RegEbx, RegEsp, 0, 0)},  // esp is never an index
       {OpJe, R(RegEax), None()},                 // conditional jumps go to tags
       {OpRet, R(RegEax), None()},
+      {OpLeal, R(RegEax), R(RegEcx)},            // an address needs a memory operand
       {OpShldl, R(RegEax), R(RegEdx)},           // no "dsc" before
       {OpAlign, Align(12, 8), None()},           // not a power of two
   };

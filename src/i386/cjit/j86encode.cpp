@@ -498,6 +498,7 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
       j86EncodeModRM(ins, e->opcode, e->digit, a);
       return;
     case FormLea:
+      JIT_ASSERT(isMemory(a));  // an address is computed from a memory operand only
       j86EncodeModRM(ins, e->opcode, regOf(b), a);
       return;
     case FormMov:
