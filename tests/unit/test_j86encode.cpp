@@ -649,6 +649,8 @@ TEST_F(MachineDeath, OperandRulesOfTheTablesAreAssertions) {
       {OpJe, R(RegEax), None()},                 // conditional jumps go to tags
       {OpRet, R(RegEax), None()},
       {OpLeal, R(RegEax), R(RegEcx)},            // an address needs a memory operand
+      {OpMovl, B(0x03, 8), R(RegEax)},           // not one register
+      {OpPushl, R(0), None()},
       {OpShldl, R(RegEax), R(RegEdx)},           // no "dsc" before
       {OpAlign, Align(12, 8), None()},           // not a power of two
   };

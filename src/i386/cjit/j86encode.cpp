@@ -159,9 +159,16 @@ uint8_t j86ShortJumpOpcode(uint8_t op) {
 
 static bool fitsByte(int32_t v) { return v >= -128 && v <= 127; }
 
+// The number of a register that goes into an encoding; a mask that is not one register would
+// spill into the neighbouring fields.
+static int numberOf(RegMask r) {
+  JIT_ASSERT(regNumberOf[r] < RegNone);
+  return regNumberOf[r];
+}
+
 static int regOf(const Opnd* o) {
   JIT_ASSERT(o->kind == OpndReg);
-  return regNumberOf[o->base];
+  return numberOf(o->base);
 }
 
 static bool isMemory(const Opnd* o) {
@@ -212,7 +219,7 @@ static int modDisp(uint8_t* p, int modrm, int sib, int32_t value, bool omitZero,
 static int basedModRM(uint8_t* p, int reg8, const Opnd* o, bool forceDisp, bool* wide) {
   if (o->base == RegEsp) return modDisp(p, reg8 | ModRMHasSib, SibEspBase, o->value, false, wide);
   bool omitZero = !forceDisp && o->base != RegEbp;
-  return modDisp(p, reg8 | regNumberOf[o->base], -1, o->value, omitZero, wide);
+  return modDisp(p, reg8 | numberOf(o->base), -1, o->value, omitZero, wide);
 }
 
 int doModRM(uint8_t* bytes, int at, int reg, const Opnd* o) {
@@ -222,7 +229,7 @@ int doModRM(uint8_t* bytes, int at, int reg, const Opnd* o) {
   int n;
   switch (o->kind) {
     case OpndReg:
-      p[0] = (uint8_t)(ModRMRegister | reg8 | regNumberOf[o->base]);
+      p[0] = (uint8_t)(ModRMRegister | reg8 | numberOf(o->base));
       return 1;
     case OpndAbsolute:
       p[0] = (uint8_t)(reg8 | ModRMAbsolute);
@@ -236,7 +243,7 @@ int doModRM(uint8_t* bytes, int at, int reg, const Opnd* o) {
     case OpndIndexed: {
       // esp cannot be an index (the SIB code means "none"); scales are x1 to x8.
       JIT_ASSERT(o->index != RegEsp && o->aux <= 3);
-      int sib = (o->aux << 6) | (regNumberOf[o->index] << 3) | regNumberOf[o->base];
+      int sib = (o->aux << 6) | (numberOf(o->index) << 3) | numberOf(o->base);
       n = modDisp(p, reg8 | ModRMHasSib, sib, o->value, false, &wide);
       break;
     }
