@@ -357,16 +357,17 @@ TEST_F(AssemblerDeath, RuntimePatchNeedsFiveBytes) {
 // ---- loop heads
 
 TEST(LoopHeads, FoundAlongTheTree) {
+  // root 0..100: first 5..20 (inner 8..15), second 30..60 (a 32..40, b 45..50)
+  LoopNode b{nullptr, nullptr, 2, 45, 50};
+  LoopNode a{nullptr, &b, 2, 32, 40};
   LoopNode inner{nullptr, nullptr, 2, 8, 15};
-  LoopNode second{nullptr, nullptr, 1, 30, 60};
+  LoopNode second{&a, nullptr, 1, 30, 60};
   LoopNode first{&inner, &second, 1, 5, 20};
   LoopNode root{&first, nullptr, 0, 0, 100};
-  EXPECT_EQ(j86LoopStartsAt(0, &root), &root);
-  EXPECT_EQ(j86LoopStartsAt(5, &root), &first);
-  EXPECT_EQ(j86LoopStartsAt(8, &root), &inner);
-  EXPECT_EQ(j86LoopStartsAt(6, &root), nullptr);
-  EXPECT_EQ(j86LoopStartsAt(16, &root), nullptr);
-  EXPECT_EQ(j86LoopStartsAt(101, &root), nullptr);
+  const struct { int32_t pc; LoopNode* loop; } cases[] = {
+      {0, &root},  {5, &first}, {8, &inner}, {30, &second}, {32, &a},     {45, &b},
+      {6, nullptr}, {16, nullptr}, {25, nullptr}, {41, nullptr}, {101, nullptr}};
+  for (const auto& c : cases) EXPECT_EQ(j86LoopStartsAt(c.pc, &root), c.loop) << "pc " << c.pc;
 }
 
 }  // namespace

@@ -272,10 +272,13 @@ void j86Assemble(CompileContext* cx) {
   mb->codeInfo = info;
 }
 
+// At each nesting level from the root: skip the loops that end before pc; pc must lie in the loop
+// reached, which is the answer when it starts at pc, and otherwise the level below is searched.
 LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root) {
-  LoopNode* node = root;
-  while (node && node->endPc < pc) node = node->nextSibling;
-  if (!node || pc < node->headPc) return nullptr;
-  while (node && node->headPc < pc) node = node->firstChild;
-  return node && node->headPc == pc ? node : nullptr;
+  for (LoopNode* node = root; node; node = node->firstChild) {
+    while (node && node->endPc < pc) node = node->nextSibling;
+    if (!node || pc < node->headPc) return nullptr;
+    if (node->headPc == pc) return node;
+  }
+  return nullptr;
 }
