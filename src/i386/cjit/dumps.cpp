@@ -17,8 +17,9 @@ enum {
 static const char* regName(RegMask r) { return regNames[regNumberOf[r]]; }
 
 const char* j86OpndImage(const Opnd* o) {
-  static char images[2][ImageSize];
-  static int turn;
+  // Per thread: methods of different classes are compiled (and listed) in parallel.
+  static thread_local char images[2][ImageSize];
+  static thread_local int turn;
   char* out = images[turn];
   turn ^= 1;
   int n = 0;
