@@ -61,6 +61,12 @@ struct FrameWalk {
 // hold a bytecode pc), so that its line number is unknown.
 bool isCompiledFrame(const JavaFrame* frame);
 
+// ---- threads that may run compiled code
+// Sets up the calling thread for compiled code: the x87 unit rounds to double precision with
+// every exception masked, and an alternate signal stack lets a stack overflow be reported.
+// Call once on every thread that runs Java code, before it does.
+void jitAttachThread();
+
 // ---- code memory: 8-byte-aligned blocks of read-write-execute memory, zeroed
 void* hostMalloc(uint32_t size);
 void hostFree(void* block);
@@ -108,5 +114,9 @@ void hostLockClassTable();
 void hostUnlockClassTable();
 extern Handle* hostLoadedClasses;      // the loaded-class array (kept current under the lock)
 extern int32_t hostLoadedClassCount;
+
+struct HostClass;
+// Drops what the services remember of a class whose records are about to be released.
+void forgetPoolOwner(HostClass* hc);
 
 }  // namespace cjvm

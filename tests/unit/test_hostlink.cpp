@@ -2,6 +2,8 @@
 // bound by the first linker.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstring>
 #include <set>
 #include <thread>
@@ -213,6 +215,25 @@ TEST(NativeEntry, ForwardsArgumentsAndResultsAndLeadsToTheFunction) {
                  {eD, (void*)doubleResult}, {e40, (void*)fortyArgs}};
   for (auto& t : targets) EXPECT_EQ(firstCallTarget(static_cast<uint8_t*>(t.entry)), t.fn);
   for (auto& t : targets) hostFree(t.entry);
+}
+
+// ---- threads
+
+TEST(AttachThread, SetsDoublePrecisionAndAnAlternateSignalStack) {
+  std::thread([] {
+    jitAttachThread();
+    uint16_t cw;
+    __asm__ volatile("fnstcw %0" : "=m"(cw));
+    EXPECT_EQ(cw & 0x0f3f, 0x023f);   // precision 53 bits, round to nearest, all masked
+    stack_t st;
+    ASSERT_EQ(sigaltstack(nullptr, &st), 0);
+    EXPECT_FALSE(st.ss_flags & SS_DISABLE);
+    EXPECT_GE(st.ss_size, size_t(MINSIGSTKSZ));
+    // Double arithmetic rounds to double inside the x87 unit: 1 + 2^-53 is 1 again.
+    volatile double one = 1.0, tiny = 1.1102230246251565e-16;
+    volatile double difference = (one + tiny) - one;
+    EXPECT_EQ(difference, 0.0);
+  }).join();
 }
 
 }  // namespace
