@@ -5,6 +5,7 @@
 
 #include "JITopcodes.h"
 #include "analysis_fixture.h"
+#include "pass2.h"
 
 using fake::bytes;
 using fake::u16;
@@ -132,4 +133,92 @@ TEST(PrintBytecode, SwitchWordsStayInAlignedColumns) {
   first = "\n     3 lookupswitch   ab 00000063 00000003 00000000 00000000 0000000a";
   second = "\n" + std::string(25, ' ') + "00000001 00000014 00000002";
   EXPECT_EQ(listing(code, 3, 0), first + second + "\n");
+}
+
+// ---- lookahead and skipping over the pass-2 state
+
+struct Lookahead : testing::Test {
+  std::vector<uint8_t> code;
+  std::vector<PcInfo> info;
+  CompileContext cx = {};
+  CodeGenState st = {};
+
+  // flags: one entry per code byte.
+  void set(std::vector<uint8_t> bytes, std::vector<uint8_t> flags) {
+    code = std::move(bytes);
+    info.assign(code.size(), PcInfo{});
+    for (size_t i = 0; i < flags.size(); i++) info[i].flags = flags[i];
+    cx.pcInfo = info.data();
+    st.context = &cx;
+    st.bytecode = code.data();
+    st.codeLength = (uint32_t)code.size();
+  }
+  uint32_t peek(uint32_t at, int n, int wide = 0) {
+    st.curPc = at;
+    return j86PeekBytecode(n, &st, wide);
+  }
+};
+
+enum { V = PcVisited, RV = PcRecorded | PcVisited };
+
+TEST_F(Lookahead, StaysInsideTheBlock) {
+  // 0 iload_1; 1 iconst_1; 2 iadd; 3 istore_1 (a block start); 4 iload_1; 5 ireturn; 6 nop (dead)
+  set({BcIload1, BcIconst1, BcIadd, BcIstore1, BcIload1, BcIreturn, BcNop}, {RV, V, V, RV, V, V, 0});
+  EXPECT_EQ(peek(0, 1), 1u);
+  EXPECT_EQ(peek(0, 2), 2u);
+  EXPECT_EQ(peek(0, 3), 3u);  // the block start itself may be the answer
+  EXPECT_EQ(peek(0, 4), 0u);  // but nothing beyond it
+  EXPECT_EQ(peek(2, 1), 3u);
+  EXPECT_EQ(peek(2, 2), 0u);
+  EXPECT_EQ(peek(4, 1), 5u);
+  EXPECT_EQ(peek(5, 1), 0u);  // not reachable
+  EXPECT_EQ(peek(6, 1), 0u);  // past the end
+  EXPECT_EQ(peek(5, 3), 0u);
+}
+
+TEST_F(Lookahead, WideInstructions) {
+  // 0 iload_1; 1 wide iinc 1 +1; 7 wide iload 1; 11 ireturn
+  set({BcIload1, BcWide, BcIinc, 0, 1, 0, 1, BcWide, BcIload, 0, 1, BcIreturn},
+      {RV, V, V, 0, 0, 0, 0, V, V, 0, 0, V});
+  EXPECT_EQ(peek(0, 1), 1u);
+  EXPECT_EQ(peek(0, 2), 7u);
+  EXPECT_EQ(peek(0, 3), 11u);
+  EXPECT_EQ(peek(2, 1, 1), 7u);  // from the iinc that the prefix at 1 modifies
+  EXPECT_EQ(peek(8, 1, 1), 11u);
+}
+
+TEST_F(Lookahead, SkipMovesBothOffsets) {
+  set({BcIload1, BcIconst1, BcIadd, BcWide, BcIstore, 0, 1, BcReturn}, {RV, V, V, V, V, 0, 0, V});
+  st.curPc = 0;
+  st.nextPc = 1;
+  j86SkipBytecodes(0, &st, 0);
+  EXPECT_EQ(st.curPc, 0u);
+  EXPECT_EQ(st.nextPc, 1u);
+  j86SkipBytecodes(4, &st, 0);
+  EXPECT_EQ(st.curPc, 7u);
+  EXPECT_EQ(st.nextPc, 7u);
+  j86SkipBytecodes(5, &st, 0);  // stops at the end of the code
+  EXPECT_EQ(st.curPc, 8u);
+  j86SkipBytecodes(1, &st, 0);
+  EXPECT_EQ(st.curPc, 8u);
+  st.curPc = 4;
+  j86SkipBytecodes(1, &st, 1);
+  EXPECT_EQ(st.nextPc, 7u);
+}
+
+TEST_F(Lookahead, SkipListsFoldedInstructionsUnderDump) {
+  set({BcIload1, BcIconst1, BcWide, BcIstore, 0, 1, BcReturn}, {RV, V, V, V, 0, 0, V});
+  const char* all[] = {nullptr};
+  JITDumpList = all;
+  st.curPc = 0;
+  testing::internal::CaptureStderr();
+  j86SkipBytecodes(3, &st, 0);
+  std::string out = testing::internal::GetCapturedStderr();
+  JITDumpList = nullptr;
+  EXPECT_EQ(out,
+            "  cgs:    fpHeight = 0\n"
+            "\n     1 iconst_1       04 \n"
+            "\n     2 wide           c4 \n"
+            "\n     3 istore         36 0001\n");
+  EXPECT_EQ(st.curPc, 6u);
 }

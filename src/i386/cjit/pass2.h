@@ -82,3 +82,11 @@ inline Opnd homeSlot(const CodeGenState* st, int32_t j) {
   o.value = 4 * j - (4 * (int32_t)st->context->method->maxStack + 12);
   return o;
 }
+
+// Looking ahead over and consuming bytecode (pass2peek.cpp). wide is the wide flag of the current
+// instruction. The offset of the n-th instruction after the current one when it lies in the same
+// block and is reachable (the first may start a new block), else 0.
+uint32_t j86PeekBytecode(int n, CodeGenState* st, int wide);
+// Moves curPc and nextPc past the current instruction and the n - 1 after it, which a lowering
+// has generated code for together with it.
+void j86SkipBytecodes(int n, CodeGenState* st, int wide);
