@@ -1,0 +1,154 @@
+package java.io;
+
+/**
+ * Prints values as text (UTF-8) on an output stream. Nothing is buffered here: every print goes
+ * to the stream at once, so no output is lost at exit. Errors set a flag instead of throwing.
+ */
+public class PrintStream extends OutputStream implements Appendable {
+    private static final byte[] NEWLINE = {'\n'};
+
+    private final OutputStream out;
+    private boolean trouble;
+
+    public PrintStream(OutputStream out) {
+        this(out, false);
+    }
+
+    public PrintStream(OutputStream out, boolean autoFlush) {
+        if (out == null) {
+            throw new NullPointerException("Null output stream");
+        }
+        this.out = out;
+    }
+
+    public synchronized void write(int b) {
+        try {
+            out.write(b);
+        } catch (IOException e) {
+            trouble = true;
+        }
+    }
+
+    public synchronized void write(byte[] b, int off, int len) {
+        try {
+            out.write(b, off, len);
+        } catch (IOException e) {
+            trouble = true;
+        }
+    }
+
+    public void flush() {
+        try {
+            out.flush();
+        } catch (IOException e) {
+            trouble = true;
+        }
+    }
+
+    public void close() {
+        try {
+            out.close();
+        } catch (IOException e) {
+            trouble = true;
+        }
+    }
+
+    public boolean checkError() {
+        return trouble;
+    }
+
+    private void writeText(String s) {
+        byte[] bytes = s.getBytes();
+        write(bytes, 0, bytes.length);
+    }
+
+    public void print(String s) {
+        writeText(s == null ? "null" : s);
+    }
+
+    public void print(Object obj) {
+        writeText(String.valueOf(obj));
+    }
+
+    public void print(char[] s) {
+        writeText(new String(s));
+    }
+
+    public void print(boolean b) {
+        writeText(String.valueOf(b));
+    }
+
+    public void print(char c) {
+        writeText(String.valueOf(c));
+    }
+
+    public void print(int i) {
+        writeText(String.valueOf(i));
+    }
+
+    public void print(long l) {
+        writeText(String.valueOf(l));
+    }
+
+    public void print(float f) {
+        writeText(String.valueOf(f));
+    }
+
+    public void print(double d) {
+        writeText(String.valueOf(d));
+    }
+
+    public void println() {
+        write(NEWLINE, 0, 1);
+    }
+
+    public void println(String s) {
+        writeText((s == null ? "null" : s) + "\n");
+    }
+
+    public void println(Object obj) {
+        println(String.valueOf(obj));
+    }
+
+    public void println(char[] s) {
+        println(new String(s));
+    }
+
+    public void println(boolean b) {
+        println(String.valueOf(b));
+    }
+
+    public void println(char c) {
+        println(String.valueOf(c));
+    }
+
+    public void println(int i) {
+        println(String.valueOf(i));
+    }
+
+    public void println(long l) {
+        println(String.valueOf(l));
+    }
+
+    public void println(float f) {
+        println(String.valueOf(f));
+    }
+
+    public void println(double d) {
+        println(String.valueOf(d));
+    }
+
+    public PrintStream append(CharSequence csq) {
+        print(String.valueOf(csq));
+        return this;
+    }
+
+    public PrintStream append(CharSequence csq, int start, int end) {
+        return append((csq == null ? "null" : csq).subSequence(start, end));
+    }
+
+    public PrintStream append(char c) {
+        print(c);
+        return this;
+    }
+}

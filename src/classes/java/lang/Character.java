@@ -1,0 +1,355 @@
+package java.lang;
+
+/**
+ * The box of char and the character classification the library needs: ASCII and Latin-1 exactly,
+ * the decimal digits of the common scripts, the Greek and Cyrillic cases, surrogate pairs.
+ */
+public final class Character implements java.io.Serializable, Comparable<Character> {
+    public static final int MIN_RADIX = 2;
+    public static final int MAX_RADIX = 36;
+    public static final char MIN_VALUE = '\u0000';
+    public static final char MAX_VALUE = '\uFFFF';
+    public static final char MIN_HIGH_SURROGATE = '\uD800';
+    public static final char MAX_HIGH_SURROGATE = '\uDBFF';
+    public static final char MIN_LOW_SURROGATE = '\uDC00';
+    public static final char MAX_LOW_SURROGATE = '\uDFFF';
+    public static final char MIN_SURROGATE = MIN_HIGH_SURROGATE;
+    public static final char MAX_SURROGATE = MAX_LOW_SURROGATE;
+    public static final int MIN_SUPPLEMENTARY_CODE_POINT = 0x010000;
+    public static final int MIN_CODE_POINT = 0x000000;
+    public static final int MAX_CODE_POINT = 0X10FFFF;
+    public static final int SIZE = 16;
+    public static final int BYTES = 2;
+    @SuppressWarnings("unchecked")
+    public static final Class<Character> TYPE = (Class<Character>) Class.getPrimitiveClass("char");
+
+    /** The zero of every run of ten decimal digits that isDigit and digit know. */
+    private static final int[] DIGIT_ZEROS = {
+        0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66,
+        0x0CE6, 0x0D66, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0xFF10,
+    };
+
+    /** Ranges (first, last) of letters above Latin-1: Latin extensions, Greek, Cyrillic, kana, CJK, Hangul. */
+    private static final int[] LETTER_RANGES = {
+        0x0100, 0x02AF, 0x0386, 0x0386, 0x0388, 0x03FF, 0x0400, 0x0481, 0x048A, 0x052F,
+        0x05D0, 0x05EA, 0x0620, 0x064A, 0x3041, 0x3096, 0x30A1, 0x30FA, 0x4E00, 0x9FFF,
+        0xAC00, 0xD7A3, 0xFF21, 0xFF3A, 0xFF41, 0xFF5A,
+    };
+
+    private static final Character[] CACHE = new Character[128];
+
+    private final char value;
+
+    public Character(char value) {
+        this.value = value;
+    }
+
+    public static Character valueOf(char c) {
+        if (c < 128) {
+            Character cached = CACHE[c];
+            if (cached == null) {
+                cached = new Character(c);
+                CACHE[c] = cached;
+            }
+            return cached;
+        }
+        return new Character(c);
+    }
+
+    public char charValue() {
+        return value;
+    }
+
+    public int hashCode() {
+        return value;
+    }
+
+    public static int hashCode(char value) {
+        return value;
+    }
+
+    public boolean equals(Object obj) {
+        return obj instanceof Character && ((Character) obj).value == value;
+    }
+
+    public String toString() {
+        return String.valueOf(value);
+    }
+
+    public static String toString(char c) {
+        return String.valueOf(c);
+    }
+
+    public int compareTo(Character other) {
+        return compare(value, other.value);
+    }
+
+    public static int compare(char x, char y) {
+        return x - y;
+    }
+
+    private static int digitValue(int cp) {
+        for (int zero : DIGIT_ZEROS) {
+            if (cp >= zero && cp <= zero + 9) {
+                return cp - zero;
+            }
+        }
+        return -1;
+    }
+
+    private static boolean inRanges(int[] ranges, int cp) {
+        for (int i = 0; i < ranges.length; i += 2) {
+            if (cp >= ranges[i] && cp <= ranges[i + 1]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public static boolean isDigit(char c) {
+        return isDigit((int) c);
+    }
+
+    public static boolean isDigit(int cp) {
+        return digitValue(cp) >= 0;
+    }
+
+    public static boolean isLetter(char c) {
+        return isLetter((int) c);
+    }
+
+    public static boolean isLetter(int cp) {
+        if (cp < 0x100) {
+            return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == 0xAA || cp == 0xB5
+                    || cp == 0xBA || (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7);
+        }
+        return inRanges(LETTER_RANGES, cp);
+    }
+
+    public static boolean isLetterOrDigit(char c) {
+        return isLetterOrDigit((int) c);
+    }
+
+    public static boolean isLetterOrDigit(int cp) {
+        return isLetter(cp) || isDigit(cp);
+    }
+
+    public static boolean isAlphabetic(int cp) {
+        return isLetter(cp);
+    }
+
+    public static boolean isJavaIdentifierStart(char c) {
+        return isJavaIdentifierStart((int) c);
+    }
+
+    public static boolean isJavaIdentifierStart(int cp) {
+        return isLetter(cp) || cp == '$' || cp == '_';
+    }
+
+    public static boolean isJavaIdentifierPart(char c) {
+        return isJavaIdentifierPart((int) c);
+    }
+
+    public static boolean isJavaIdentifierPart(int cp) {
+        return isJavaIdentifierStart(cp) || isDigit(cp) || (cp >= 0 && cp <= 8)
+                || (cp >= 0x0E && cp <= 0x1B) || (cp >= 0x7F && cp <= 0x9F);
+    }
+
+    public static boolean isUpperCase(char c) {
+        return isUpperCase((int) c);
+    }
+
+    public static boolean isUpperCase(int cp) {
+        return isLetter(cp) && toLowerCase(cp) != cp;
+    }
+
+    public static boolean isLowerCase(char c) {
+        return isLowerCase((int) c);
+    }
+
+    public static boolean isLowerCase(int cp) {
+        return cp == 0xAA || cp == 0xBA || cp == 0xDF || (isLetter(cp) && toUpperCase(cp) != cp);
+    }
+
+    public static boolean isTitleCase(char c) {
+        return false;
+    }
+
+    public static char toUpperCase(char c) {
+        return (char) toUpperCase((int) c);
+    }
+
+    public static int toUpperCase(int cp) {
+        if ((cp >= 'a' && cp <= 'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
+                || (cp >= 0x3B1 && cp <= 0x3CB && cp != 0x3C2) || (cp >= 0x430 && cp <= 0x44F)) {
+            return cp - 32;
+        }
+        if (cp == 0xB5) {
+            return 0x39C;
+        }
+        if (cp == 0xFF) {
+            return 0x178;
+        }
+        if (cp == 0x3C2) {
+            return 0x3A3;
+        }
+        if (cp >= 0x450 && cp <= 0x45F) {
+            return cp - 80;
+        }
+        if (cp >= 0x100 && cp <= 0x17F && cp != 0x131 && cp != 0x138 && cp != 0x149
+                && cp != 0x17F && isLatinExtendedLower(cp)) {
+            return cp - 1;
+        }
+        return cp;
+    }
+
+    public static char toLowerCase(char c) {
+        return (char) toLowerCase((int) c);
+    }
+
+    public static int toLowerCase(int cp) {
+        if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+                || (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) || (cp >= 0x410 && cp <= 0x42F)) {
+            return cp + 32;
+        }
+        if (cp >= 0x400 && cp <= 0x40F) {
+            return cp + 80;
+        }
+        if (cp == 0x178) {
+            return 0xFF;
+        }
+        if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x138 && cp != 0x149
+                && cp != 0x178 && !isLatinExtendedLower(cp)) {
+            return cp + 1;
+        }
+        return cp;
+    }
+
+    /** In Latin Extended-A upper and lower case alternate; the parity flips at U+0139 and U+017A. */
+    private static boolean isLatinExtendedLower(int cp) {
+        boolean odd = (cp & 1) == 1;
+        return (cp >= 0x139 && cp <= 0x148) || cp >= 0x179 ? !odd : odd;
+    }
+
+    public static boolean isWhitespace(char c) {
+        return isWhitespace((int) c);
+    }
+
+    public static boolean isWhitespace(int cp) {
+        if (cp < 0x100) {
+            return (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
+        }
+        return isSpaceChar(cp) && cp != 0x2007 && cp != 0x202F;
+    }
+
+    public static boolean isSpaceChar(char c) {
+        return isSpaceChar((int) c);
+    }
+
+    public static boolean isSpaceChar(int cp) {
+        return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A)
+                || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
+    }
+
+    public static boolean isISOControl(char c) {
+        return isISOControl((int) c);
+    }
+
+    public static boolean isISOControl(int cp) {
+        return (cp >= 0 && cp <= 0x1F) || (cp >= 0x7F && cp <= 0x9F);
+    }
+
+    public static int digit(char c, int radix) {
+        return digit((int) c, radix);
+    }
+
+    public static int digit(int cp, int radix) {
+        if (radix < MIN_RADIX || radix > MAX_RADIX) {
+            return -1;
+        }
+        int d = digitValue(cp);
+        if (d < 0) {
+            if (cp >= 'a' && cp <= 'z') {
+                d = cp - 'a' + 10;
+            } else if (cp >= 'A' && cp <= 'Z') {
+                d = cp - 'A' + 10;
+            } else if (cp >= 0xFF21 && cp <= 0xFF3A) {
+                d = cp - 0xFF21 + 10;
+            } else if (cp >= 0xFF41 && cp <= 0xFF5A) {
+                d = cp - 0xFF41 + 10;
+            }
+        }
+        return d >= 0 && d < radix ? d : -1;
+    }
+
+    public static int getNumericValue(char c) {
+        return getNumericValue((int) c);
+    }
+
+    public static int getNumericValue(int cp) {
+        return digit(cp, MAX_RADIX);
+    }
+
+    public static char forDigit(int digit, int radix) {
+        if (digit < 0 || digit >= radix || radix < MIN_RADIX || radix > MAX_RADIX) {
+            return '\0';
+        }
+        return (char) (digit < 10 ? '0' + digit : 'a' + digit - 10);
+    }
+
+    public static boolean isHighSurrogate(char c) {
+        return c >= MIN_HIGH_SURROGATE && c <= MAX_HIGH_SURROGATE;
+    }
+
+    public static boolean isLowSurrogate(char c) {
+        return c >= MIN_LOW_SURROGATE && c <= MAX_LOW_SURROGATE;
+    }
+
+    public static boolean isSurrogate(char c) {
+        return c >= MIN_SURROGATE && c <= MAX_SURROGATE;
+    }
+
+    public static boolean isSurrogatePair(char high, char low) {
+        return isHighSurrogate(high) && isLowSurrogate(low);
+    }
+
+    public static boolean isBmpCodePoint(int cp) {
+        return cp >>> 16 == 0;
+    }
+
+    public static boolean isValidCodePoint(int cp) {
+        return cp >= MIN_CODE_POINT && cp <= MAX_CODE_POINT;
+    }
+
+    public static boolean isSupplementaryCodePoint(int cp) {
+        return cp >= MIN_SUPPLEMENTARY_CODE_POINT && cp <= MAX_CODE_POINT;
+    }
+
+    public static int charCount(int cp) {
+        return cp >= MIN_SUPPLEMENTARY_CODE_POINT ? 2 : 1;
+    }
+
+    public static int toCodePoint(char high, char low) {
+        return ((high - MIN_HIGH_SURROGATE) << 10) + (low - MIN_LOW_SURROGATE)
+                + MIN_SUPPLEMENTARY_CODE_POINT;
+    }
+
+    public static char highSurrogate(int cp) {
+        return (char) ((cp >>> 10) + (MIN_HIGH_SURROGATE - (MIN_SUPPLEMENTARY_CODE_POINT >>> 10)));
+    }
+
+    public static char lowSurrogate(int cp) {
+        return (char) ((cp & 0x3FF) + MIN_LOW_SURROGATE);
+    }
+
+    public static char[] toChars(int cp) {
+        if (isBmpCodePoint(cp)) {
+            return new char[] {(char) cp};
+        }
+        return new char[] {highSurrogate(cp), lowSurrogate(cp)};
+    }
+
+    public static char reverseBytes(char c) {
+        return (char) (((c & 0xFF00) >> 8) | (c << 8));
+    }
+}

@@ -1,0 +1,518 @@
+package java.lang;
+
+import java.util.ArrayList;
+import java.util.Comparator;
+
+/**
+ * An immutable sequence of chars. The whole value array is the string (the host builds literals
+ * the same way); the hash code is computed once and cached.
+ */
+public final class String implements java.io.Serializable, Comparable<String>, CharSequence {
+    public static final Comparator<String> CASE_INSENSITIVE_ORDER = new CaseInsensitiveOrder();
+
+    private final char[] value;
+    private int hash;
+
+    public String() {
+        value = new char[0];
+    }
+
+    public String(String original) {
+        value = original.value;
+        hash = original.hash;
+    }
+
+    public String(char[] chars) {
+        this(chars, 0, chars.length);
+    }
+
+    public String(char[] chars, int offset, int count) {
+        checkRange(offset, count, chars.length);
+        value = new char[count];
+        System.arraycopy(chars, offset, value, 0, count);
+    }
+
+    public String(int[] codePoints, int offset, int count) {
+        checkRange(offset, count, codePoints.length);
+        StringBuilder sb = new StringBuilder(count);
+        for (int i = offset; i < offset + count; i++) {
+            sb.appendCodePoint(codePoints[i]);
+        }
+        value = sb.toString().value;
+    }
+
+    public String(byte[] bytes) {
+        this(bytes, 0, bytes.length);
+    }
+
+    public String(byte[] bytes, int offset, int length) {
+        checkRange(offset, length, bytes.length);
+        value = Utf8.decode(bytes, offset, length);
+    }
+
+    public String(byte[] bytes, String charsetName) {
+        this(bytes, 0, bytes.length);
+    }
+
+    public String(StringBuilder builder) {
+        value = builder.toString().value;
+    }
+
+    public String(StringBuffer buffer) {
+        value = buffer.toString().value;
+    }
+
+    /** Takes ownership of chars without copying; for the library's builders. */
+    String(char[] chars, boolean share) {
+        value = chars;
+    }
+
+    private static void checkRange(int offset, int count, int length) {
+        if (offset < 0 || count < 0 || offset > length - count) {
+            throw new StringIndexOutOfBoundsException("offset " + offset + ", count " + count
+                    + ", length " + length);
+        }
+    }
+
+    public int length() {
+        return value.length;
+    }
+
+    public boolean isEmpty() {
+        return value.length == 0;
+    }
+
+    public char charAt(int index) {
+        if (index < 0 || index >= value.length) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        return value[index];
+    }
+
+    public int codePointAt(int index) {
+        char c = charAt(index);
+        if (Character.isHighSurrogate(c) && index + 1 < value.length
+                && Character.isLowSurrogate(value[index + 1])) {
+            return Character.toCodePoint(c, value[index + 1]);
+        }
+        return c;
+    }
+
+    public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        checkBounds(srcBegin, srcEnd);
+        System.arraycopy(value, srcBegin, dst, dstBegin, srcEnd - srcBegin);
+    }
+
+    public byte[] getBytes() {
+        return Utf8.encode(value, 0, value.length);
+    }
+
+    public byte[] getBytes(String charsetName) {
+        return getBytes();
+    }
+
+    public char[] toCharArray() {
+        char[] copy = new char[value.length];
+        System.arraycopy(value, 0, copy, 0, value.length);
+        return copy;
+    }
+
+    public boolean equals(Object anObject) {
+        if (this == anObject) {
+            return true;
+        }
+        if (!(anObject instanceof String)) {
+            return false;
+        }
+        char[] other = ((String) anObject).value;
+        if (other.length != value.length) {
+            return false;
+        }
+        for (int i = 0; i < value.length; i++) {
+            if (value[i] != other[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public boolean contentEquals(CharSequence cs) {
+        return equals(cs.toString());
+    }
+
+    public boolean equalsIgnoreCase(String other) {
+        return other != null && other.value.length == value.length
+                && regionMatches(true, 0, other, 0, value.length);
+    }
+
+    public int hashCode() {
+        int h = hash;
+        if (h == 0) {
+            for (char c : value) {
+                h = 31 * h + c;
+            }
+            hash = h;
+        }
+        return h;
+    }
+
+    public int compareTo(String other) {
+        int n = Math.min(value.length, other.value.length);
+        for (int i = 0; i < n; i++) {
+            if (value[i] != other.value[i]) {
+                return value[i] - other.value[i];
+            }
+        }
+        return value.length - other.value.length;
+    }
+
+    public int compareToIgnoreCase(String other) {
+        return CASE_INSENSITIVE_ORDER.compare(this, other);
+    }
+
+    private static char foldCase(char c) {
+        return Character.toLowerCase(Character.toUpperCase(c));
+    }
+
+    public boolean regionMatches(int toffset, String other, int ooffset, int len) {
+        return regionMatches(false, toffset, other, ooffset, len);
+    }
+
+    public boolean regionMatches(boolean ignoreCase, int toffset, String other, int ooffset,
+                                 int len) {
+        if (ooffset < 0 || toffset < 0 || toffset > (long) value.length - len
+                || ooffset > (long) other.value.length - len) {
+            return false;
+        }
+        for (int i = 0; i < len; i++) {
+            char a = value[toffset + i];
+            char b = other.value[ooffset + i];
+            if (a != b && !(ignoreCase && foldCase(a) == foldCase(b))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public boolean startsWith(String prefix, int toffset) {
+        return regionMatches(toffset, prefix, 0, prefix.value.length);
+    }
+
+    public boolean startsWith(String prefix) {
+        return startsWith(prefix, 0);
+    }
+
+    public boolean endsWith(String suffix) {
+        return startsWith(suffix, value.length - suffix.value.length);
+    }
+
+    public int indexOf(int ch) {
+        return indexOf(ch, 0);
+    }
+
+    public int indexOf(int ch, int fromIndex) {
+        for (int i = Math.max(fromIndex, 0); i < value.length; i++) {
+            if (value[i] == ch) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public int lastIndexOf(int ch) {
+        return lastIndexOf(ch, value.length - 1);
+    }
+
+    public int lastIndexOf(int ch, int fromIndex) {
+        for (int i = Math.min(fromIndex, value.length - 1); i >= 0; i--) {
+            if (value[i] == ch) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public int indexOf(String str) {
+        return indexOf(str, 0);
+    }
+
+    public int indexOf(String str, int fromIndex) {
+        int last = value.length - str.value.length;
+        for (int i = Math.max(fromIndex, 0); i <= last; i++) {
+            if (regionMatches(i, str, 0, str.value.length)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public int lastIndexOf(String str) {
+        return lastIndexOf(str, value.length);
+    }
+
+    public int lastIndexOf(String str, int fromIndex) {
+        for (int i = Math.min(fromIndex, value.length - str.value.length); i >= 0; i--) {
+            if (regionMatches(i, str, 0, str.value.length)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public boolean contains(CharSequence s) {
+        return indexOf(s.toString()) >= 0;
+    }
+
+    private void checkBounds(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || beginIndex > endIndex || endIndex > value.length) {
+            throw new StringIndexOutOfBoundsException("begin " + beginIndex + ", end " + endIndex
+                    + ", length " + value.length);
+        }
+    }
+
+    public String substring(int beginIndex) {
+        return substring(beginIndex, value.length);
+    }
+
+    public String substring(int beginIndex, int endIndex) {
+        checkBounds(beginIndex, endIndex);
+        if (beginIndex == 0 && endIndex == value.length) {
+            return this;
+        }
+        return new String(value, beginIndex, endIndex - beginIndex);
+    }
+
+    public CharSequence subSequence(int beginIndex, int endIndex) {
+        return substring(beginIndex, endIndex);
+    }
+
+    public String concat(String str) {
+        if (str.value.length == 0) {
+            return this;
+        }
+        char[] chars = new char[value.length + str.value.length];
+        System.arraycopy(value, 0, chars, 0, value.length);
+        System.arraycopy(str.value, 0, chars, value.length, str.value.length);
+        return new String(chars, true);
+    }
+
+    public String replace(char oldChar, char newChar) {
+        if (indexOf(oldChar) < 0) {
+            return this;
+        }
+        char[] chars = toCharArray();
+        for (int i = 0; i < chars.length; i++) {
+            if (chars[i] == oldChar) {
+                chars[i] = newChar;
+            }
+        }
+        return new String(chars, true);
+    }
+
+    public String replace(CharSequence target, CharSequence replacement) {
+        String from = target.toString();
+        String to = replacement.toString();
+        StringBuilder sb = new StringBuilder();
+        if (from.isEmpty()) {
+            for (char c : value) {
+                sb.append(to).append(c);
+            }
+            return sb.append(to).toString();
+        }
+        int start = 0;
+        for (int at = indexOf(from); at >= 0; at = indexOf(from, start)) {
+            sb.append(value, start, at - start).append(to);
+            start = at + from.value.length;
+        }
+        return start == 0 ? this : sb.append(value, start, value.length - start).toString();
+    }
+
+    public String trim() {
+        int begin = 0;
+        int end = value.length;
+        while (begin < end && value[begin] <= ' ') {
+            begin++;
+        }
+        while (end > begin && value[end - 1] <= ' ') {
+            end--;
+        }
+        return substring(begin, end);
+    }
+
+    public String strip() {
+        int begin = 0;
+        int end = value.length;
+        while (begin < end && Character.isWhitespace(value[begin])) {
+            begin++;
+        }
+        while (end > begin && Character.isWhitespace(value[end - 1])) {
+            end--;
+        }
+        return substring(begin, end);
+    }
+
+    public boolean isBlank() {
+        return strip().isEmpty();
+    }
+
+    public String repeat(int count) {
+        if (count < 0) {
+            throw new IllegalArgumentException("count is negative: " + count);
+        }
+        StringBuilder sb = new StringBuilder(value.length * count);
+        for (int i = 0; i < count; i++) {
+            sb.append(this);
+        }
+        return sb.toString();
+    }
+
+    public String toLowerCase() {
+        char[] chars = toCharArray();
+        for (int i = 0; i < chars.length; i++) {
+            chars[i] = Character.toLowerCase(chars[i]);
+        }
+        return new String(chars, true);
+    }
+
+    public String toUpperCase() {
+        char[] chars = toCharArray();
+        for (int i = 0; i < chars.length; i++) {
+            chars[i] = Character.toUpperCase(chars[i]);
+        }
+        return new String(chars, true);
+    }
+
+    /**
+     * Splits around a separator. Only literal separators are supported (a single char, or a
+     * string without regular-expression metacharacters, or a metacharacter escaped by a
+     * backslash), with the JDK's treatment of limit and trailing empty strings.
+     */
+    public String[] split(String regex) {
+        return split(regex, 0);
+    }
+
+    public String[] split(String regex, int limit) {
+        String sep = literalSeparator(regex);
+        ArrayList<String> parts = new ArrayList<String>();
+        int start = 0;
+        for (int at = nextSeparator(sep, 0); at >= 0 && (limit <= 0 || parts.size() < limit - 1);
+                at = nextSeparator(sep, start)) {
+            parts.add(substring(start, at));
+            start = at + sep.length();
+        }
+        if (parts.isEmpty()) {
+            return new String[] {this};
+        }
+        parts.add(substring(start));
+        int size = parts.size();
+        while (limit == 0 && size > 0 && parts.get(size - 1).isEmpty()) {
+            size--;
+        }
+        return parts.subList(0, size).toArray(new String[size]);
+    }
+
+    /** Where the next separator starts; an empty separator matches between every two chars. */
+    private int nextSeparator(String sep, int from) {
+        if (sep.isEmpty()) {
+            return from + 1 <= value.length ? from + 1 : -1;
+        }
+        return indexOf(sep, from);
+    }
+
+    private static String literalSeparator(String regex) {
+        if (regex.length() == 2 && regex.charAt(0) == '\\') {
+            return regex.substring(1);
+        }
+        for (int i = 0; i < regex.length(); i++) {
+            if (".$|()[{^?*+\\".indexOf(regex.charAt(i)) >= 0) {
+                throw new UnsupportedOperationException("regular expression: " + regex);
+            }
+        }
+        return regex;
+    }
+
+    public static String join(CharSequence delimiter, CharSequence... elements) {
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < elements.length; i++) {
+            if (i > 0) {
+                sb.append(delimiter);
+            }
+            sb.append(elements[i]);
+        }
+        return sb.toString();
+    }
+
+    public static String join(CharSequence delimiter, Iterable<? extends CharSequence> elements) {
+        StringBuilder sb = new StringBuilder();
+        boolean first = true;
+        for (CharSequence cs : elements) {
+            if (!first) {
+                sb.append(delimiter);
+            }
+            sb.append(cs);
+            first = false;
+        }
+        return sb.toString();
+    }
+
+    public String toString() {
+        return this;
+    }
+
+    public native String intern();
+
+    public static String valueOf(Object obj) {
+        return obj == null ? "null" : obj.toString();
+    }
+
+    public static String valueOf(char[] data) {
+        return new String(data);
+    }
+
+    public static String valueOf(char[] data, int offset, int count) {
+        return new String(data, offset, count);
+    }
+
+    public static String copyValueOf(char[] data) {
+        return new String(data);
+    }
+
+    public static String valueOf(boolean b) {
+        return b ? "true" : "false";
+    }
+
+    public static String valueOf(char c) {
+        return new String(new char[] {c}, true);
+    }
+
+    public static String valueOf(int i) {
+        return Integer.toString(i);
+    }
+
+    public static String valueOf(long l) {
+        return Long.toString(l);
+    }
+
+    public static String valueOf(float f) {
+        return Float.toString(f);
+    }
+
+    public static String valueOf(double d) {
+        return Double.toString(d);
+    }
+
+    /** The order of compareToIgnoreCase. */
+    private static final class CaseInsensitiveOrder implements Comparator<String> {
+        public int compare(String a, String b) {
+            int n = Math.min(a.value.length, b.value.length);
+            for (int i = 0; i < n; i++) {
+                char x = foldCase(a.value[i]);
+                char y = foldCase(b.value[i]);
+                if (x != y) {
+                    return x - y;
+                }
+            }
+            return a.value.length - b.value.length;
+        }
+    }
+}

@@ -1,0 +1,229 @@
+package java.util;
+
+/** Algorithms over collections (sort, search, reverse, shuffle, extremes) and the standard views. */
+public final class Collections {
+    @SuppressWarnings("rawtypes")
+    static final Comparator NATURAL_ORDER = new Comparator<Comparable<Object>>() {
+        public int compare(Comparable<Object> a, Comparable<Object> b) {
+            return a.compareTo(b);
+        }
+    };
+
+    @SuppressWarnings("rawtypes")
+    private static final Comparator REVERSE_ORDER = new Comparator<Comparable<Object>>() {
+        public int compare(Comparable<Object> a, Comparable<Object> b) {
+            return b.compareTo(a);
+        }
+    };
+
+    @SuppressWarnings("rawtypes")
+    public static final List EMPTY_LIST = unmodifiableList(new ArrayList<Object>(0));
+
+    private static Random shuffleSource;
+
+    private Collections() {
+    }
+
+    public static <T extends Comparable<? super T>> void sort(List<T> list) {
+        list.sort(null);
+    }
+
+    public static <T> void sort(List<T> list, Comparator<? super T> c) {
+        list.sort(c);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> int binarySearch(List<? extends Comparable<? super T>> list, T key) {
+        return binarySearch((List<T>) list, key, (Comparator<T>) NATURAL_ORDER);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> int binarySearch(List<? extends T> list, T key, Comparator<? super T> c) {
+        Comparator<? super T> order = c == null ? (Comparator<T>) NATURAL_ORDER : c;
+        int low = 0;
+        int high = list.size() - 1;
+        while (low <= high) {
+            int mid = (low + high) >>> 1;
+            int cmp = order.compare(list.get(mid), key);
+            if (cmp < 0) {
+                low = mid + 1;
+            } else if (cmp > 0) {
+                high = mid - 1;
+            } else {
+                return mid;
+            }
+        }
+        return -(low + 1);
+    }
+
+    public static void reverse(List<?> list) {
+        swapRange(list, 0, list.size() - 1);
+    }
+
+    private static void swapRange(List<?> list, int i, int j) {
+        for (; i < j; i++, j--) {
+            swap(list, i, j);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    public static void swap(List<?> list, int i, int j) {
+        List<Object> l = (List<Object>) list;
+        l.set(i, l.set(j, l.get(i)));
+    }
+
+    public static void shuffle(List<?> list) {
+        synchronized (Collections.class) {
+            if (shuffleSource == null) {
+                shuffleSource = new Random();
+            }
+        }
+        shuffle(list, shuffleSource);
+    }
+
+    public static void shuffle(List<?> list, Random rnd) {
+        for (int i = list.size(); i > 1; i--) {
+            swap(list, i - 1, rnd.nextInt(i));
+        }
+    }
+
+    public static <T> void fill(List<? super T> list, T obj) {
+        for (int i = 0; i < list.size(); i++) {
+            list.set(i, obj);
+        }
+    }
+
+    public static void rotate(List<?> list, int distance) {
+        int size = list.size();
+        if (size == 0) {
+            return;
+        }
+        distance %= size;
+        if (distance < 0) {
+            distance += size;
+        }
+        if (distance == 0) {
+            return;
+        }
+        swapRange(list, 0, size - 1);
+        swapRange(list, 0, distance - 1);
+        swapRange(list, distance, size - 1);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T extends Object & Comparable<? super T>> T min(Collection<? extends T> coll) {
+        return min(coll, (Comparator<T>) NATURAL_ORDER);
+    }
+
+    public static <T> T min(Collection<? extends T> coll, Comparator<? super T> comp) {
+        Iterator<? extends T> i = coll.iterator();
+        T candidate = i.next();
+        while (i.hasNext()) {
+            T next = i.next();
+            if (comp.compare(next, candidate) < 0) {
+                candidate = next;
+            }
+        }
+        return candidate;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T extends Object & Comparable<? super T>> T max(Collection<? extends T> coll) {
+        return max(coll, (Comparator<T>) NATURAL_ORDER);
+    }
+
+    public static <T> T max(Collection<? extends T> coll, Comparator<? super T> comp) {
+        Iterator<? extends T> i = coll.iterator();
+        T candidate = i.next();
+        while (i.hasNext()) {
+            T next = i.next();
+            if (comp.compare(next, candidate) > 0) {
+                candidate = next;
+            }
+        }
+        return candidate;
+    }
+
+    public static int frequency(Collection<?> c, Object o) {
+        int result = 0;
+        for (Object e : c) {
+            if (Objects.equals(o, e)) {
+                result++;
+            }
+        }
+        return result;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> Comparator<T> reverseOrder() {
+        return (Comparator<T>) REVERSE_ORDER;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> Comparator<T> reverseOrder(final Comparator<T> cmp) {
+        if (cmp == null) {
+            return (Comparator<T>) REVERSE_ORDER;
+        }
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return cmp.compare(b, a);
+            }
+        };
+    }
+
+    @SafeVarargs
+    public static <T> boolean addAll(Collection<? super T> c, T... elements) {
+        boolean result = false;
+        for (T element : elements) {
+            result |= c.add(element);
+        }
+        return result;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> List<T> emptyList() {
+        return (List<T>) EMPTY_LIST;
+    }
+
+    public static <T> List<T> singletonList(T o) {
+        ArrayList<T> list = new ArrayList<T>(1);
+        list.add(o);
+        return unmodifiableList(list);
+    }
+
+    public static <T> List<T> nCopies(int n, T o) {
+        if (n < 0) {
+            throw new IllegalArgumentException("List length = " + n);
+        }
+        ArrayList<T> list = new ArrayList<T>(n);
+        for (int i = 0; i < n; i++) {
+            list.add(o);
+        }
+        return unmodifiableList(list);
+    }
+
+    public static <T> List<T> unmodifiableList(final List<? extends T> list) {
+        return new UnmodifiableList<T>(list);
+    }
+
+    /** A read-only view of a list. */
+    private static class UnmodifiableList<E> extends AbstractList<E> implements RandomAccess {
+        private final List<? extends E> list;
+
+        UnmodifiableList(List<? extends E> list) {
+            this.list = Objects.requireNonNull(list);
+        }
+
+        public E get(int index) {
+            return list.get(index);
+        }
+
+        public int size() {
+            return list.size();
+        }
+
+        public void sort(Comparator<? super E> c) {
+            throw new UnsupportedOperationException();
+        }
+    }
+}

@@ -1,0 +1,12 @@
+package java.util;
+
+/** Thrown by Stack when it is empty. */
+public class EmptyStackException extends RuntimeException {
+    public EmptyStackException() {
+        super();
+    }
+
+    public EmptyStackException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,8 @@
+package java.util;
+
+/** The older cursor of Vector and Hashtable. */
+public interface Enumeration<E> {
+    boolean hasMoreElements();
+
+    E nextElement();
+}

@@ -1,0 +1,12 @@
+package java.util;
+
+/** Thrown when an iterator or enumeration has no more elements. */
+public class NoSuchElementException extends RuntimeException {
+    public NoSuchElementException() {
+        super();
+    }
+
+    public NoSuchElementException(String message) {
+        super(message);
+    }
+}
