@@ -29,7 +29,8 @@ namespace {
 enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
 enum {
   AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
-  FirstMajorRequiringAbstractInterfaces = 50, MaxArgumentWords = 255
+  FirstMajorRequiringAbstractInterfaces = 50, FirstMajorRequiringStaticClinit = 51,
+  MaxArgumentWords = 255
 };
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
@@ -86,6 +87,7 @@ struct Parser {
   bool readMethods();
   bool readMemberHead(uint16_t* access, const char** memberName, const char** descriptor,
                       bool method);
+  bool checkInitializer(uint16_t* access, const char* memberName, const char* descriptor);
   bool readFieldAttributes(CfField* field);
   bool readMethodAttributes(CfMethod* method);
   bool readCode(CfMethod* method, uint32_t attributeLength);
@@ -447,6 +449,22 @@ bool Parser::readMemberHead(uint16_t* access, const char** memberName, const cha
                 *memberName, name, *descriptor);
   if (method && argumentWords(*descriptor) + !(*access & AccStatic) > MaxArgumentWords)
     return fail(ErrClassFormat, "Too many arguments in method signature in class file %s", name);
+  return !method || checkInitializer(access, *memberName, *descriptor);
+}
+
+// The initializers run without (<clinit>) and with (<init>) a receiver, whatever the flags say:
+// so <clinit> is ()V and static (implied before version 51), <init> is not static.
+bool Parser::checkInitializer(uint16_t* access, const char* memberName, const char* descriptor) {
+  if (strcmp(memberName, "<clinit>") == 0) {
+    if (strcmp(descriptor, "()V") != 0)
+      return fail(ErrClassFormat, "Method <clinit> in class %s has illegal signature \"%s\"", name,
+                  descriptor);
+    if (cf->major < FirstMajorRequiringStaticClinit) *access |= AccStatic;
+    if (!(*access & AccStatic))
+      return fail(ErrClassFormat, "Method <clinit> is not static in class file %s", name);
+  } else if (strcmp(memberName, "<init>") == 0 && (*access & AccStatic)) {
+    return fail(ErrClassFormat, "Method <init> is static in class file %s", name);
+  }
   return true;
 }
 

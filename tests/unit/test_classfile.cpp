@@ -327,7 +327,8 @@ struct Method {
 };
 
 Bytes buildClass(const Method& m, unsigned major = 52, unsigned classAccess = 0x21,
-                 const std::string& descriptor = "()V") {
+                 const std::string& descriptor = "()V", const char* name = "m",
+                 unsigned methodAccess = 0x0009) {
   Bytes b = {0xca, 0xfe, 0xba, 0xbe, 0, 0, 0, uint8_t(major)};
   auto u1 = [&](unsigned v) { b.push_back(uint8_t(v)); };
   auto u2 = [&](unsigned v) { u1(v >> 8); u1(v); };
@@ -336,12 +337,12 @@ Bytes buildClass(const Method& m, unsigned major = 52, unsigned classAccess = 0x
   u2(9);                                                     // constants 1..8
   utf8("T"); u1(ConstClass); u2(1);                         // 1, 2
   utf8("java/lang/Object"); u1(ConstClass); u2(3);          // 3, 4
-  utf8("m"); utf8(descriptor.c_str()); utf8("Code");        // 5, 6, 7
+  utf8(name); utf8(descriptor.c_str()); utf8("Code");       // 5, 6, 7
   u1(ConstInteger); u4(42);                                 // 8
   u2(classAccess); u2(2); u2(4); u2(0);                     // T, Object, no interfaces
   u2(0);                                                    // no fields
   u2(1);
-  u2(0x0009); u2(5); u2(6); u2(1);                          // public static m()V, one attribute
+  u2(methodAccess); u2(5); u2(6); u2(1);                    // the method, one attribute
   u2(7); u4(12 + m.code.size() + 8 * m.handlers.size());
   u2(m.maxStack); u2(m.maxLocals); u4(m.code.size());
   for (uint8_t c : m.code) u1(c);
@@ -477,6 +478,29 @@ TEST(ClassFileChecker, ArgumentWords) {
   EXPECT_EQ(over.kind, ErrClassFormat);
   EXPECT_NE(over.message.find("Too many arguments in method signature in class file T"),
             std::string::npos) << over.message;
+}
+
+// The initializers: <clinit> is run without a receiver, <init> with one.
+TEST(ClassFileChecker, Initializers) {
+  struct Case { const char* name; unsigned major; const char* method; const char* descriptor;
+                unsigned access; const char* fault; };
+  const Case cases[] = {
+    {"static <clinit>", 52, "<clinit>", "()V", 0x0008, nullptr},
+    {"old <clinit> without static", 50, "<clinit>", "()V", 0x0000, nullptr},
+    {"<clinit> without static", 51, "<clinit>", "()V", 0x0000, "Method <clinit> is not static"},
+    {"<clinit> with arguments", 52, "<clinit>", "(I)V", 0x0008, "Method <clinit> in class T has "
+                                                                "illegal signature \"(I)V\""},
+    {"<init>", 52, "<init>", "()V", 0x0001, nullptr},
+    {"static <init>", 52, "<init>", "()V", 0x0009, "Method <init> is static in class file T"},
+    {"<init> returning int", 52, "<init>", "()I", 0x0001, "has illegal signature"},
+  };
+  for (const Case& c : cases) {
+    Outcome got = load(buildClass(Method({RETURN}), c.major, 0x21, c.descriptor, c.method, c.access));
+    EXPECT_EQ(got.kind, c.fault ? ErrClassFormat : ErrNone) << c.name << ": " << got.message;
+    if (c.fault) {
+      EXPECT_NE(got.message.find(c.fault), std::string::npos) << c.name << ": " << got.message;
+    }
+  }
 }
 
 // invokedynamic is an instruction from version 51 on (the interpreter refuses to run it); before,
