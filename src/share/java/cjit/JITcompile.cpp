@@ -1,0 +1,110 @@
+// The compile driver: compiles one method on its first call, under its class's compile lock, or
+// gives it to the interpreter for good; installs the code in the method's record.
+#include <cstdio>
+#include <cstring>
+
+#include "JITPass1.h"
+#include "JITpcmap.h"
+#include "JITruntime.h"
+
+// The per-class compile lock: a host monitor keyed apart from the class object's own monitor.
+static uint32_t compileLockKey(Handle cls) { return (uint32_t)(uintptr_t)cls + 1; }
+
+// Prints the refusals that apply; true when the method must not be compiled.
+static bool refused(CompileContext* cx) {
+  const char* className = JITClassOf(cx->classHandle)->name;
+  const char* methodName = cx->method->name;
+  bool refuse = false;
+  if (strcmp(methodName, "<clinit>") == 0) {
+    refuse = true;
+    if (JITDetailsFlag) printf("Won't compile method: %s.<clinit>\n", className);
+  }
+  if (JITCompileList) {
+    if (!JITMethodListMatch(JITCompileList, className, methodName)) {
+      refuse = true;
+      if (JITDetailsFlag) {
+        fprintf(stderr, "Won't compile method: %s.%s\n", className, methodName);
+        fflush(stderr);
+      }
+    }
+  } else if (JITExcludeList && JITMethodListMatch(JITExcludeList, className, methodName)) {
+    refuse = true;
+    if (JITDetailsFlag) printf("Won't compile method: %s.%s\n", className, methodName);
+  }
+  return refuse;
+}
+
+// Runs the passes; every failure leaves through the context's failure exit.
+static void compileBody(CompileContext* cx) {
+  MethodBlock* mb = cx->method;
+  if (JITTraceFlag) {
+    printf("DYNAMICALLY COMPILING %s.%s mb=0x%x\n", JITClassOf(cx->classHandle)->name, mb->name,
+           (unsigned)(uintptr_t)mb);
+    fflush(stdout);
+  }
+  JITPass1(cx);
+  // Code generation is not part of this compiler yet: every method stays interpreted.
+  JITCompileFailed(cx, nullptr);
+}
+
+// Publishes the code that assembly left in the method's CodeInfo. The range goes into the code
+// map before compiledCode points at it, so the code can be found as soon as it can run.
+static void install(CompileContext* cx) {
+  MethodBlock* mb = cx->method;
+  CodeInfo* info = (CodeInfo*)mb->codeInfo;
+  uint8_t* code = info->code;
+  info->code = nullptr;
+  if (!JITPCMapInsert(code, info->extent, mb)) JITCompileFailed(cx, "Not enough memory for the JIT compiler\n");
+  if (info->savedMaxStack != 0xFFFF || info->savedLocalWords != 0xFFFF) {
+    mb->compiledFlags |= CompiledFrameSizesValid;
+    mb->maxStack = info->savedMaxStack;
+  } else {
+    info->savedMaxStack = info->savedLocalWords = 0;
+  }
+  mb->compiledCode = code;
+  mb->invoker = (void*)hostInvokeCompiled;
+  mb->access |= AccCompiled;
+  mb->compiledFlags = (mb->compiledFlags | CompiledDone) & ~CompiledClearedOnSuccess;
+}
+
+// Whatever a failed compilation left in the record belongs to code that will never run.
+static void giveUp(MethodBlock* mb) {
+  mb->codeInfo = nullptr;
+  mb->compiledFlags = (mb->compiledFlags & ~CompiledCodeOffset8) | CompiledGivenUp;
+  JITRevertToInterpreter(mb);
+}
+
+// Under the compile lock, for a method neither compiled nor given up.
+static void compileLocked(CompileContext* cx) {
+  if (setjmp(cx->failExit) == 0) {
+    JITWorkspaceInit(cx);
+    cx->cpFailed = (uint8_t*)JITWorkspaceCalloc(cx, JITClassOf(cx->classHandle)->constantPoolCount, 1);
+    if (refused(cx)) {
+      giveUp(cx->method);
+    } else {
+      compileBody(cx);
+      install(cx);
+    }
+  } else {
+    giveUp(cx->method);
+  }
+  JITWorkspaceRelease(cx);
+}
+
+void* JITCompileMethod(MethodBlock* mb) {
+  CompileContext cx;
+  memset(&cx, 0, sizeof cx);
+  cx.env = hostCurrentEnv();
+  cx.method = mb;
+  cx.classHandle = mb->classHandle;
+  // A host invocation's argument words lie just above the operand-stack top; whatever runs on
+  // this thread during the compilation must leave them alone.
+  JavaFrame* frame = cx.env->currentFrame;
+  frame->optop += mb->argWords;
+  uint32_t key = compileLockKey(cx.classHandle);
+  hostMonitorEnter(key);
+  if (!(mb->compiledFlags & (CompiledDone | CompiledGivenUp))) compileLocked(&cx);
+  hostMonitorExit(key);
+  frame->optop -= mb->argWords;
+  return mb->compiledCode;
+}
