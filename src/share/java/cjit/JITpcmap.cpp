@@ -74,7 +74,7 @@ int JITPCMapInsert(void* start, uint32_t length, MethodBlock* mb) {
   node->start = (uintptr_t)start;
   node->end = (uintptr_t)start + length - 1;
   node->method = mb;
-  PCMapNode* pred[PCMapMaxLevel];
+  PCMapNode* pred[PCMapMaxLevel] = {};
   findPredecessors(node->start, pred);
   for (int i = currentLevel; i < level; i++) pred[i] = JITPCMapHead;
   // The new levels only lead to the sentinel until the node is linked into them.
@@ -89,7 +89,7 @@ int JITPCMapInsert(void* start, uint32_t length, MethodBlock* mb) {
 
 void JITPCMapRemove(void* start) {
   hostSysMonitorEnter(pcMapLock);
-  PCMapNode* pred[PCMapMaxLevel];
+  PCMapNode* pred[PCMapMaxLevel] = {};
   findPredecessors((uintptr_t)start, pred);
   PCMapNode* node = pred[0]->next[0];
   if (node != sentinel && node->start == (uintptr_t)start) {
