@@ -381,3 +381,267 @@ TEST_F(LoopTree, SortIsInPlaceTakingTheLastOfEqualTargets) {
 }
 
 }  // namespace
+
+// ---- pass 1 over what javac produces
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "classfile.h"
+
+namespace {
+
+// A parsed class file as the host lays its constant pool out: tag bytes behind word 0, nothing
+// resolved but the numeric constants, nothing loaded, so that every signature comes from its
+// name-and-type entry.
+struct JavacClass {
+  cjvm::ClassFile cf;
+  ClassBlock block = {};
+  ObjectHandle handle = {};
+  std::vector<uint8_t> tags;
+  std::vector<uint32_t> words;
+
+  void layOut() {
+    size_t n = cf.cp.size();
+    tags.assign(n, 0);
+    words.assign(n, 0);
+    for (size_t i = 1; i < n; i++) {
+      const cjvm::CfConstant& c = cf.cp[i];
+      tags[i] = c.tag;
+      switch (c.tag) {
+        case ConstUtf8: words[i] = (uint32_t)(uintptr_t)c.utf8; break;
+        case ConstInteger:
+        case ConstFloat:
+          tags[i] |= ConstResolved;
+          words[i] = c.bits;
+          break;
+        case ConstLong:
+        case ConstDouble:
+          tags[i] |= ConstResolved;
+          words[i] = (uint32_t)c.bits64;
+          words[i + 1] = (uint32_t)(c.bits64 >> 32);
+          break;
+        case ConstClass:
+        case ConstString: words[i] = c.a; break;
+        default: words[i] = (uint32_t)c.a << 16 | c.b; break;
+      }
+    }
+    words[0] = (uint32_t)(uintptr_t)tags.data();
+    block.name = cf.thisName;
+    block.constantPool = words.data();
+    block.constantPoolCount = (uint16_t)n;
+    block.status = ClassStatusLinked;
+    handle.body = &block;
+  }
+};
+
+bool readFile(const std::string& path, std::vector<uint8_t>* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+void findClassFiles(const std::string& dir, std::vector<std::string>* out) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    std::string path = dir + "/" + name;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      // Deliberately broken class files and the test framework's own tree are not javac's output.
+      if (name != "malformed" && name != "googletest" && name != "CMakeFiles") findClassFiles(path, out);
+    } else if (name.size() > 6 && name.compare(name.size() - 6, 6, ".class") == 0) {
+      out->push_back(path);
+    }
+  }
+  closedir(d);
+}
+
+// The refusals javac's output can meet: invokedynamic (refused as an unknown opcode) and "ldc" of
+// a class literal (a constant that pushes no Integer, Float, Long, Double or String).
+std::string refusalIn(const uint8_t* code, uint32_t length, const std::vector<uint8_t>& tags) {
+  for (uint32_t p = 0; p < length;) {
+    int op = code[p];
+    if (op == BcXxxunusedxxx) return "Warning: Unknown bytecode\n";
+    if (op == BcLdc || op == BcLdcW) {
+      int index = op == BcLdc ? code[p + 1] : (int)JITReadU16(code + p + 1);
+      int tag = tags[index] & ConstTagMask;
+      if (tag != ConstInteger && tag != ConstFloat && tag != ConstString)
+        return "Warning: Unexpected constant pool type\n";
+    }
+    int span = JITInstructionSpan(code, p);
+    if (span <= 0) break;
+    p += span;
+  }
+  return "";
+}
+
+// A program of our own, compiled at test time, that reaches most opcodes javac emits.
+const char* sampleSource = R"JAVA(
+public class Pass1Sample {
+  static long counter = 3;
+  double weight = 1.5;
+  int[] values = new int[4];
+  static synchronized int sync(int x) { return x + 1; }
+  int switches(int k, String s) {
+    int r;
+    switch (k) { case 0: r = 1; break; case 1: r = 7; break; case 2: r = 9; break; default: r = -1; }
+    switch (k) { case 10: r += 1; break; case 1000: r += 2; break; case -5: r += 3; break; }
+    switch (s) { case "a": r++; break; case "bb": r--; break; default: break; }
+    return r;
+  }
+  long arith(long a, double d, float f, int i, short s, byte b, char c) {
+    long x = a * i + (long) d - (a >>> 3) + (a << i) + (a % 7) / (i | 1);
+    double y = d * f / (i + 0.5) - Math.floor(d) % 3.0;
+    float z = f * 2 + i;
+    x += (long) y + (long) z + s + b + c;
+    x ^= ~a & (i >> 2);
+    boolean p = a > 3, q = d < f, r = i != 0 && f >= 0;
+    return x + (p ? 1 : 0) + (q == r ? 2 : 3) + (char) x + (short) x + (byte) x;
+  }
+  Object objects(Object o) throws Exception {
+    int[][] grid = new int[3][4];
+    grid[1][2] = values.length;
+    Object[] arr = new String[2];
+    if (o.getClass() == String.class) arr[1] = o;
+    if (o instanceof String) arr[0] = (String) o;
+    if (o == null) throw new IllegalArgumentException("null");
+    synchronized (this) { weight += grid[1][2]; }
+    try {
+      values[5] = 1;
+    } catch (ArrayIndexOutOfBoundsException e) {
+      counter++;
+    } finally {
+      counter--;
+    }
+    StringBuilder sb = new StringBuilder();
+    for (Object e : arr) sb.append(e).append(',');
+    Runnable run = new Runnable() { public void run() { counter += 2; } };
+    run.run();
+    return sb.toString() + counter + weight;
+  }
+  int loops(int n) {
+    int a = 0, b = 0, c = 0;
+    for (int i = 0; i < 100; i++) { a += 1; b += 2; c += 3; }
+    int j = n;
+    while (j-- > 0) { a = a + 1; b = b + 2; c = c + 3; }
+    do { n >>= 1; } while (n != 0);
+    label: for (int i = 0; i < 10; i++) for (int k = 0; k < 10; k++) { if (k == i) continue label; a++; }
+    return a + b + c;
+  }
+  static double[] dmath(double[] v) {
+    for (int i = 1; i < v.length; i++) v[i] = v[i - 1] * 0.5 + Math.sqrt(v[i]);
+    long[] w = new long[v.length];
+    w[0] = (long) v[0];
+    return v;
+  }
+}
+)JAVA";
+
+std::string compileSample() {
+  char dir[] = "/tmp/pass1sampleXXXXXX";
+  if (!mkdtemp(dir)) return "";
+  std::string d = dir;
+  std::ofstream(d + "/Pass1Sample.java") << sampleSource;
+  std::string cmd = "javac --release 8 -nowarn -d " + d + " " + d + "/Pass1Sample.java 2>&1";
+  if (system(cmd.c_str()) != 0) return "";
+  return d;
+}
+
+TEST(Pass1Javac, EveryMethodOfJavacOutputPasses) {
+  fake::HostScope scope;
+  std::string sampleDir = compileSample();
+  ASSERT_FALSE(sampleDir.empty()) << "javac failed";
+  std::vector<std::string> files;
+  findClassFiles(sampleDir, &files);
+  size_t sampleFiles = files.size();
+  ASSERT_GE(sampleFiles, 2u);
+  findClassFiles(CJIT_OUT, &files);  // the class library and the compiled test programs
+
+  int methods = 0, refused = 0, collapsed = 0;
+  for (const std::string& path : files) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readFile(path, &bytes)) << path;
+    JavacClass jc;
+    cjvm::ClassError err = {};
+    if (!cjvm::parseClassFile(bytes.data(), bytes.size(), &jc.cf, &err) || !cjvm::verifyClassFile(&jc.cf, &err)) {
+      ADD_FAILURE() << path << ": " << err.message;
+      continue;
+    }
+    jc.layOut();
+    for (cjvm::CfMethod& cm : jc.cf.methods) {
+      if (!cm.hasCode) continue;
+      std::vector<ExceptionEntry> handlers;
+      for (const cjvm::CfHandler& h : cm.handlers) {
+        ExceptionEntry e = {};
+        e.start = h.startPc;
+        e.end = h.endPc;
+        e.handler = h.handlerPc;
+        e.catchType = h.catchType;
+        handlers.push_back(e);
+      }
+      MethodBlock mb = {};
+      mb.classHandle = &jc.handle;
+      mb.name = cm.name;
+      mb.signature = cm.descriptor;
+      mb.code = cm.code;
+      mb.codeLength = cm.codeLength;
+      mb.exceptionTable = handlers.empty() ? nullptr : handlers.data();
+      mb.exceptionCount = (uint32_t)handlers.size();
+      mb.maxStack = cm.maxStack;
+      mb.localWords = cm.maxLocals;
+      std::vector<uint8_t> failed(jc.cf.cp.size());
+      CompileContext cx = {};
+      cx.env = &scope.h.env;
+      cx.method = &mb;
+      cx.classHandle = &jc.handle;
+      cx.cpFailed = failed.data();
+      JITWorkspaceInit(&cx);
+      std::string where = std::string(jc.cf.thisName) + "." + cm.name + cm.descriptor;
+      std::string failure = fake::failureOf(&cx, [&] { JITPass1(&cx); });
+      methods++;
+      if (!failure.empty()) {
+        EXPECT_EQ(failure, refusalIn(cm.code, cm.codeLength, jc.tags)) << where;
+        refused++;
+        JITWorkspaceRelease(&cx);
+        continue;
+      }
+      ASSERT_TRUE(cx.pcInfo[0].flags & PcVisited) << where;
+      bool inLoop = false;  // between the two marks of a collapsed loop, depths hold local numbers
+      for (uint32_t p = 0; p < cm.codeLength; p++) {
+        const PcInfo& pi = cx.pcInfo[p];
+        if (pi.flags & PcCollapsed) {
+          collapsed++;
+          inLoop = !inLoop;
+          continue;
+        }
+        if (inLoop) continue;
+        if (pi.flags & (PcJoin | PcLabel)) {
+          EXPECT_TRUE(pi.flags & PcRecorded) << where << " at " << p;
+        }
+        if (pi.flags & PcRecorded) {
+          EXPECT_GE(pi.depth, 0) << where << " at " << p;
+          EXPECT_LE(pi.depth, cm.maxStack) << where << " at " << p;
+        }
+      }
+      for (const ExceptionEntry& e : handlers) EXPECT_EQ(cx.pcInfo[e.handler].depth, 1) << where;
+      JITWorkspaceRelease(&cx);
+    }
+  }
+  printf("pass 1 over %d methods of %zu class files (%zu of the sample): %d refused (invokedynamic, class literals), "
+         "%d collapsed-loop marks\n",
+         methods, files.size(), sampleFiles, refused, collapsed);
+  EXPECT_GE(methods, 10);
+  std::string cleanup = "rm -rf " + sampleDir;
+  EXPECT_EQ(system(cleanup.c_str()), 0);
+}
+
+}  // namespace
