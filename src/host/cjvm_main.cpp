@@ -1,0 +1,134 @@
+// The cjvm launcher: `cjvm [-cp DIRS] [-Xint] [-Xmx SIZE] [-Xss SIZE] CLASS [ARGS...]`, with the
+// java launcher's messages and exit statuses. The class library is classes/ beside the binary.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+namespace {
+
+const char* const usage =
+    "Usage: cjvm [options] <mainclass> [args...]\n"
+    "           (to execute a class)\n"
+    "where options include:\n"
+    "    -cp <class search path of directories>\n"
+    "    -classpath <class search path of directories>\n"
+    "    --class-path <class search path of directories>\n"
+    "                  A : separated list of directories to search for class files.\n"
+    "    -Xint         interpreted mode execution only (no compiler)\n"
+    "    -Xmx<size>    maximum heap size, e.g. -Xmx64m\n"
+    "    -Xss<size>    Java thread stack size, e.g. -Xss1m\n"
+    "    -Xquick:off|indexed|all\n"
+    "                  which quick bytecodes the interpreter writes\n"
+    "    -version      print product version to the error stream and exit\n"
+    "    -help, -h, -? print this help message to the output stream and exit\n"
+    "\n"
+    "JIT_ARGS in the environment passes options to the compiler.\n";
+
+int fatal(const char* message, const char* arg) {
+  fprintf(stderr, message, arg);
+  fprintf(stderr, "Error: Could not create the Java Virtual Machine.\n"
+                  "Error: A fatal exception has occurred. Program will exit.\n");
+  return 1;
+}
+
+// "64m", "1g", "4096k", "1000000": bytes, or 0 when the text is not a size.
+uint64_t parseSize(const char* text) {
+  char* end;
+  unsigned long long n = strtoull(text, &end, 10);
+  if (end == text) return 0;
+  uint64_t scale = 1;
+  switch (*end) {
+    case 'k': case 'K': scale = 1 << 10; end++; break;
+    case 'm': case 'M': scale = 1 << 20; end++; break;
+    case 'g': case 'G': scale = 1 << 30; end++; break;
+  }
+  return *end ? 0 : n * scale;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> dirs;
+  size_t start = 0;
+  for (;;) {
+    size_t colon = path.find(':', start);
+    dirs.push_back(path.substr(start, colon - start));
+    if (colon == std::string::npos) return dirs;
+    start = colon + 1;
+  }
+}
+
+std::string besideExecutable(const char* leaf) {
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return leaf;
+  self[n] = 0;
+  char* slash = strrchr(self, '/');
+  if (slash) *slash = 0;
+  return std::string(self) + "/" + leaf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cjvm::VmOptions options;
+  options.useCompiler = true;
+  options.classesDir = besideExecutable("classes");
+  const char* classPath = getenv("CLASSPATH");
+  int quick = -1;
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; i++) {
+    const char* a = argv[i];
+    bool sizeOption = strncmp(a, "-Xmx", 4) == 0 || strncmp(a, "-Xss", 4) == 0;
+    if (!strcmp(a, "-cp") || !strcmp(a, "-classpath") || !strcmp(a, "--class-path")) {
+      if (++i == argc) {
+        fprintf(stderr, "Error: %s requires class path specification\n", a);
+        return 1;
+      }
+      classPath = argv[i];
+    } else if (!strcmp(a, "-Xint")) {
+      options.useCompiler = false;
+    } else if (sizeOption) {
+      const char* text = a[4] ? a + 4 : (i + 1 < argc ? argv[++i] : "");
+      uint64_t bytes = parseSize(text);
+      bool heap = a[3] == 'x';
+      if (heap && (bytes < (1u << 20) || bytes > (3ull << 30)))
+        return fatal("Invalid maximum heap size: -Xmx%s\n", text);
+      if (!heap && (bytes < (64u << 10) || bytes > (1u << 30)))
+        return fatal("Invalid thread stack size: -Xss%s\n", text);
+      (heap ? options.heapBytes : options.stackBytes) = uint32_t(bytes);
+    } else if (!strncmp(a, "-Xquick:", 8)) {
+      const char* mode = a + 8;
+      quick = !strcmp(mode, "off") ? cjvm::QuickOff : !strcmp(mode, "indexed") ? cjvm::QuickIndexed
+              : !strcmp(mode, "all")   ? cjvm::QuickAll : -2;
+      if (quick == -2) return fatal("Unrecognized option: %s\n", a);
+    } else if (!strcmp(a, "-version")) {
+      fprintf(stderr, "cjvm version \"1.8.0_cjvm\"\ncjvm Runtime Environment (i386, interpreter%s)\n",
+              options.useCompiler ? " and JIT compiler" : " only");
+      return 0;
+    } else if (!strcmp(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") || !strcmp(a, "--help")) {
+      fputs(usage, stdout);
+      return 0;
+    } else {
+      return fatal("Unrecognized option: %s\n", a);
+    }
+  }
+  if (i == argc) {
+    fputs(usage, stderr);
+    return 1;
+  }
+  options.classPath = splitPath(classPath ? classPath : ".");
+  if (!cjvm::bootVm(options)) return 1;
+  if (quick >= 0) cjvm::vm.quickMode = cjvm::QuickMode(quick);
+  // Loading the compiler (libcjit.so beside the binary, unless -Xint) belongs here, once the boot
+  // classes are initialised; until then every method runs interpreted.
+  std::vector<std::string> args(argv + i + 1, argv + argc);
+  int status = cjvm::runMain(argv[i], args);
+  fflush(stdout);
+  fflush(stderr);
+  _exit(status);
+}

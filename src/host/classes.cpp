@@ -1,0 +1,413 @@
+// Class loading: the table of loaded classes, reading class files from the class library and the
+// class path, turning a parsed class file into a HostClass with its constant pool, method and
+// field records, and the synthetic classes (primitives and arrays).
+#include <sys/stat.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+enum { StatusLoading = 0x1 };   // between being entered in the table and being linked
+
+struct ClassTable {
+  std::recursive_mutex lock;
+  std::unordered_map<const char*, Handle> byName;   // keyed by interned name
+  std::vector<Handle> all;                          // load order
+};
+
+ClassTable& classes() {
+  static ClassTable* t = new ClassTable{};
+  return *t;
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>* out) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return false;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fclose(f);
+    return false;
+  }
+  out->resize(size_t(st.st_size));
+  size_t got = st.st_size ? fread(out->data(), 1, out->size(), f) : 0;
+  fclose(f);
+  return got == out->size();
+}
+
+// Looks for name.class in the class library, then on the class path; sets the defining loader.
+bool findClassFile(const char* name, std::vector<uint8_t>* bytes, void** loader) {
+  std::string file = std::string("/") + name + ".class";
+  if (!vm.options.classesDir.empty() && readFile(vm.options.classesDir + file, bytes)) {
+    *loader = nullptr;
+    return true;
+  }
+  for (const std::string& dir : vm.options.classPath) {
+    if (readFile((dir.empty() ? std::string(".") : dir) + file, bytes)) {
+      *loader = vm.appLoader;
+      return true;
+    }
+  }
+  return false;
+}
+
+Handle newClassHandle(HostClass* hc) {
+  uintptr_t classMethods = vm.classClass ? uintptr_t(classOf(vm.classClass)->methodTable) : 0;
+  Handle h = allocRawHandle(hc, classMethods);
+  hc->self = h;
+  return h;
+}
+
+void enterClass(Handle h) {
+  ClassTable& t = classes();
+  t.byName[classOf(h)->name] = h;
+  t.all.push_back(h);
+}
+
+// A class whose linking failed is forgotten, so that a later use tries again and fails the same way.
+void forgetClass(Handle h) {
+  ClassTable& t = classes();
+  t.byName.erase(classOf(h)->name);
+  for (size_t i = 0; i < t.all.size(); i++) {
+    if (t.all[i] == h) {
+      t.all.erase(t.all.begin() + long(i));
+      break;
+    }
+  }
+}
+
+// The constant pool as the shared records describe it: word 0 points to the tag bytes, every other
+// word holds the entry's unresolved form.
+uint32_t* buildConstantPool(const ClassFile* cf) {
+  size_t n = cf->cp.size();
+  uint32_t* cp = new uint32_t[n]();
+  uint8_t* tags = new uint8_t[n]();
+  cp[0] = reinterpret_cast<uintptr_t>(tags);
+  for (size_t i = 1; i < n; i++) {
+    const CfConstant& c = cf->cp[i];
+    tags[i] = c.tag;
+    switch (c.tag) {
+      case ConstUtf8: cp[i] = reinterpret_cast<uintptr_t>(internName(c.utf8, c.utf8Length)); break;
+      case ConstInteger: case ConstFloat: cp[i] = c.bits; break;
+      case ConstLong: case ConstDouble:
+        cp[i] = uint32_t(c.bits64);
+        cp[i + 1] = uint32_t(c.bits64 >> 32);
+        break;
+      case 0: break;   // index 0 and the second word of a Long or Double
+      case ConstClass: case ConstString: case CfMethodType: cp[i] = c.a; break;
+      default: cp[i] = uint32_t(c.a) << 16 | c.b; break;
+    }
+  }
+  return cp;
+}
+
+int argumentWords(const char* sig) {
+  int words = 0;
+  for (const char* p = sig + 1; *p != ')'; p++) {
+    while (*p == '[') p++;
+    if (*p == 'L') {
+      p = strchr(p, ';');
+      words += 1;
+    } else if (p[-1] == '[') {
+      words += 1;
+    } else {
+      words += fieldWords(p);
+    }
+  }
+  return words;
+}
+
+void buildMethods(HostClass* hc, ClassFile* cf) {
+  hc->methodCount = uint16_t(cf->methods.size());
+  hc->methods = new MethodBlock[hc->methodCount ? hc->methodCount : 1]();
+  for (size_t i = 0; i < cf->methods.size(); i++) {
+    CfMethod& m = cf->methods[i];
+    MethodBlock* mb = &hc->methods[i];
+    HostMethod* hm = new HostMethod();
+    mb->classHandle = hc->self;
+    mb->name = internName(m.name);
+    mb->signature = internName(m.descriptor);
+    mb->host0c = reinterpret_cast<uintptr_t>(hm);
+    mb->access = m.access;
+    mb->code = m.hasCode ? m.code : nullptr;
+    mb->codeLength = m.hasCode ? m.codeLength : 0;
+    mb->maxStack = m.maxStack;
+    mb->argWords = uint16_t(argumentWords(m.descriptor) + ((m.access & AccStatic) ? 0 : 1));
+    // the arguments are the first locals, also of natives and abstract methods
+    mb->localWords = m.maxLocals > mb->argWords ? m.maxLocals : mb->argWords;
+    mb->exceptionCount = uint32_t(m.handlers.size());
+    if (!m.handlers.empty()) {
+      mb->exceptionTable = new ExceptionEntry[m.handlers.size()]();
+      for (size_t k = 0; k < m.handlers.size(); k++) {
+        const CfHandler& h = m.handlers[k];
+        mb->exceptionTable[k] = ExceptionEntry{h.startPc, h.endPc, h.handlerPc, 0, h.catchType, 0};
+      }
+    }
+    hm->lines = m.lines.data();
+    hm->lineCount = uint32_t(m.lines.size());
+    hm->returnKind = strchr(m.descriptor, ')')[1];
+    hm->returnWords = uint8_t(hm->returnKind == 'V' ? 0 : fieldWords(&hm->returnKind));
+    hm->isInit = strcmp(m.name, "<init>") == 0;
+  }
+}
+
+void buildFields(HostClass* hc, const ClassFile* cf) {
+  hc->fieldCount = uint16_t(cf->fields.size());
+  hc->fields = new FieldBlock[hc->fieldCount ? hc->fieldCount : 1]();
+  for (size_t i = 0; i < cf->fields.size(); i++) {
+    const CfField& f = cf->fields[i];
+    FieldBlock* fb = &hc->fields[i];
+    fb->classHandle = hc->self;
+    fb->name = internName(f.name);
+    fb->signature = internName(f.descriptor);
+    fb->access = f.access;
+  }
+}
+
+HostClass* classFromFile(ClassFile* cf, void* loader) {
+  HostClass* hc = new HostClass();
+  newClassHandle(hc);
+  hc->file = cf;
+  hc->name = internName(cf->thisName);
+  hc->classLoader = loader;
+  hc->access = cf->access;
+  hc->constantPool = buildConstantPool(cf);
+  hc->constantPoolCount = uint16_t(cf->cp.size());
+  hc->sourceFile = cf->sourceFile;
+  buildMethods(hc, cf);
+  buildFields(hc, cf);
+  hc->status = StatusLoading;
+  return hc;
+}
+
+void raiseClassError(ThreadEnv* env, const ClassError& err) {
+  signalError(env, classErrorClassName(err.kind), err.message);
+}
+
+// Reads, parses, checks, enters and links the named class; null with an exception pending.
+Handle defineFromFile(ThreadEnv* env, const char* name) {
+  std::vector<uint8_t> bytes;
+  void* loader = nullptr;
+  if (!findClassFile(name, &bytes, &loader)) {
+    signalError(env, "java/lang/NoClassDefFoundError", name);
+    return nullptr;
+  }
+  ClassFile* cf = new ClassFile();
+  ClassError err{};
+  if (!parseClassFile(bytes.data(), bytes.size(), cf, &err, name) || !verifyClassFile(cf, &err)) {
+    delete cf;
+    raiseClassError(env, err);
+    return nullptr;
+  }
+  if (strcmp(cf->thisName, name) != 0) {
+    signalErrorf(env, "java/lang/NoClassDefFoundError", "%s (wrong name: %s)", name, cf->thisName);
+    delete cf;
+    return nullptr;
+  }
+  HostClass* hc = classFromFile(cf, loader);
+  enterClass(hc->self);
+  if (!linkClass(env, hc)) {
+    forgetClass(hc->self);
+    return nullptr;
+  }
+  hc->status = (hc->status & ~StatusLoading) | ClassStatusLinked;
+  return hc->self;
+}
+
+HostClass* newSyntheticClass(const char* name, uint16_t access) {
+  HostClass* hc = new HostClass();
+  newClassHandle(hc);
+  hc->name = internName(name);
+  hc->access = access;
+  hc->constantPool = new uint32_t[1]();
+  hc->constantPool[0] = reinterpret_cast<uintptr_t>(new uint8_t[1]());
+  hc->constantPoolCount = 1;
+  hc->methods = new MethodBlock[1]();
+  hc->fields = new FieldBlock[1]();
+  hc->initState = InitDone;
+  hc->status = ClassStatusLinked;
+  return hc;
+}
+
+std::string descriptorOf(HostClass* c) {
+  if (c->primitive) return std::string(1, c->primitive);
+  if (isArrayClass(c)) return c->name;
+  return std::string("L") + c->name + ";";
+}
+
+}  // namespace
+
+Handle lookupLoadedClass(const char* name) {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  auto it = t.byName.find(internName(name));
+  return it == t.byName.end() ? nullptr : it->second;
+}
+
+void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context) {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  for (size_t i = 0; i < t.all.size(); i++) fn(classOf(t.all[i]), context);
+}
+
+Handle primitiveClass(char letter) {
+  static const struct { char letter; const char* name; } names[] = {
+      {'Z', "boolean"}, {'C', "char"}, {'F', "float"}, {'D', "double"}, {'B', "byte"},
+      {'S', "short"},   {'I', "int"},  {'J', "long"},  {'V', "void"}};
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  for (const auto& n : names) {
+    if (n.letter != letter) continue;
+    Handle h = lookupLoadedClass(n.name);
+    if (h) return h;
+    HostClass* hc = newSyntheticClass(n.name, 0x411);   // public final abstract
+    hc->primitive = letter;
+    enterClass(hc->self);
+    return hc->self;
+  }
+  return nullptr;
+}
+
+Handle arrayClassFor(ThreadEnv* env, Handle component) {
+  HostClass* cc = classOf(component);
+  if (cc->arrayClass) return cc->arrayClass;
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  if (cc->arrayClass) return cc->arrayClass;
+  std::string name = "[" + descriptorOf(cc);
+  if (name.size() > 256) {   // a JVM limit: at most 255 dimensions
+    signalError(env, "java/lang/IllegalArgumentException", "array has too many dimensions");
+    return nullptr;
+  }
+  HostClass* ac = newSyntheticClass(name.c_str(), 0x411);
+  ac->classLoader = cc->classLoader;
+  ac->component = component;
+  static const char letters[] = "??L?ZCFDBSIJ";
+  ac->elementCode = ArrayOfRefs;
+  for (int code = ArrayOfBoolean; code <= ArrayOfLong; code++)
+    if (cc->primitive == letters[code]) ac->elementCode = uint8_t(code);
+  ac->superclass = vm.classObject;
+  ac->methodTable = classOf(vm.classObject)->methodTable;
+  static Handle arrayInterfaces[2];
+  arrayInterfaces[0] = vm.classCloneable;
+  arrayInterfaces[1] = vm.classSerializable;
+  ac->interfaces = arrayInterfaces;
+  ac->interfaceCount = 2;
+  enterClass(ac->self);
+  cc->arrayClass = ac->self;
+  if (ac->elementCode != ArrayOfRefs) vm.primitiveArrayClass[ac->elementCode] = ac->self;
+  return ac->self;
+}
+
+Handle findClass(ThreadEnv* env, const char* name, void* loader) {
+  (void)loader;   // one name space for now: the class library first, then the class path
+  Handle h = lookupLoadedClass(name);
+  if (h) {
+    if (classOf(h)->status & StatusLoading) {
+      signalError(env, "java/lang/ClassCircularityError", name);
+      return nullptr;
+    }
+    return h;
+  }
+  if (name[0] == '[') {
+    const char* elem = name + 1;
+    Handle component;
+    if (elem[0] == 'L') {
+      size_t len = strlen(elem);
+      if (len < 3 || elem[len - 1] != ';') {
+        signalError(env, "java/lang/NoClassDefFoundError", name);
+        return nullptr;
+      }
+      std::string inner(elem + 1, len - 2);
+      component = findClass(env, inner.c_str(), loader);
+    } else if (elem[0] == '[') {
+      component = findClass(env, elem, loader);
+    } else {
+      component = elem[1] == 0 && elem[0] != 'V' ? primitiveClass(elem[0]) : nullptr;
+      if (!component) signalError(env, "java/lang/NoClassDefFoundError", name);
+    }
+    return component ? arrayClassFor(env, component) : nullptr;
+  }
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  h = lookupLoadedClass(name);
+  return h ? h : defineFromFile(env, name);
+}
+
+bool isSubclassOf(HostClass* sub, HostClass* super) {
+  if (sub == super) return true;
+  if (isInterface(super)) {
+    if (isArrayClass(sub)) return super->self == vm.classCloneable || super->self == vm.classSerializable;
+    const uint32_t* itable = sub->interfaceTable;
+    if (!itable) return false;
+    for (uint32_t i = 0; i < itable[0]; i++)
+      if (reinterpret_cast<Handle>(itable[1 + 2 * i]) == super->self) return true;
+    return false;
+  }
+  if (isArrayClass(sub) && isArrayClass(super)) {
+    HostClass* a = classOf(sub->component);
+    HostClass* b = classOf(super->component);
+    if (a->primitive || b->primitive) return a == b;
+    return isSubclassOf(a, b);
+  }
+  for (Handle c = sub->superclass; c; c = classOf(c)->superclass)
+    if (c == super->self) return true;
+  return false;
+}
+
+bool isInstanceOf(Handle object, HostClass* cls) {
+  Handle oc = isArrayHandle(object) ? arrayClassOf(object) : methodTableOf(object)->classHandle;
+  return isSubclassOf(classOf(oc), cls);
+}
+
+std::string javaClassName(HostClass* cls) {
+  std::string name = cls->name;
+  for (char& c : name)
+    if (c == '/') c = '.';
+  return name;
+}
+
+MethodBlock* findMethod(HostClass* cls, const char* name, const char* sig) {
+  for (uint32_t i = 0; i < cls->methodCount; i++) {
+    MethodBlock* mb = &cls->methods[i];
+    if (mb->name == name && mb->signature == sig) return mb;
+  }
+  return nullptr;
+}
+
+MethodBlock* findMethodInHierarchy(HostClass* cls, const char* name, const char* sig) {
+  name = internName(name);
+  sig = internName(sig);
+  for (HostClass* c = cls; c; c = c->superclass ? classOf(c->superclass) : nullptr) {
+    MethodBlock* mb = findMethod(c, name, sig);
+    if (mb) return mb;
+  }
+  return nullptr;
+}
+
+FieldBlock* findDeclaredField(HostClass* cls, const char* name) {
+  name = internName(name);
+  for (uint32_t i = 0; i < cls->fieldCount; i++)
+    if (cls->fields[i].name == name) return &cls->fields[i];
+  return nullptr;
+}
+
+uint32_t fieldOffset(HostClass* cls, const char* name) {
+  for (HostClass* c = cls; c; c = c->superclass ? classOf(c->superclass) : nullptr) {
+    FieldBlock* fb = findDeclaredField(c, name);
+    if (fb && !(fb->access & AccStatic)) return fb->offsetOrValue;
+  }
+  assert(!"a field the host relies on is missing from the class library");
+  return 0;
+}
+
+}  // namespace cjvm

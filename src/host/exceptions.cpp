@@ -1,0 +1,155 @@
+// Java exceptions raised by the host: making a throwable of a named class with its constructor,
+// the pending-exception state of a thread, StackOverflowError with its stack reserve, stack traces
+// with line numbers (Throwable.fillInStackTrace), and the report of an uncaught exception.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+// A new throwable of the class, built by its constructor of signature sig with one argument word.
+Handle newThrowable(ThreadEnv* env, const char* className, const char* sig, Handle arg) {
+  Handle cls = findClass(env, className, nullptr);
+  if (!cls) return nullptr;
+  HostClass* c = classOf(cls);
+  if (!classReady(c) && !initializeClass(env, c)) return nullptr;
+  Handle obj = allocObject(env, c);
+  if (!obj) return nullptr;
+  MethodBlock* init = findMethod(c, internName("<init>"), internName(sig));
+  if (!init) {
+    fprintf(stderr, "cjvm: %s has no constructor %s\n", className, sig);
+    return obj;
+  }
+  uint32_t args[2] = {uint32_t(uintptr_t(obj)), uint32_t(uintptr_t(arg))};
+  return callJava(env, init, args, nullptr) ? obj : nullptr;
+}
+
+Handle traceString(ThreadEnv* env, Handle* cache, const std::string& text) {
+  if (!*cache) *cache = internUtf8(env, text.c_str());
+  return *cache;
+}
+
+// The frames a new throwable's trace shows: fillInStackTrace and the throwable's own
+// constructors are left out.
+std::vector<JavaFrame*> traceFrames(ThreadEnv* env, Handle throwable) {
+  std::vector<JavaFrame*> frames;
+  bool skipping = true;
+  for (JavaFrame* f = env->currentFrame; f; f = f->prev) {
+    MethodBlock* mb = f->currentMethod;
+    if (!mb) continue;
+    if (skipping && !(mb->access & AccStatic) && f->vars[0] == uint32_t(uintptr_t(throwable)) &&
+        (hostMethod(mb)->isInit || strcmp(mb->name, "fillInStackTrace") == 0))
+      continue;
+    skipping = false;
+    frames.push_back(f);
+  }
+  return frames;
+}
+
+}  // namespace
+
+void throwObject(ThreadEnv* env, Handle throwable) {
+  env->exception = throwable;
+  env->exceptionKind = 1;
+}
+
+void clearException(ThreadEnv* env) {
+  env->exception = nullptr;
+  env->exceptionKind = 0;
+}
+
+void signalError(ThreadEnv* env, const char* className, const char* message) {
+  if (!env) env = currentEnv();
+  Handle text = nullptr;
+  if (message && !(text = newString(env, message))) return;
+  Handle obj = newThrowable(env, className, "(Ljava/lang/String;)V", text);
+  if (obj) throwObject(env, obj);
+}
+
+void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...) {
+  char text[1024];
+  va_list ap;
+  va_start(ap, format);
+  vsnprintf(text, sizeof text, format, ap);
+  va_end(ap);
+  signalError(env, className, text);
+}
+
+void signalWithCause(ThreadEnv* env, const char* className, Handle cause) {
+  Handle obj = newThrowable(env, className, "(Ljava/lang/Throwable;)V", cause);
+  if (obj) throwObject(env, obj);
+}
+
+// The error is built on the stack reserve; an overflow while building it gets a bare error.
+void signalStackOverflow(ThreadEnv* env) {
+  HostThread* t = hostThread(env);
+  if (t->buildingOverflow) {
+    Handle cls = lookupLoadedClass("java/lang/StackOverflowError");
+    Handle obj = cls ? allocObject(env, classOf(cls)) : nullptr;
+    if (obj) throwObject(env, obj);
+    return;
+  }
+  t->buildingOverflow = true;
+  signalError(env, "java/lang/StackOverflowError", nullptr);
+  t->buildingOverflow = false;
+}
+
+int lineNumberAt(MethodBlock* mb, uint32_t pc) {
+  HostMethod* hm = hostMethod(mb);
+  int line = -1;
+  uint32_t best = 0;
+  for (uint32_t i = 0; i < hm->lineCount; i++) {
+    const CfLine& l = hm->lines[i];
+    if (l.startPc <= pc && (line < 0 || l.startPc >= best)) {
+      best = l.startPc;
+      line = l.line;
+    }
+  }
+  return line;
+}
+
+bool fillStackTrace(ThreadEnv* env, Handle throwable) {
+  std::vector<JavaFrame*> frames = traceFrames(env, throwable);
+  Handle steClass = vm.classStackTraceElement;
+  Handle trace = allocArray(env, ArrayOfRefs, int32_t(frames.size()), steClass);
+  if (!trace) return false;
+  for (size_t i = 0; i < frames.size(); i++) {
+    MethodBlock* mb = frames[i]->currentMethod;
+    HostClass* c = classOf(mb->classHandle);
+    HostMethod* hm = hostMethod(mb);
+    Handle ste = allocObject(env, classOf(steClass));
+    if (!ste) return false;
+    static_cast<Handle*>(trace->body)[i] = ste;
+    Handle className = traceString(env, &c->traceClassName, javaClassName(c));
+    Handle methodName = traceString(env, &hm->traceName, mb->name);
+    Handle fileName = c->sourceFile ? traceString(env, &c->traceFileName, c->sourceFile) : nullptr;
+    if (!className || !methodName || (c->sourceFile && !fileName)) return false;
+    refField(ste, vm.steClassOffset) = className;
+    refField(ste, vm.steMethodOffset) = methodName;
+    refField(ste, vm.steFileOffset) = fileName;
+    int line = (mb->access & AccNative) ? -2 : lineNumberAt(mb, uint32_t(frames[i]->lastpc - uintptr_t(mb->code)));
+    *fieldAddress(ste, vm.steLineOffset) = uint32_t(line);
+  }
+  refField(throwable, vm.throwableStackTraceOffset) = trace;
+  return true;
+}
+
+void reportUncaught(ThreadEnv* env) {
+  Handle ex = env->exception;
+  clearException(env);
+  Handle thread = hostThread(env)->threadObject;
+  uint32_t args[2] = {uint32_t(uintptr_t(thread)), uint32_t(uintptr_t(ex))};
+  if (thread && vm.threadDispatchUncaught && callJava(env, vm.threadDispatchUncaught, args, nullptr)) return;
+  // The report itself failed: say what we can without running Java code.
+  Handle inner = env->exception;
+  clearException(env);
+  fprintf(stderr, "Exception in thread \"main\" %s\n", javaClassName(classOf(classOfObject(ex))).c_str());
+  if (inner) fprintf(stderr, "(while reporting it: %s)\n", javaClassName(classOf(classOfObject(inner))).c_str());
+}
+
+}  // namespace cjvm

@@ -1,0 +1,238 @@
+// The host virtual machine's internal header: the host-side extensions of the shared records
+// (classes, methods, threads), the VM-wide state, the boot API that the launcher and the tests use,
+// and the functions the host's modules offer each other (heap, names, strings, class loading and
+// linking, resolution, invocation, exceptions, monitors, threads, natives).
+#pragma once
+#include <pthread.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "classfile.h"
+#include "hostlink.h"
+#include "hostrecords.h"
+
+namespace cjvm {
+
+enum InitState : uint8_t { InitLinked, InitRunning, InitDone, InitFailed };
+
+// What the host keeps per class beyond the shared ClassBlock (which stays at offset 0).
+struct HostClass : ClassBlock {
+  Handle self;                 // the class handle whose body this is
+  ClassFile* file;             // parsed class file (owns code and texts); null for synthetic classes
+  FieldBlock* fields;          // declared fields
+  uint16_t fieldCount;
+  uint16_t interfaceCount;     // direct superinterfaces
+  Handle* interfaces;
+  uint32_t vtableLength;
+  Handle arrayClass;           // the class of arrays of this class, once made
+  Handle component;            // array classes: the element class
+  uint8_t elementCode;         // array classes: the element type code (ArrayOfRefs or primitive)
+  char primitive;              // primitive classes: the descriptor letter ('I', 'V', ...)
+  volatile InitState initState;
+  ThreadEnv* initThread;       // the thread running <clinit> while InitRunning
+  const char* sourceFile;
+  Handle traceClassName;       // dotted class name for stack traces, made once
+  Handle traceFileName;        // source file name for stack traces, made once
+};
+
+// What the host keeps per method (MethodBlock::host0c points here).
+struct HostMethod {
+  const CfLine* lines;
+  uint32_t lineCount;
+  char returnKind;             // first character after ')' in the signature
+  uint8_t returnWords;         // 0, 1 or 2
+  bool isInit;                 // "<init>"
+  Handle traceName;            // method name for stack traces, made once
+};
+
+// Host fields of a thread (ThreadEnv stays at offset 0).
+struct HostThread : ThreadEnv {
+  JavaStackChunk* firstChunk;
+  uint32_t stackWordsUsed;     // usable words of every chunk chained so far
+  uint32_t stackWordsLimit;    // -Xss in words
+  char* cStackLimit;           // a Java call may not start below this C stack address
+  char* cStackReserve;         // lower bound while a StackOverflowError is being built
+  bool buildingOverflow;       // the reserves are open
+  bool interrupted;
+  bool daemon;
+  Handle threadObject;         // the java/lang/Thread
+  HostThread* nextThread;      // the list of live threads (roots for a collector)
+};
+
+// VM-wide options and state.
+struct VmOptions {
+  std::vector<std::string> classPath;   // application directories
+  std::string classesDir;               // the class library
+  uint32_t heapBytes = 256u << 20;
+  uint32_t stackBytes = 1u << 20;       // Java stack per thread (-Xss)
+  bool useCompiler = false;             // the compiler library is loaded unless -Xint
+};
+
+// Which quick forms the interpreter writes into bytecode as it resolves references.
+enum QuickMode { QuickOff, QuickIndexed, QuickAll };
+
+struct Vm {
+  VmOptions options;
+  QuickMode quickMode = QuickIndexed;
+  void* appLoader;             // identity of the application class loader (the boot loader is null)
+  Handle classObject, classClass, classString, classThread, classThrowable, classCloneable,
+      classSerializable, classStackTraceElement;
+  Handle primitiveArrayClass[12];   // indexed by element type code
+  uint32_t stringValueOffset, stringHashOffset;
+  uint32_t throwableStackTraceOffset, throwableMessageOffset;
+  uint32_t steClassOffset, steMethodOffset, steFileOffset, steLineOffset;
+  uint32_t threadNameOffset, threadDaemonOffset, threadPriorityOffset, threadEetopOffset;
+  MethodBlock* threadRun;                    // Thread.run()V
+  MethodBlock* threadDispatchUncaught;       // Thread.dispatchUncaughtException(Throwable)
+  Handle outOfMemory;          // pre-allocated "Java heap space"
+  bool booted;
+};
+extern Vm vm;
+
+// --- the boot API (launcher and tests)
+// Boots a VM on the calling thread: heap, the core classes, the main Thread object, System.
+// False with a message on stderr when the class library cannot be set up.
+bool bootVm(const VmOptions& options);
+// Runs CLASS.main(args) on a fresh Java thread (slash or dotted name); returns the process exit
+// status java would give: 0, 1 for an uncaught exception or a missing class or main method.
+int runMain(const char* className, const std::vector<std::string>& args);
+// Waits until every non-daemon thread other than the caller has ended.
+void waitForNonDaemonThreads();
+
+// --- handles and records
+inline HostClass* classOf(Handle cls) { return static_cast<HostClass*>(static_cast<ClassBlock*>(cls->body)); }
+inline HostMethod* hostMethod(const MethodBlock* mb) { return reinterpret_cast<HostMethod*>(mb->host0c); }
+inline HostThread* hostThread(ThreadEnv* env) { return static_cast<HostThread*>(env); }
+inline bool isArrayHandle(Handle h) { return (h->methods & ArrayTypeMask) != 0; }
+inline uint32_t arrayLength(Handle h) { return h->methods >> ArrayLengthShift; }
+inline unsigned arrayCode(Handle h) { return h->methods & ArrayTypeMask; }
+inline MethodTable* methodTableOf(Handle h) {
+  return isArrayHandle(h) ? classOf(vm.classObject)->methodTable : reinterpret_cast<MethodTable*>(h->methods);
+}
+inline bool isInterface(HostClass* c) { return (c->access & ClassInterface) != 0; }
+inline bool isArrayClass(HostClass* c) { return c->component != nullptr; }
+inline uint8_t* constantTags(const uint32_t* cp) { return reinterpret_cast<uint8_t*>(cp[0]); }
+inline int fieldWords(const char* sig) { return sig[0] == 'J' || sig[0] == 'D' ? 2 : 1; }
+int elementSize(unsigned code);
+Handle classOfObject(Handle object);   // arrays included
+
+// --- the heap
+bool heapInit(uint32_t bytes);
+Handle allocObject(ThreadEnv* env, HostClass* cls);                // OutOfMemoryError pending on null
+Handle allocArray(ThreadEnv* env, unsigned code, int32_t length, Handle elementClass);
+Handle allocMultiArray(ThreadEnv* env, Handle arrayClass, int dims, const int32_t* sizes);
+Handle allocRawHandle(void* body, uintptr_t methods);              // class handles
+Handle cloneObject(ThreadEnv* env, Handle object);
+uint32_t heapFreeBytes();
+uint32_t heapTotalBytes();
+Handle arrayClassOf(Handle arrayHandle);
+
+// --- the name table: every name and signature text under a 16-bit key, one copy each
+const char* internName(const char* text);
+const char* internName(const char* text, size_t length);
+uint16_t nameKey(const char* internedText);
+const char* keyToText(uint16_t key);
+
+// --- strings
+Handle newString(ThreadEnv* env, const char* utf8);                // modified UTF-8
+Handle newStringUtf16(ThreadEnv* env, const uint16_t* chars, uint32_t length);
+Handle internString(ThreadEnv* env, Handle str);
+Handle internUtf8(ThreadEnv* env, const char* utf8);
+std::string stringToUtf8(Handle str);
+Handle stringChars(Handle str);                                    // the char[] value
+
+// --- classes
+Handle findClass(ThreadEnv* env, const char* name, void* loader);  // slash or descriptor form, loads + links
+Handle lookupLoadedClass(const char* name);
+Handle primitiveClass(char letter);
+Handle arrayClassFor(ThreadEnv* env, Handle component);
+bool isSubclassOf(HostClass* sub, HostClass* super);
+bool isInstanceOf(Handle object, HostClass* cls);
+std::string javaClassName(HostClass* cls);                         // dotted, like Class.getName
+MethodBlock* findMethod(HostClass* cls, const char* name, const char* sig);  // declared only, interned texts
+MethodBlock* findMethodInHierarchy(HostClass* cls, const char* name, const char* sig);
+FieldBlock* findDeclaredField(HostClass* cls, const char* name);
+bool linkClass(ThreadEnv* env, HostClass* cls);                    // layout, method tables, statics
+bool initializeClass(ThreadEnv* env, HostClass* cls);              // runs <clinit> once
+inline bool classReady(HostClass* cls) { return cls->initState == InitDone; }
+void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context);
+
+// --- constant-pool resolution (each leaves an exception pending on failure)
+Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);
+FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic);
+MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index);
+Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index);
+void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig);
+
+// --- invocation
+int invokeInterpreted(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeInterpretedSync(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeNative1(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeNative1Sync(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeNative2(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeNative2Sync(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeUnboundNative(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+int invokeAbstract(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
+// Runs mb with the given argument words (receiver first for instance methods) from host code;
+// the result words land in result (up to 2, may be null). False with an exception pending.
+bool callJava(ThreadEnv* env, MethodBlock* mb, const uint32_t* args, uint32_t* result);
+// Pushes a frame with no method (a host call frame) holding `words` operand words.
+JavaFrame* pushHostFrame(ThreadEnv* env, int words);               // null: an error is pending
+void popHostFrame(ThreadEnv* env, JavaFrame* frame);
+bool initThreadStacks(HostThread* env, uint32_t stackBytes);
+// Runs the interpreted frame f to its end: the result words (0, 1 or 2) in result, or -1 with the
+// exception pending that no handler of the method caught.
+int execute(HostThread* t, JavaFrame* f, uint32_t* result);
+JavaStackChunk* growJavaStack(ThreadEnv* env, JavaStackChunk* chunk);
+
+// --- exceptions
+void signalError(ThreadEnv* env, const char* className, const char* message);
+void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void signalWithCause(ThreadEnv* env, const char* className, Handle cause);
+void signalStackOverflow(ThreadEnv* env);
+void throwObject(ThreadEnv* env, Handle throwable);
+inline bool exceptionPending(ThreadEnv* env) { return env->exceptionKind > 0; }
+void clearException(ThreadEnv* env);
+bool fillStackTrace(ThreadEnv* env, Handle throwable);
+int lineNumberAt(MethodBlock* mb, uint32_t pc);
+// Prints an uncaught exception through Thread.dispatchUncaughtException (or plainly, as a last
+// resort) and clears it.
+void reportUncaught(ThreadEnv* env);
+
+// --- monitors: any 32-bit key, recursive per thread
+void monitorEnter(ThreadEnv* env, uint32_t key);
+bool monitorExit(ThreadEnv* env, uint32_t key);                    // false: not the owner
+bool monitorHeldBy(ThreadEnv* env, uint32_t key);
+int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis);     // 0 ok, -1 not owner, -2 interrupted
+bool monitorNotify(ThreadEnv* env, uint32_t key, bool all);        // false: not the owner
+void monitorInterrupt(HostThread* t);                              // wakes t if it waits
+
+// --- threads
+ThreadEnv* currentEnv();
+HostThread* newThreadEnv(uint32_t stackBytes);
+void setCurrentEnv(ThreadEnv* env);
+bool startJavaThread(ThreadEnv* env, Handle threadObject);          // Thread.start0
+int liveJavaThreads();
+void registerMainThread(HostThread* t);
+// Runs fn(arg) on a new POSIX thread whose C stack fits a Java stack of stackBytes, and waits.
+void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes);
+void setCStackLimits(HostThread* t, uint32_t cStackBytes);
+
+// --- natives
+bool bindNative(MethodBlock* mb);                                  // sets the code field and invoker
+extern "C" uint64_t cjvmCallNative(void* fn, const uint32_t* args, int words, int returnKind);
+
+// --- helpers over object layouts
+inline uint32_t* fieldAddress(Handle object, uint32_t offset) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(object->body) + offset);
+}
+inline Handle& refField(Handle object, uint32_t offset) {
+  return *reinterpret_cast<Handle*>(fieldAddress(object, offset));
+}
+uint32_t fieldOffset(HostClass* cls, const char* name);           // instance field, searched upward
+
+}  // namespace cjvm

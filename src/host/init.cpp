@@ -1,0 +1,84 @@
+// Class initialisation in the JVM's order: one thread initialises while others wait on the class,
+// the superclass first, then the ConstantValue statics, then <clinit>; an exception from
+// <clinit> becomes ExceptionInInitializerError (Errors pass as they are) and later uses of the
+// class raise NoClassDefFoundError.
+#include <cstring>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+bool setConstantValues(ThreadEnv* env, HostClass* c) {
+  if (!c->file) return true;
+  const uint32_t* cp = c->constantPool;
+  for (uint32_t i = 0; i < c->fieldCount; i++) {
+    FieldBlock* fb = &c->fields[i];
+    uint16_t index = c->file->fields[i].constantValue;
+    if (!(fb->access & AccStatic) || index == 0) continue;
+    int tag = constantTags(cp)[index] & ConstTagMask;
+    if (tag == ConstLong || tag == ConstDouble) {
+      uint32_t* storage = reinterpret_cast<uint32_t*>(fb->offsetOrValue);
+      storage[0] = cp[index];
+      storage[1] = cp[index + 1];
+    } else if (tag == ConstString) {
+      Handle s = resolveStringEntry(env, c, index);
+      if (!s) return false;
+      fb->offsetOrValue = uint32_t(uintptr_t(s));
+    } else {
+      fb->offsetOrValue = cp[index];
+    }
+  }
+  return true;
+}
+
+void finish(ThreadEnv* env, HostClass* c, InitState state) {
+  uint32_t key = uint32_t(uintptr_t(c->self));
+  monitorEnter(env, key);
+  c->initThread = nullptr;
+  c->initState = state;
+  monitorNotify(env, key, true);
+  monitorExit(env, key);
+}
+
+}  // namespace
+
+bool initializeClass(ThreadEnv* env, HostClass* c) {
+  uint32_t key = uint32_t(uintptr_t(c->self));
+  monitorEnter(env, key);
+  while (c->initState == InitRunning && c->initThread != env) monitorWait(env, key, 0);
+  InitState state = c->initState;
+  if (state == InitLinked) {
+    c->initState = InitRunning;
+    c->initThread = env;
+  }
+  monitorExit(env, key);
+  if (state == InitDone || state == InitRunning) return true;   // done, or a recursive request
+  if (state == InitFailed) {
+    signalErrorf(env, "java/lang/NoClassDefFoundError", "Could not initialize class %s", javaClassName(c).c_str());
+    return false;
+  }
+  if (!isInterface(c) && c->superclass) {
+    HostClass* s = classOf(c->superclass);
+    if (!classReady(s) && !initializeClass(env, s)) {
+      finish(env, c, InitFailed);
+      return false;
+    }
+  }
+  MethodBlock* clinit = findMethod(c, internName("<clinit>"), internName("()V"));
+  if (!setConstantValues(env, c) || (clinit && !callJava(env, clinit, nullptr, nullptr))) {
+    Handle ex = env->exception;
+    Handle error = lookupLoadedClass("java/lang/Error");
+    if (ex && error && !isInstanceOf(ex, classOf(error))) {
+      clearException(env);
+      signalWithCause(env, "java/lang/ExceptionInInitializerError", ex);
+    }
+    finish(env, c, InitFailed);
+    return false;
+  }
+  finish(env, c, InitDone);
+  return true;
+}
+
+}  // namespace cjvm

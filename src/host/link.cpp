@@ -1,0 +1,199 @@
+// Linking a loaded class: its superclass and interfaces, the instance-field layout, static-field
+// storage, the method table with its virtual slots, the interface table, and each method's invoker.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+bool linkSupers(ThreadEnv* env, HostClass* hc) {
+  const ClassFile* cf = hc->file;
+  if (cf->superName) {
+    Handle s = findClass(env, cf->superName, hc->classLoader);
+    if (!s) return false;
+    HostClass* sc = classOf(s);
+    if (isInterface(sc) || isArrayClass(sc) || sc->primitive) {
+      signalErrorf(env, "java/lang/IncompatibleClassChangeError", "class %s has interface %s as super class",
+                   javaClassName(hc).c_str(), javaClassName(sc).c_str());
+      return false;
+    }
+    if (sc->access & ClassFinal) {
+      signalErrorf(env, "java/lang/IncompatibleClassChangeError", "class %s cannot inherit from final class %s",
+                   javaClassName(hc).c_str(), javaClassName(sc).c_str());
+      return false;
+    }
+    hc->superclass = s;
+  }
+  hc->interfaceCount = uint16_t(cf->interfaces.size());
+  hc->interfaces = new Handle[hc->interfaceCount ? hc->interfaceCount : 1]();
+  for (size_t i = 0; i < cf->interfaces.size(); i++) {
+    Handle ih = findClass(env, cf->interfaces[i], hc->classLoader);
+    if (!ih) return false;
+    if (!isInterface(classOf(ih))) {
+      signalErrorf(env, "java/lang/IncompatibleClassChangeError",
+                   "class %s can not implement %s, because it is not an interface", javaClassName(hc).c_str(),
+                   javaClassName(classOf(ih)).c_str());
+      return false;
+    }
+    hc->interfaces[i] = ih;
+  }
+  return true;
+}
+
+// Every instance field takes a word (two for long and double) after those of the superclass.
+bool layoutFields(ThreadEnv* env, HostClass* hc) {
+  uint32_t size = hc->superclass ? classOf(hc->superclass)->instanceSize : 0;
+  for (uint32_t i = 0; i < hc->fieldCount; i++) {
+    FieldBlock* fb = &hc->fields[i];
+    if (fb->access & AccStatic) {
+      fb->offsetOrValue = fieldWords(fb->signature) == 2 ? reinterpret_cast<uintptr_t>(new uint32_t[2]()) : 0;
+    } else {
+      fb->offsetOrValue = size;
+      size += 4 * fieldWords(fb->signature);
+    }
+  }
+  if (size > 0xfff8) {
+    signalErrorf(env, "java/lang/ClassFormatError", "Too many instance fields in class %s", hc->name);
+    return false;
+  }
+  hc->instanceSize = uint16_t(size);
+  return true;
+}
+
+bool isVirtual(const MethodBlock* mb) {
+  return !(mb->access & (AccStatic | AccPrivate)) && mb->name[0] != '<';
+}
+
+int findSlot(const std::vector<MethodBlock*>& slots, const MethodBlock* mb) {
+  for (size_t j = 0; j < slots.size(); j++)
+    if (slots[j]->name == mb->name && slots[j]->signature == mb->signature) return int(j);
+  return -1;
+}
+
+// Every interface the class implements, directly or through its superclass and superinterfaces.
+std::vector<Handle> allInterfaces(HostClass* hc) {
+  std::vector<Handle> all;
+  auto add = [&all](Handle h) {
+    for (Handle seen : all)
+      if (seen == h) return;
+    all.push_back(h);
+  };
+  auto addTable = [&add](const uint32_t* itable) {
+    if (!itable) return;
+    for (uint32_t i = 0; i < itable[0]; i++) add(reinterpret_cast<Handle>(itable[1 + 2 * i]));
+  };
+  if (hc->superclass) addTable(classOf(hc->superclass)->interfaceTable);
+  for (uint32_t i = 0; i < hc->interfaceCount; i++) {
+    add(hc->interfaces[i]);
+    addTable(classOf(hc->interfaces[i])->interfaceTable);
+  }
+  return all;
+}
+
+MethodBlock* slotCopy(const MethodBlock* mb, uint32_t slot) {
+  MethodBlock* copy = new MethodBlock(*mb);
+  copy->tableIndex = slot;
+  return copy;
+}
+
+// Maps every method of each interface to its virtual slot; an interface method the class does not
+// define gets a slot of its own, running the default method or raising AbstractMethodError.
+uint32_t* buildInterfaceTable(HostClass* hc, const std::vector<Handle>& interfaces,
+                              std::vector<MethodBlock*>* slots) {
+  uint32_t* itable = new uint32_t[1 + 2 * interfaces.size()]();
+  itable[0] = uint32_t(interfaces.size());
+  for (size_t i = 0; i < interfaces.size(); i++) {
+    HostClass* ic = classOf(interfaces[i]);
+    int32_t* index = nullptr;
+    if (!isInterface(hc)) {
+      index = new int32_t[ic->methodCount ? ic->methodCount : 1]();
+      for (uint32_t k = 0; k < ic->methodCount; k++) {
+        MethodBlock* im = &ic->methods[k];
+        index[k] = -1;
+        if (!isVirtual(im)) continue;
+        int j = findSlot(*slots, im);
+        if (j < 0) {
+          j = int(slots->size());
+          slots->push_back(slotCopy(im, uint32_t(j)));
+        } else {
+          MethodBlock* current = (*slots)[j];
+          bool currentAbstractFromInterface =
+              (current->access & AccAbstract) && isInterface(classOf(current->classHandle));
+          if (currentAbstractFromInterface && !(im->access & AccAbstract)) (*slots)[j] = slotCopy(im, uint32_t(j));
+        }
+        index[k] = j;
+      }
+    }
+    itable[1 + 2 * i] = reinterpret_cast<uintptr_t>(interfaces[i]);
+    itable[2 + 2 * i] = reinterpret_cast<uintptr_t>(index);
+  }
+  return itable;
+}
+
+MethodTable* newMethodTable(Handle cls, const std::vector<MethodBlock*>& slots) {
+  // The low 5 bits of an object's method-table word must be zero: that is how arrays differ.
+  size_t bytes = ((4 * (1 + slots.size())) + 31) & ~size_t(31);
+  MethodTable* mt = static_cast<MethodTable*>(aligned_alloc(32, bytes));
+  mt->classHandle = cls;
+  for (size_t j = 0; j < slots.size(); j++) mt->slot[j] = slots[j];
+  return mt;
+}
+
+void buildMethodTables(HostClass* hc) {
+  std::vector<MethodBlock*> slots;
+  if (isInterface(hc)) {
+    for (uint32_t i = 0; i < hc->methodCount; i++) hc->methods[i].tableIndex = i;
+    hc->interfaceTable = buildInterfaceTable(hc, allInterfaces(hc), &slots);
+    hc->methodTable = classOf(vm.classObject)->methodTable;
+    return;
+  }
+  if (hc->superclass) {
+    HostClass* sc = classOf(hc->superclass);
+    slots.assign(sc->methodTable->slot, sc->methodTable->slot + sc->vtableLength);
+  }
+  for (uint32_t i = 0; i < hc->methodCount; i++) {
+    MethodBlock* mb = &hc->methods[i];
+    if (!isVirtual(mb)) continue;
+    int j = findSlot(slots, mb);
+    if (j < 0) {
+      j = int(slots.size());
+      slots.push_back(mb);
+    }
+    slots[j] = mb;
+    mb->tableIndex = uint32_t(j);
+  }
+  hc->interfaceTable = buildInterfaceTable(hc, allInterfaces(hc), &slots);
+  hc->vtableLength = uint32_t(slots.size());
+  hc->methodTable = newMethodTable(hc->self, slots);
+}
+
+void setInvokers(HostClass* hc) {
+  for (uint32_t i = 0; i < hc->methodCount; i++) {
+    MethodBlock* mb = &hc->methods[i];
+    HostInvokerFn invoker = invokeInterpreted;
+    if (mb->access & AccNative) {
+      if (bindNative(mb)) continue;   // sets the invoker of its linker
+      invoker = invokeUnboundNative;
+    } else if (mb->access & AccAbstract)
+      invoker = invokeAbstract;
+    else if (mb->access & AccSynchronized)
+      invoker = invokeInterpretedSync;
+    mb->invoker = reinterpret_cast<void*>(invoker);
+  }
+}
+
+}  // namespace
+
+bool linkClass(ThreadEnv* env, HostClass* hc) {
+  if (!linkSupers(env, hc) || !layoutFields(env, hc)) return false;
+  setInvokers(hc);   // before the tables, which copy method records for interface slots
+  buildMethodTables(hc);
+  hc->initState = InitLinked;
+  return true;
+}
+
+}  // namespace cjvm

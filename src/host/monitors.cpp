@@ -1,0 +1,127 @@
+// Monitors keyed by any 32-bit value (object handles, class handle + 1 for the compiler's class
+// locks): recursive per thread, with wait, notify and notifyAll. A monitor record is made the
+// first time its key is locked and kept; the owner re-entering costs no lock at all.
+#include <pthread.h>
+#include <time.h>
+
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+struct Monitor {
+  pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t cond = PTHREAD_COND_INITIALIZER;
+  ThreadEnv* volatile owner = nullptr;
+  uint32_t count = 0;            // recursion depth of the owner
+  uint32_t notifyTickets = 0;    // notifications not yet taken by a waiter
+  uint32_t waiters = 0;
+};
+
+enum { Stripes = 64 };
+struct Stripe {
+  std::mutex lock;
+  std::unordered_map<uint32_t, Monitor*> monitors;
+};
+Stripe stripes[Stripes];
+
+Monitor* monitorFor(uint32_t key, bool create) {
+  Stripe& s = stripes[(key >> 3 ^ key >> 11) % Stripes];
+  std::lock_guard<std::mutex> guard(s.lock);
+  auto it = s.monitors.find(key);
+  if (it != s.monitors.end()) return it->second;
+  if (!create) return nullptr;
+  Monitor* m = new Monitor();
+  s.monitors.emplace(key, m);
+  return m;
+}
+
+}  // namespace
+
+void monitorEnter(ThreadEnv* env, uint32_t key) {
+  Monitor* m = monitorFor(key, true);
+  if (m->owner == env) {
+    m->count++;
+    return;
+  }
+  pthread_mutex_lock(&m->mutex);
+  m->owner = env;
+  m->count = 1;
+}
+
+bool monitorExit(ThreadEnv* env, uint32_t key) {
+  Monitor* m = monitorFor(key, false);
+  if (!m || m->owner != env) return false;
+  if (--m->count == 0) {
+    m->owner = nullptr;
+    pthread_mutex_unlock(&m->mutex);
+  }
+  return true;
+}
+
+bool monitorHeldBy(ThreadEnv* env, uint32_t key) {
+  Monitor* m = monitorFor(key, false);
+  return m && m->owner == env;
+}
+
+int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
+  Monitor* m = monitorFor(key, false);
+  if (!m || m->owner != env) return -1;
+  HostThread* t = hostThread(env);
+  if (t->interrupted) {
+    t->interrupted = false;
+    return -2;
+  }
+  uint32_t depth = m->count;
+  m->owner = nullptr;
+  m->count = 0;
+  m->waiters++;
+  timespec deadline;
+  if (millis > 0) {
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    int64_t ns = deadline.tv_nsec + (millis % 1000) * 1000000;
+    deadline.tv_sec += time_t(millis / 1000 + ns / 1000000000);
+    deadline.tv_nsec = long(ns % 1000000000);
+  }
+  while (m->notifyTickets == 0 && !t->interrupted) {
+    int rc = millis > 0 ? pthread_cond_timedwait(&m->cond, &m->mutex, &deadline)
+                        : pthread_cond_wait(&m->cond, &m->mutex);
+    if (rc == ETIMEDOUT) break;
+  }
+  if (m->notifyTickets > 0) m->notifyTickets--;
+  m->waiters--;
+  m->owner = env;
+  m->count = depth;
+  if (t->interrupted) {
+    t->interrupted = false;
+    return -2;
+  }
+  return 0;
+}
+
+bool monitorNotify(ThreadEnv* env, uint32_t key, bool all) {
+  Monitor* m = monitorFor(key, false);
+  if (!m || m->owner != env) return false;
+  uint32_t untaken = m->waiters - m->notifyTickets;
+  if (untaken == 0) return true;
+  m->notifyTickets += all ? untaken : 1;
+  pthread_cond_broadcast(&m->cond);
+  return true;
+}
+
+void monitorInterrupt(HostThread* t) {
+  t->interrupted = true;
+  // The thread does not record where it waits: wake every waiter, each rechecks its own flag.
+  for (Stripe& s : stripes) {
+    std::lock_guard<std::mutex> guard(s.lock);
+    for (auto& entry : s.monitors)
+      if (entry.second->waiters) pthread_cond_broadcast(&entry.second->cond);
+  }
+}
+
+}  // namespace cjvm

@@ -1,0 +1,454 @@
+// The native methods of the class library and their binding. Natives of the first linker are
+// plain C functions that take the Java argument words (the class or the receiver first) and return
+// in eax, edx:eax or st(0); natives of the second linker run through a host invoker and get the
+// thread, the receiver or class, the argument words and a result area. The table below names
+// every native the library declares; bindNative looks a method up in it once, when its class is
+// linked.
+#include <sched.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+typedef bool (*Native2Fn)(ThreadEnv* env, Handle receiverOrClass, uint32_t* args, uint32_t* result);
+
+inline ThreadEnv* env() { return currentEnv(); }
+inline Handle ref(uint32_t word) { return reinterpret_cast<Handle>(word); }
+inline uint32_t word(Handle h) { return uint32_t(uintptr_t(h)); }
+
+void nullPointer() { signalError(env(), "java/lang/NullPointerException", nullptr); }
+
+// ---- java/lang/Object
+
+Handle Object_getClass(Handle self) { return classOfObject(self); }
+
+int32_t Object_hashCode(Handle self) { return int32_t(uintptr_t(self) >> 3); }
+
+Handle Object_clone(Handle self) {
+  if (!isArrayHandle(self) && !isInstanceOf(self, classOf(vm.classCloneable))) {
+    signalError(env(), "java/lang/CloneNotSupportedException",
+                javaClassName(classOf(classOfObject(self))).c_str());
+    return nullptr;
+  }
+  return cloneObject(env(), self);
+}
+
+void notOwner() { signalError(env(), "java/lang/IllegalMonitorStateException", "current thread is not owner"); }
+
+void Object_notify(Handle self) {
+  if (!monitorNotify(env(), word(self), false)) notOwner();
+}
+
+void Object_notifyAll(Handle self) {
+  if (!monitorNotify(env(), word(self), true)) notOwner();
+}
+
+void Object_wait(Handle self, int64_t millis) {
+  if (millis < 0) {
+    signalError(env(), "java/lang/IllegalArgumentException", "timeout value is negative");
+    return;
+  }
+  int rc = monitorWait(env(), word(self), millis);
+  if (rc == -1) notOwner();
+  if (rc == -2) signalError(env(), "java/lang/InterruptedException", nullptr);
+}
+
+// ---- java/lang/Class
+
+Handle Class_getName(Handle self) {
+  HostClass* c = classOf(self);
+  if (!c->traceClassName) c->traceClassName = internUtf8(env(), javaClassName(c).c_str());
+  return c->traceClassName;
+}
+
+Handle Class_getSuperclass(Handle self) {
+  HostClass* c = classOf(self);
+  if (isInterface(c) || c->primitive) return nullptr;
+  return c->superclass;
+}
+
+Handle Class_getComponentType(Handle self) { return classOf(self)->component; }
+int32_t Class_isArray(Handle self) { return isArrayClass(classOf(self)); }
+int32_t Class_isInterface(Handle self) { return isInterface(classOf(self)); }
+int32_t Class_isPrimitive(Handle self) { return classOf(self)->primitive != 0; }
+int32_t Class_isInstance(Handle self, Handle obj) { return obj && isInstanceOf(obj, classOf(self)); }
+int32_t Class_desiredAssertionStatus(Handle) { return 0; }
+
+int32_t Class_isAssignableFrom(Handle self, Handle other) {
+  if (!other) {
+    nullPointer();
+    return 0;
+  }
+  HostClass *to = classOf(self), *from = classOf(other);
+  if (to->primitive || from->primitive) return to == from;
+  return isSubclassOf(from, to);
+}
+
+bool Class_forName0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  Handle name = ref(args[0]);
+  if (!name) {
+    nullPointer();
+    return false;
+  }
+  std::string dotted = stringToUtf8(name), slashed = dotted;
+  for (char& c : slashed)
+    if (c == '.') c = '/';
+  Handle cls = nullptr;
+  if (dotted.find('/') == std::string::npos) cls = findClass(env, slashed.c_str(), vm.appLoader);
+  if (!cls) {
+    clearException(env);
+    signalError(env, "java/lang/ClassNotFoundException", dotted.c_str());
+    return false;
+  }
+  HostClass* c = classOf(cls);
+  if (!classReady(c) && !initializeClass(env, c)) return false;
+  result[0] = word(cls);
+  return true;
+}
+
+bool Class_getEnumConstants0(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {
+  HostClass* c = classOf(self);
+  result[0] = 0;
+  if (!c->superclass || strcmp(classOf(c->superclass)->name, "java/lang/Enum") != 0) return true;
+  std::string sig = std::string("()[L") + c->name + ";";
+  MethodBlock* values = findMethod(c, internName("values"), internName(sig.c_str()));
+  if (!values || !(values->access & AccStatic)) return true;
+  if (!classReady(c) && !initializeClass(env, c)) return false;
+  return callJava(env, values, nullptr, result);
+}
+
+Handle Class_getPrimitiveClass(Handle, Handle name) {
+  static const struct { const char* name; char letter; } primitives[] = {
+      {"boolean", 'Z'}, {"char", 'C'}, {"float", 'F'}, {"double", 'D'}, {"byte", 'B'},
+      {"short", 'S'},   {"int", 'I'},  {"long", 'J'},  {"void", 'V'}};
+  std::string text = name ? stringToUtf8(name) : "";
+  for (const auto& p : primitives)
+    if (text == p.name) return primitiveClass(p.letter);
+  signalError(env(), "java/lang/IllegalArgumentException", text.c_str());
+  return nullptr;
+}
+
+// ---- java/lang/System
+
+std::string arrayTypeName(Handle array) {
+  static const char* const names[12] = {nullptr, nullptr, "object array", nullptr, "boolean", "char",
+                                        "float",  "double", "byte",         "short",  "int",     "long"};
+  return names[arrayCode(array)];
+}
+
+void arraycopyError(const char* cls, const char* format, long a, Handle array) {
+  char text[200];
+  snprintf(text, sizeof text, format, a, arrayTypeName(array).c_str(), long(arrayLength(array)));
+  signalError(env(), cls, text);
+}
+
+void System_arraycopy(Handle, Handle src, int32_t srcPos, Handle dst, int32_t dstPos, int32_t length) {
+  static const char* const bounds = "java/lang/ArrayIndexOutOfBoundsException";
+  if (!src || !dst) return nullPointer();
+  for (Handle a : {src, dst}) {
+    if (!isArrayHandle(a)) {
+      std::string text = std::string("arraycopy: ") + (a == src ? "source" : "destination") + " type " +
+                         javaClassName(classOf(classOfObject(a))) + " is not an array";
+      return signalError(env(), "java/lang/ArrayStoreException", text.c_str());
+    }
+  }
+  unsigned code = arrayCode(src);
+  if (code != arrayCode(dst)) {
+    std::string text = "arraycopy: type mismatch: can not copy " + arrayTypeName(src) + "[] into " +
+                       arrayTypeName(dst) + "[]";
+    return signalError(env(), "java/lang/ArrayStoreException", text.c_str());
+  }
+  if (length < 0) return signalErrorf(env(), bounds, "arraycopy: length %d is negative", length);
+  if (srcPos < 0) return arraycopyError(bounds, "arraycopy: source index %ld out of bounds for %s[%ld]", srcPos, src);
+  if (dstPos < 0)
+    return arraycopyError(bounds, "arraycopy: destination index %ld out of bounds for %s[%ld]", dstPos, dst);
+  if (int64_t(srcPos) + length > arrayLength(src))
+    return arraycopyError(bounds, "arraycopy: last source index %ld out of bounds for %s[%ld]",
+                          long(srcPos) + length, src);
+  if (int64_t(dstPos) + length > arrayLength(dst))
+    return arraycopyError(bounds, "arraycopy: last destination index %ld out of bounds for %s[%ld]",
+                          long(dstPos) + length, dst);
+  int size = elementSize(code);
+  uint8_t* from = static_cast<uint8_t*>(src->body) + size_t(srcPos) * size;
+  uint8_t* to = static_cast<uint8_t*>(dst->body) + size_t(dstPos) * size;
+  HostClass* dstElement = code == ArrayOfRefs ? classOf(static_cast<Handle*>(dst->body)[arrayLength(dst)]) : nullptr;
+  HostClass* srcElement = code == ArrayOfRefs ? classOf(static_cast<Handle*>(src->body)[arrayLength(src)]) : nullptr;
+  if (code != ArrayOfRefs || isSubclassOf(srcElement, dstElement)) {
+    memmove(to, from, size_t(length) * size);
+    return;
+  }
+  // Element by element, stopping at the first one the destination cannot hold.
+  Handle* s = reinterpret_cast<Handle*>(from);
+  Handle* d = reinterpret_cast<Handle*>(to);
+  for (int32_t i = 0; i < length; i++) {
+    if (s[i] && !isInstanceOf(s[i], dstElement)) {
+      std::string text = "arraycopy: element type mismatch: can not cast one of the elements of " +
+                         javaClassName(classOf(classOfObject(src))) +
+                         " to the type of the destination array, " + javaClassName(dstElement);
+      return signalError(env(), "java/lang/ArrayStoreException", text.c_str());
+    }
+    d[i] = s[i];
+  }
+}
+
+int64_t System_currentTimeMillis(Handle) {
+  timeval tv;
+  gettimeofday(&tv, nullptr);
+  return int64_t(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+}
+
+int64_t System_nanoTime(Handle) {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int32_t System_identityHashCode(Handle, Handle obj) { return obj ? Object_hashCode(obj) : 0; }
+
+Handle System_getProperty0(Handle, Handle key) {
+  if (!key) {
+    nullPointer();
+    return nullptr;
+  }
+  static const char* const properties[][2] = {
+      {"line.separator", "\n"}, {"java.version", "1.8.0_cjvm"}, {"java.vendor", "cjvm"},
+      {"os.name", "Linux"},     {"file.separator", "/"},        {"path.separator", ":"}};
+  std::string k = stringToUtf8(key);
+  for (const auto& p : properties)
+    if (k == p[0]) return newString(env(), p[1]);
+  if (k == "user.dir") {
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? newString(env(), cwd) : nullptr;
+  }
+  return nullptr;
+}
+
+// ---- java/lang/Runtime
+
+void Runtime_halt0(Handle, int32_t status) { _exit(status); }
+int32_t Runtime_availableProcessors(Handle) { return int32_t(sysconf(_SC_NPROCESSORS_ONLN)); }
+int64_t Runtime_freeMemory(Handle) { return heapFreeBytes(); }
+int64_t Runtime_totalMemory(Handle) { return heapTotalBytes(); }
+int64_t Runtime_maxMemory(Handle) { return heapTotalBytes(); }
+void Runtime_gc(Handle) {}
+
+// ---- java/lang/String
+
+Handle String_intern(Handle self) { return internString(env(), self); }
+
+// ---- java/lang/Thread
+
+HostThread* threadOf(Handle thread) {
+  uint64_t v;
+  memcpy(&v, fieldAddress(thread, vm.threadEetopOffset), 8);
+  return reinterpret_cast<HostThread*>(uintptr_t(v));
+}
+
+Handle Thread_currentThread(Handle) { return hostThread(env())->threadObject; }
+
+void Thread_sleep(Handle, int64_t millis) {
+  if (millis < 0) return signalError(env(), "java/lang/IllegalArgumentException", "timeout value is negative");
+  // A private monitor of the thread (never a handle: those are 8-byte aligned) makes the sleep
+  // interruptible.
+  ThreadEnv* e = env();
+  uint32_t key = uint32_t(uintptr_t(e)) + 2;
+  monitorEnter(e, key);
+  int rc = millis == 0 ? 0 : monitorWait(e, key, millis);
+  monitorExit(e, key);
+  if (rc == -2) signalError(e, "java/lang/InterruptedException", "sleep interrupted");
+}
+
+void Thread_yield(Handle) { sched_yield(); }
+
+int32_t Thread_holdsLock(Handle, Handle obj) {
+  if (!obj) {
+    nullPointer();
+    return 0;
+  }
+  return monitorHeldBy(env(), word(obj));
+}
+
+bool Thread_start0(ThreadEnv* env, Handle self, uint32_t*, uint32_t*) { return startJavaThread(env, self); }
+
+int32_t Thread_isInterrupted(Handle self, int32_t clear) {
+  HostThread* t = threadOf(self);
+  if (!t) return 0;
+  bool was = t->interrupted;
+  if (clear) t->interrupted = false;
+  return was;
+}
+
+void Thread_interrupt0(Handle self) {
+  HostThread* t = threadOf(self);
+  if (t) monitorInterrupt(t);
+}
+
+int32_t Thread_isAlive(Handle self) { return threadOf(self) != nullptr; }
+
+// ---- java/lang/Throwable
+
+bool Throwable_fillInStackTrace(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {
+  result[0] = word(self);
+  return fillStackTrace(env, self);
+}
+
+// ---- java/io/FileOutputStream
+
+void FileOutputStream_writeBytes(Handle, int32_t fd, Handle bytes, int32_t offset, int32_t length) {
+  if (!bytes) return nullPointer();
+  if (offset < 0 || length < 0 || int64_t(offset) + length > arrayLength(bytes))
+    return signalError(env(), "java/lang/IndexOutOfBoundsException", nullptr);
+  const char* p = static_cast<const char*>(bytes->body) + offset;
+  while (length > 0) {
+    ssize_t n = write(fd, p, size_t(length));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return signalError(env(), "java/io/IOException", strerror(errno));
+    p += n;
+    length -= int32_t(n);
+  }
+}
+
+// ---- java/lang/Float and java/lang/Double bits
+
+int32_t Float_floatToRawIntBits(Handle, float f) {
+  int32_t bits;
+  memcpy(&bits, &f, 4);
+  return bits;
+}
+float Float_intBitsToFloat(Handle, int32_t bits) {
+  float f;
+  memcpy(&f, &bits, 4);
+  return f;
+}
+int64_t Double_doubleToRawLongBits(Handle, double d) {
+  int64_t bits;
+  memcpy(&bits, &d, 8);
+  return bits;
+}
+double Double_longBitsToDouble(Handle, int64_t bits) {
+  double d;
+  memcpy(&d, &bits, 8);
+  return d;
+}
+
+// ---- java/lang/StrictMath, from libm
+
+#define MATH1(name, expr) \
+  double StrictMath_##name(Handle, double a) { return expr; }
+#define MATH2(name, expr) \
+  double StrictMath_##name(Handle, double a, double b) { return expr; }
+MATH1(sin, std::sin(a))
+MATH1(cos, std::cos(a))
+MATH1(tan, std::tan(a))
+MATH1(asin, std::asin(a))
+MATH1(acos, std::acos(a))
+MATH1(atan, std::atan(a))
+MATH1(exp, std::exp(a))
+MATH1(log, std::log(a))
+MATH1(log10, std::log10(a))
+MATH1(sqrt, std::sqrt(a))
+MATH1(cbrt, std::cbrt(a))
+MATH1(sinh, std::sinh(a))
+MATH1(cosh, std::cosh(a))
+MATH1(tanh, std::tanh(a))
+MATH1(expm1, std::expm1(a))
+MATH1(log1p, std::log1p(a))
+MATH2(atan2, std::atan2(a, b))
+MATH2(pow, std::pow(a, b))
+MATH2(hypot, std::hypot(a, b))
+MATH2(IEEEremainder, std::remainder(a, b))
+#undef MATH1
+#undef MATH2
+
+struct NativeEntry {
+  const char* cls;
+  const char* name;
+  const char* sig;
+  void* fn;
+  bool viaInvoker;   // the second linker
+};
+
+#define N1(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(fn), false}
+#define N2(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(static_cast<Native2Fn>(fn)), true}
+#define MATH(name, sig) N1("java/lang/StrictMath", #name, sig, StrictMath_##name)
+const NativeEntry natives[] = {
+    N1("java/lang/Object", "getClass", "()Ljava/lang/Class;", Object_getClass),
+    N1("java/lang/Object", "hashCode", "()I", Object_hashCode),
+    N1("java/lang/Object", "clone", "()Ljava/lang/Object;", Object_clone),
+    N1("java/lang/Object", "notify", "()V", Object_notify),
+    N1("java/lang/Object", "notifyAll", "()V", Object_notifyAll),
+    N1("java/lang/Object", "wait", "(J)V", Object_wait),
+    N1("java/lang/Class", "getName", "()Ljava/lang/String;", Class_getName),
+    N1("java/lang/Class", "getSuperclass", "()Ljava/lang/Class;", Class_getSuperclass),
+    N1("java/lang/Class", "getComponentType", "()Ljava/lang/Class;", Class_getComponentType),
+    N1("java/lang/Class", "isArray", "()Z", Class_isArray),
+    N1("java/lang/Class", "isInterface", "()Z", Class_isInterface),
+    N1("java/lang/Class", "isPrimitive", "()Z", Class_isPrimitive),
+    N1("java/lang/Class", "isInstance", "(Ljava/lang/Object;)Z", Class_isInstance),
+    N1("java/lang/Class", "isAssignableFrom", "(Ljava/lang/Class;)Z", Class_isAssignableFrom),
+    N1("java/lang/Class", "desiredAssertionStatus", "()Z", Class_desiredAssertionStatus),
+    N2("java/lang/Class", "forName0", "(Ljava/lang/String;)Ljava/lang/Class;", Class_forName0),
+    N2("java/lang/Class", "getEnumConstants0", "()[Ljava/lang/Object;", Class_getEnumConstants0),
+    N1("java/lang/Class", "getPrimitiveClass", "(Ljava/lang/String;)Ljava/lang/Class;", Class_getPrimitiveClass),
+    N1("java/lang/System", "arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", System_arraycopy),
+    N1("java/lang/System", "currentTimeMillis", "()J", System_currentTimeMillis),
+    N1("java/lang/System", "nanoTime", "()J", System_nanoTime),
+    N1("java/lang/System", "identityHashCode", "(Ljava/lang/Object;)I", System_identityHashCode),
+    N1("java/lang/System", "getProperty0", "(Ljava/lang/String;)Ljava/lang/String;", System_getProperty0),
+    N1("java/lang/Runtime", "halt0", "(I)V", Runtime_halt0),
+    N1("java/lang/Runtime", "availableProcessors", "()I", Runtime_availableProcessors),
+    N1("java/lang/Runtime", "freeMemory", "()J", Runtime_freeMemory),
+    N1("java/lang/Runtime", "totalMemory", "()J", Runtime_totalMemory),
+    N1("java/lang/Runtime", "maxMemory", "()J", Runtime_maxMemory),
+    N1("java/lang/Runtime", "gc", "()V", Runtime_gc),
+    N1("java/lang/String", "intern", "()Ljava/lang/String;", String_intern),
+    N1("java/lang/Thread", "currentThread", "()Ljava/lang/Thread;", Thread_currentThread),
+    N1("java/lang/Thread", "sleep", "(J)V", Thread_sleep),
+    N1("java/lang/Thread", "yield", "()V", Thread_yield),
+    N1("java/lang/Thread", "holdsLock", "(Ljava/lang/Object;)Z", Thread_holdsLock),
+    N2("java/lang/Thread", "start0", "()V", Thread_start0),
+    N1("java/lang/Thread", "isInterrupted", "(Z)Z", Thread_isInterrupted),
+    N1("java/lang/Thread", "interrupt0", "()V", Thread_interrupt0),
+    N1("java/lang/Thread", "isAlive", "()Z", Thread_isAlive),
+    N2("java/lang/Throwable", "fillInStackTrace", "()Ljava/lang/Throwable;", Throwable_fillInStackTrace),
+    N1("java/io/FileOutputStream", "writeBytes", "(I[BII)V", FileOutputStream_writeBytes),
+    N1("java/lang/Float", "floatToRawIntBits", "(F)I", Float_floatToRawIntBits),
+    N1("java/lang/Float", "intBitsToFloat", "(I)F", Float_intBitsToFloat),
+    N1("java/lang/Double", "doubleToRawLongBits", "(D)J", Double_doubleToRawLongBits),
+    N1("java/lang/Double", "longBitsToDouble", "(J)D", Double_longBitsToDouble),
+    MATH(sin, "(D)D"), MATH(cos, "(D)D"), MATH(tan, "(D)D"), MATH(asin, "(D)D"), MATH(acos, "(D)D"),
+    MATH(atan, "(D)D"), MATH(exp, "(D)D"), MATH(log, "(D)D"), MATH(log10, "(D)D"), MATH(sqrt, "(D)D"),
+    MATH(cbrt, "(D)D"), MATH(sinh, "(D)D"), MATH(cosh, "(D)D"), MATH(tanh, "(D)D"), MATH(expm1, "(D)D"),
+    MATH(log1p, "(D)D"), MATH(atan2, "(DD)D"), MATH(pow, "(DD)D"), MATH(hypot, "(DD)D"),
+    MATH(IEEEremainder, "(DD)D"),
+};
+#undef N1
+#undef N2
+#undef MATH
+
+}  // namespace
+
+bool bindNative(MethodBlock* mb) {
+  const char* cls = classOf(mb->classHandle)->name;
+  for (const NativeEntry& n : natives) {
+    if (strcmp(n.cls, cls) != 0 || strcmp(n.name, mb->name) != 0 || strcmp(n.sig, mb->signature) != 0) continue;
+    mb->code = static_cast<uint8_t*>(n.fn);
+    bool sync = mb->access & AccSynchronized;
+    HostInvokerFn invoker = n.viaInvoker ? (sync ? invokeNative2Sync : invokeNative2)
+                                         : (sync ? invokeNative1Sync : invokeNative1);
+    mb->invoker = reinterpret_cast<void*>(invoker);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace cjvm

@@ -1,0 +1,224 @@
+// Constant-pool resolution in place: class entries become class handles, field and method
+// references become FieldBlock / MethodBlock records (after the JVM's lookup order and access
+// checks), string entries become interned string handles, and a name-and-type entry used by a
+// resolved member reference becomes two 16-bit keys of the name table.
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "host.h"
+
+namespace cjvm {
+
+namespace {
+
+// Entries are resolved once; the lock keeps a second resolver from reading a half-written entry.
+std::recursive_mutex resolveLock;
+
+bool resolved(const uint32_t* cp, int index) { return (constantTags(cp)[index] & ConstResolved) != 0; }
+
+// Store the value before the tag bit, so a reader that sees the bit sees the value.
+void markResolved(uint32_t* cp, int index, uint32_t value) {
+  cp[index] = value;
+  __atomic_or_fetch(&constantTags(cp)[index], uint8_t(ConstResolved), __ATOMIC_RELEASE);
+}
+
+const char* utf8At(const uint32_t* cp, int index) { return reinterpret_cast<const char*>(cp[index]); }
+
+std::string packageOf(const char* name) {
+  const char* slash = strrchr(name, '/');
+  return slash ? std::string(name, slash - name) : std::string();
+}
+
+bool samePackage(HostClass* a, HostClass* b) {
+  return a->classLoader == b->classLoader && packageOf(a->name) == packageOf(b->name);
+}
+
+HostClass* superOf(HostClass* c) { return c->superclass ? classOf(c->superclass) : nullptr; }
+
+bool classAccessible(HostClass* from, HostClass* to) {
+  while (isArrayClass(to)) to = classOf(to->component);
+  return to->primitive || (to->access & 0x1) || samePackage(from, to);
+}
+
+// A member of `owner` with the given access flags, seen from `from` (JVM access rules, without
+// nest mates: class files of version 52 and older have none).
+bool memberAccessible(HostClass* from, HostClass* owner, uint16_t access) {
+  if (access & 0x1) return true;
+  if (access & AccPrivate) return from == owner;
+  if (samePackage(from, owner)) return true;
+  if (access & 0x4) return isSubclassOf(from, owner);   // protected
+  return false;
+}
+
+FieldBlock* lookupField(HostClass* c, const char* name, const char* sig) {
+  for (uint32_t i = 0; i < c->fieldCount; i++)
+    if (c->fields[i].name == name && c->fields[i].signature == sig) return &c->fields[i];
+  for (uint32_t i = 0; i < c->interfaceCount; i++) {
+    FieldBlock* fb = lookupField(classOf(c->interfaces[i]), name, sig);
+    if (fb) return fb;
+  }
+  HostClass* s = superOf(c);
+  return s ? lookupField(s, name, sig) : nullptr;
+}
+
+// A non-abstract method wins over an abstract one among the superinterfaces.
+MethodBlock* lookupInterfaces(HostClass* c, const char* name, const char* sig) {
+  MethodBlock* found = nullptr;
+  for (HostClass* k = c; k; k = superOf(k)) {
+    for (uint32_t i = 0; i < k->interfaceCount; i++) {
+      HostClass* ic = classOf(k->interfaces[i]);
+      MethodBlock* mb = findMethod(ic, name, sig);
+      if (!mb) mb = lookupInterfaces(ic, name, sig);
+      if (mb && !(mb->access & (AccStatic | AccPrivate)) && (!found || (found->access & AccAbstract)))
+        found = mb;
+    }
+  }
+  return found;
+}
+
+void nameAndTypeTexts(const uint32_t* cp, int nat, const char** name, const char** sig) {
+  uint32_t w = cp[nat];
+  if (resolved(cp, nat)) {
+    *name = keyToText(uint16_t(w >> 16));
+    *sig = keyToText(uint16_t(w));
+  } else {
+    *name = utf8At(cp, int(w >> 16));
+    *sig = utf8At(cp, int(w & 0xffff));
+  }
+}
+
+void resolveNameAndType(uint32_t* cp, int nat, const char* name, const char* sig) {
+  if (resolved(cp, nat)) return;
+  uint16_t nk = nameKey(name), sk = nameKey(sig);
+  if (nk && sk) markResolved(cp, nat, uint32_t(nk) << 16 | sk);
+}
+
+}  // namespace
+
+void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig) {
+  const uint32_t* cp = from->constantPool;
+  uint32_t w = cp[index];
+  int classIndex = int(w >> 16), nat = int(w & 0xffff);
+  if (resolved(cp, index)) {   // the record knows its own texts
+    const FieldBlock* fb = reinterpret_cast<const FieldBlock*>(w);
+    *cls = classOf(fb->classHandle)->name;
+    *name = fb->name;
+    *sig = fb->signature;
+    return;
+  }
+  *cls = resolved(cp, classIndex) ? classOf(reinterpret_cast<Handle>(cp[classIndex]))->name
+                                  : utf8At(cp, int(cp[classIndex]));
+  nameAndTypeTexts(cp, nat, name, sig);
+}
+
+Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index) {
+  uint32_t* cp = from->constantPool;
+  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  std::lock_guard<std::recursive_mutex> guard(resolveLock);
+  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  const char* name = utf8At(cp, int(cp[index]));
+  Handle h = findClass(env, name, from->classLoader);
+  if (!h) return nullptr;
+  if (!classAccessible(from, classOf(h))) {
+    signalErrorf(env, "java/lang/IllegalAccessError", "tried to access class %s from class %s",
+                 javaClassName(classOf(h)).c_str(), javaClassName(from).c_str());
+    return nullptr;
+  }
+  markResolved(cp, index, reinterpret_cast<uintptr_t>(h));
+  return h;
+}
+
+FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic) {
+  uint32_t* cp = from->constantPool;
+  FieldBlock* fb;
+  std::unique_lock<std::recursive_mutex> guard(resolveLock, std::defer_lock);
+  if (!resolved(cp, index)) guard.lock();
+  if (resolved(cp, index)) {
+    fb = reinterpret_cast<FieldBlock*>(cp[index]);
+  } else {
+    int nat = int(cp[index] & 0xffff);
+    Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16));
+    if (!ch) return nullptr;
+    const char *name, *sig;
+    nameAndTypeTexts(cp, nat, &name, &sig);
+    fb = lookupField(classOf(ch), name, sig);
+    if (!fb) {
+      signalError(env, "java/lang/NoSuchFieldError", name);
+      return nullptr;
+    }
+    HostClass* owner = classOf(fb->classHandle);
+    if (!memberAccessible(from, owner, fb->access)) {
+      signalErrorf(env, "java/lang/IllegalAccessError", "tried to access field %s.%s from class %s",
+                   javaClassName(owner).c_str(), name, javaClassName(from).c_str());
+      return nullptr;
+    }
+    resolveNameAndType(cp, nat, name, sig);
+    markResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
+  }
+  if (bool(fb->access & AccStatic) != isStatic) {
+    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "Expected %s field %s.%s",
+                 isStatic ? "static" : "non-static", javaClassName(classOf(fb->classHandle)).c_str(), fb->name);
+    return nullptr;
+  }
+  return fb;
+}
+
+MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
+  uint32_t* cp = from->constantPool;
+  if (resolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
+  std::lock_guard<std::recursive_mutex> guard(resolveLock);
+  if (resolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
+  bool viaInterface = (constantTags(cp)[index] & ConstTagMask) == ConstInterfaceMethodref;
+  int nat = int(cp[index] & 0xffff);
+  Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16));
+  if (!ch) return nullptr;
+  HostClass* c = classOf(ch);
+  if (isInterface(c) != viaInterface) {
+    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "Found %s %s, but %s was expected",
+                 isInterface(c) ? "interface" : "class", javaClassName(c).c_str(),
+                 isInterface(c) ? "class" : "interface");
+    return nullptr;
+  }
+  const char *name, *sig;
+  nameAndTypeTexts(cp, nat, &name, &sig);
+  MethodBlock* mb = nullptr;
+  if (viaInterface) {
+    mb = findMethod(c, name, sig);
+    if (!mb) {
+      MethodBlock* om = findMethod(classOf(vm.classObject), name, sig);
+      if (om && (om->access & 0x1) && !(om->access & AccStatic)) mb = om;
+    }
+  } else {
+    for (HostClass* k = c; k && !mb; k = superOf(k)) mb = findMethod(k, name, sig);
+  }
+  if (!mb) mb = lookupInterfaces(c, name, sig);
+  if (!mb) {
+    signalErrorf(env, "java/lang/NoSuchMethodError", "%s.%s%s", javaClassName(c).c_str(), name, sig);
+    return nullptr;
+  }
+  HostClass* owner = classOf(mb->classHandle);
+  // Protected members of Object stay reachable through arrays (clone).
+  bool arrayClone = isArrayClass(c) && owner->self == vm.classObject;
+  if (!arrayClone && !memberAccessible(from, owner, mb->access)) {
+    signalErrorf(env, "java/lang/IllegalAccessError", "tried to access method %s.%s%s from class %s",
+                 javaClassName(owner).c_str(), name, sig, javaClassName(from).c_str());
+    return nullptr;
+  }
+  resolveNameAndType(cp, nat, name, sig);
+  markResolved(cp, index, reinterpret_cast<uintptr_t>(mb));
+  return mb;
+}
+
+Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index) {
+  uint32_t* cp = from->constantPool;
+  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  std::lock_guard<std::recursive_mutex> guard(resolveLock);
+  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  Handle s = internUtf8(env, utf8At(cp, int(cp[index])));
+  if (!s) return nullptr;
+  markResolved(cp, index, reinterpret_cast<uintptr_t>(s));
+  return s;
+}
+
+}  // namespace cjvm
