@@ -242,9 +242,10 @@ TEST(ClassFileFixture, ParsesAndChecks) {
   EXPECT_STREQ(cf.sourceFile, "Fixture.java");
   bool seen[32] = {};
   for (const CfConstant& c : cf.cp) seen[c.tag] = true;
-  for (int tag : std::initializer_list<int>{ConstUtf8, ConstLong, ConstDouble, ConstFloat, ConstClass, ConstString,
-                  ConstFieldref, ConstMethodref, ConstInterfaceMethodref, ConstNameAndType,
-                  int(CfMethodHandle), int(CfMethodType), int(CfInvokeDynamic)})
+  for (int tag : std::initializer_list<int>{
+           ConstUtf8, ConstInteger, ConstLong, ConstDouble, ConstFloat, ConstClass, ConstString,
+           ConstFieldref, ConstMethodref, ConstInterfaceMethodref, ConstNameAndType,
+           CfMethodHandle, CfMethodType, CfInvokeDynamic})
     EXPECT_TRUE(seen[tag]) << "the fixture lacks constant tag " << tag;
   for (const CfField& f : cf.fields)
     if (strcmp(f.name, "BIG") == 0) {
@@ -333,7 +334,11 @@ Bytes buildClass(const Method& m, unsigned major = 52, unsigned classAccess = 0x
   auto u1 = [&](unsigned v) { b.push_back(uint8_t(v)); };
   auto u2 = [&](unsigned v) { u1(v >> 8); u1(v); };
   auto u4 = [&](uint32_t v) { u2(v >> 16); u2(v & 0xffff); };
-  auto utf8 = [&](const char* s) { u1(ConstUtf8); u2(strlen(s)); for (const char* p = s; *p; p++) u1(*p); };
+  auto utf8 = [&](const char* s) {
+    u1(ConstUtf8);
+    u2(strlen(s));
+    for (const char* p = s; *p; p++) u1(*p);
+  };
   u2(9);                                                     // constants 1..8
   utf8("T"); u1(ConstClass); u2(1);                         // 1, 2
   utf8("java/lang/Object"); u1(ConstClass); u2(3);          // 3, 4
@@ -347,18 +352,19 @@ Bytes buildClass(const Method& m, unsigned major = 52, unsigned classAccess = 0x
   u2(m.maxStack); u2(m.maxLocals); u4(m.code.size());
   for (uint8_t c : m.code) u1(c);
   u2(m.handlers.size());
-  for (const CfHandler& h : m.handlers) { u2(h.startPc); u2(h.endPc); u2(h.handlerPc); u2(h.catchType); }
+  for (const CfHandler& h : m.handlers) {
+    u2(h.startPc); u2(h.endPc); u2(h.handlerPc); u2(h.catchType);
+  }
   u2(0);                                                    // no code attributes
   u2(0);                                                    // no class attributes
   return b;
 }
 
 enum : uint8_t {
-  NOP = 0x00, ICONST_0 = 0x03, ICONST_1 = 0x04, BIPUSH = 0x10, LDC = 0x12, LDC2_W = 0x14,
-  ILOAD_0 = 0x1a, ASTORE = 0x3a, ASTORE_0 = 0x4b, ASTORE_1 = 0x4c, ASTORE_2 = 0x4d, ALOAD_0 = 0x2a, POP = 0x57,
-  DUP = 0x59, IINC = 0x84, IFEQ = 0x99, GOTO = 0xa7, JSR = 0xa8, RET = 0xa9, TABLESWITCH = 0xaa,
-  LOOKUPSWITCH = 0xab, RETURN = 0xb1, ATHROW = 0xbf, WIDE = 0xc4, ACONST_NULL = 0x01,
-  NEWARRAY = 0xbc, JSR_W = 0xc9
+  NOP = 0x00, ACONST_NULL = 0x01, ICONST_0 = 0x03, ICONST_1 = 0x04, LDC = 0x12, LDC2_W = 0x14,
+  ASTORE_1 = 0x4c, ASTORE_2 = 0x4d, POP = 0x57, IINC = 0x84, IFEQ = 0x99, GOTO = 0xa7, JSR = 0xa8,
+  RET = 0xa9, TABLESWITCH = 0xaa, LOOKUPSWITCH = 0xab, RETURN = 0xb1, ATHROW = 0xbf,
+  NEWARRAY = 0xbc, WIDE = 0xc4, JSR_W = 0xc9
 };
 
 struct FlowCase {
@@ -384,7 +390,8 @@ const FlowCase flowCases[] = {
   {"wide iinc within max_locals", {{WIDE, IINC, 0, 3, 0, 1, RETURN}}, ErrNone, ""},
   {"wide iinc beyond max_locals", {{WIDE, IINC, 1, 0, 0, 1, RETURN}},
    ErrVerify, "Illegal local variable number 256 at offset 0"},
-  {"wide of a non-local opcode", {{WIDE, NOP, RETURN}}, ErrVerify, "Illegal instruction found at offset 0"},
+  {"wide of a non-local opcode", {{WIDE, NOP, RETURN}},
+   ErrVerify, "Illegal instruction found at offset 0"},
   {"tableswitch", {{ICONST_0, TABLESWITCH, 0, 0,  0, 0, 0, 19,  0, 0, 0, 0,  0, 0, 0, 0,
                     0, 0, 0, 19, RETURN}}, ErrNone, ""},
   {"tableswitch low above high", {{ICONST_0, TABLESWITCH, 0, 0,  0, 0, 0, 15,  0, 0, 0, 1,
@@ -495,7 +502,8 @@ TEST(ClassFileChecker, Initializers) {
     {"<init> returning int", 52, "<init>", "()I", 0x0001, "has illegal signature"},
   };
   for (const Case& c : cases) {
-    Outcome got = load(buildClass(Method({RETURN}), c.major, 0x21, c.descriptor, c.method, c.access));
+    Method m({RETURN});
+    Outcome got = load(buildClass(m, c.major, 0x21, c.descriptor, c.method, c.access));
     EXPECT_EQ(got.kind, c.fault ? ErrClassFormat : ErrNone) << c.name << ": " << got.message;
     if (c.fault) {
       EXPECT_NE(got.message.find(c.fault), std::string::npos) << c.name << ": " << got.message;
@@ -517,7 +525,8 @@ TEST(ClassFileChecker, InvokedynamicNeedsVersion51) {
 
 TEST(ClassFileChecker, ErrorKindsNameJavaClasses) {
   EXPECT_STREQ(classErrorClassName(ErrClassFormat), "java/lang/ClassFormatError");
-  EXPECT_STREQ(classErrorClassName(ErrUnsupportedVersion), "java/lang/UnsupportedClassVersionError");
+  EXPECT_STREQ(classErrorClassName(ErrUnsupportedVersion),
+               "java/lang/UnsupportedClassVersionError");
   EXPECT_STREQ(classErrorClassName(ErrVerify), "java/lang/VerifyError");
   EXPECT_EQ(classErrorClassName(ErrNone), nullptr);
 }
