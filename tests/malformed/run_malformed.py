@@ -2,8 +2,8 @@
 """Malformed class files through cjvm: each case mutates the javac-compiled fixture Malformed.class
 (or cuts it short) and runs `cjvm -cp DIR Malformed`. The run must end with exit status 1, no
 signal, the error class and a message naming the fault on stderr, and the fixture's main never
-running. Two controls run the unmutated fixture and the jasmin-made jsr/ret program Subroutine,
-whose output must be what java prints.
+running. Two controls run the unmutated fixture and the jasmin-made jsr/ret program Subroutine
+under -Xint; their output must be what java prints.
 
   run_malformed.py list
   run_malformed.py prepare --javac J --jasmin A --java V --classes DIR --src DIR --work DIR
@@ -182,8 +182,10 @@ def run_case(args):
         cp, main = os.path.join(work, "fixture"), CONTROLS[name]
     else:
         cp, main = os.path.join(work, "cases", name), FIXTURE
-    result = subprocess.run([args.cjvm, "-cp", cp, main], capture_output=True, text=True,
-                            timeout=60)
+    # The controls run interpreted: they show what the checker accepts, not what the compiler does.
+    options = ["-Xint"] if name in CONTROLS else []
+    result = subprocess.run([args.cjvm] + options + ["-cp", cp, main], capture_output=True,
+                            text=True, timeout=60)
     problems = []
     if result.returncode < 0:
         problems.append("killed by signal %d" % -result.returncode)
