@@ -73,7 +73,9 @@ TEST_F(Patterns, CollapsedLoopRecords) {
   uint32_t end = collapse(code);
   ASSERT_EQ(end, code.size() - 1);
   EXPECT_EQ(entries(), "(1,10)(2,30)");
-  EXPECT_EQ(m.at(0).flags, PcVisited | PcCollapsed);
+  // The first offset keeps its block-start flags (here those of offset 0) for pass 2.
+  EXPECT_EQ(m.at(0).flags, PcRecorded | PcVisited | PcLabel | PcJoin | PcCollapsed);
+  EXPECT_EQ(m.at(0).depth, 0);
   EXPECT_EQ(m.at(end - 1).flags, PcVisited | PcCollapsed);
   EXPECT_EQ(m.at(1).flags, PcVisited | PcRecorded);
   for (uint32_t p = 3; p < end - 1; p++) EXPECT_EQ(m.at(p).flags, PcVisited) << p;
@@ -150,6 +152,17 @@ TEST_F(Patterns, LoopEnteredFromOutsideIsLeftAlone) {
   at = (int32_t)code.size() + 1;
   code = bytes({code, {BcIload2, BcIfne}, u16(1 - at), {BcReturn}});
   EXPECT_EQ(collapse(code), 0u);
+}
+
+TEST_F(Patterns, ExceptionRangeInsideIsLeftAlone) {
+  Loop loop;
+  loop.body = bytes({iinc(2, 1), iinc(1, 1)});
+  Code code = loop.code();
+  m.handler(5, 8, (uint32_t)code.size() - 1);  // covers the first increment only
+  EXPECT_EQ(collapse(code), 0u);
+  m.handlers.clear();
+  m.handler(0, (uint32_t)code.size() - 1, (uint32_t)code.size() - 1);  // the whole loop
+  EXPECT_EQ(collapse(code), code.size() - 1);
 }
 
 TEST_F(Patterns, PassOneRunsThePatternPass) {

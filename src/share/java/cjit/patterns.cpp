@@ -3,6 +3,7 @@
 #include "patterns.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "JITopcodes.h"
 #include "JITresolve.h"
@@ -153,6 +154,17 @@ static bool loopTripCount(int32_t init, int32_t limit, int32_t step, uint32_t* c
   return true;
 }
 
+// Whether an exception-table offset falls strictly inside the loop's bytes, whose code is never
+// generated and so could not be mapped to a code offset.
+static bool exceptionRangeInside(const MethodBlock* mb, uint32_t start, uint32_t end) {
+  for (uint32_t i = 0; i < mb->exceptionCount; i++) {
+    const ExceptionEntry& e = mb->exceptionTable[i];
+    for (uint32_t pc : {e.start, e.end, e.handler})
+      if (pc > start && pc < end) return true;
+  }
+  return false;
+}
+
 static void setEntry(PcInfo* info, uint32_t offset, int32_t local, uint32_t value) {
   info[offset].flags = PcVisited | PcRecorded;
   info[offset].depth = (int16_t)local;
@@ -175,10 +187,14 @@ bool JITCollapseIVLoop(CompileContext* cx, uint32_t* offset, PcInfo* info) {
   if (!matchIfIcmplt(cx, &p, &target) || target != bodyStart) return false;
   uint32_t end = p;
   uint32_t count;
-  if (!loopTripCount(init, limit, body.step, &count)) return false;
+  if (!loopTripCount(init, limit, body.step, &count) || exceptionRangeInside(cx->method, start, end))
+    return false;
 
+  // The loop's first offset keeps what says how control arrives there: where it starts a block,
+  // pass 2 still needs that block's entry depth and, at a label, must forget its register cache.
+  uint8_t arrival = info[start].flags & (PcRecorded | PcLabel | PcHandler | PcJoin);
   for (uint32_t q = start; q < end; q++) info[q].flags = PcVisited;
-  info[start].flags |= PcCollapsed;
+  info[start].flags |= PcCollapsed | arrival;
   info[end - 1].flags |= PcCollapsed;
   uint32_t entry = start + 1;
   setEntry(info, entry++, v, count * (uint32_t)body.step + (uint32_t)init);
