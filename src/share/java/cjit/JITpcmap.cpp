@@ -104,10 +104,12 @@ void JITPCMapRemove(void* start) {
 
 MethodBlock* JITPCMapLookup(uintptr_t address) {
   PCMapNode* node = JITPCMapHead;
+  PCMapNode* next = nullptr;
+  // Each link is read once: a second read could see a link changed meanwhile and overshoot.
   for (int i = __atomic_load_n(&currentLevel, __ATOMIC_ACQUIRE) - 1; i >= 0; i--) {
-    while (nextOf(node, i)->end < address) node = nextOf(node, i);
+    for (next = nextOf(node, i); next->end < address; next = nextOf(node, i)) node = next;
   }
-  PCMapNode* candidate = nextOf(node, 0);
+  PCMapNode* candidate = next;
   if (candidate->start <= address && address <= candidate->end)
     return __atomic_load_n(&candidate->method, __ATOMIC_ACQUIRE);
   return nullptr;
