@@ -128,7 +128,9 @@ void JITFreeClassCode(Handle cls) {
     MethodBlock* mb = &cb->methods[i];
     if (mb->access & AccCompiled) {
       JITPCMapRemove(mb->compiledCode);
-      hostFree(mb->codeInfo);
+      CodeInfo* info = (CodeInfo*)mb->codeInfo;
+      if (info->exceptionTable) hostFree(info->exceptionTable);
+      hostFree(info);
     }
     mb->codeInfo = nullptr;
     if (mb->compiledCode) {
