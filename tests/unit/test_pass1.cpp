@@ -396,8 +396,7 @@ TEST_F(LoopTree, SortIsInPlaceTakingTheLastOfEqualTargets) {
 namespace {
 
 // A parsed class file as the host lays its constant pool out: tag bytes behind word 0, nothing
-// resolved but the numeric constants, nothing loaded, so that every signature comes from its
-// name-and-type entry.
+// resolved, nothing loaded, so that every signature comes from its name-and-type entry.
 struct JavacClass {
   cjvm::ClassFile cf;
   ClassBlock block = {};
@@ -415,13 +414,9 @@ struct JavacClass {
       switch (c.tag) {
         case ConstUtf8: words[i] = (uint32_t)(uintptr_t)c.utf8; break;
         case ConstInteger:
-        case ConstFloat:
-          tags[i] |= ConstResolved;
-          words[i] = c.bits;
-          break;
+        case ConstFloat: words[i] = c.bits; break;
         case ConstLong:
         case ConstDouble:
-          tags[i] |= ConstResolved;
           words[i] = (uint32_t)c.bits64;
           words[i + 1] = (uint32_t)(c.bits64 >> 32);
           break;

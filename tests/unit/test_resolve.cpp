@@ -58,6 +58,18 @@ TEST_F(Resolve, ResolvedEntryNeedsNoHost) {
   EXPECT_EQ(out, other.self());
 }
 
+TEST_F(Resolve, NumericConstantsNeedNoHost) {
+  // Hosts may leave the resolved bit of numeric constants clear: their word is the value anyway.
+  for (uint8_t tag : {ConstInteger, ConstFloat, ConstLong, ConstDouble}) {
+    int c = cls.add(tag, 42);
+    EXPECT_EQ(resolveCarefully(cx, c), 1) << (int)tag;
+    void* out = nullptr;
+    EXPECT_EQ(JITResolvedEntry(&out, cx, c), 1);
+    EXPECT_EQ(out, (void*)42);
+  }
+  EXPECT_EQ(calls(), 0);
+}
+
 TEST_F(Resolve, MemberOfLoadedLinkedAccessibleClassResolves) {
   load(foreign);
   load(other);

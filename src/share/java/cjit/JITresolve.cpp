@@ -50,6 +50,11 @@ const char* JITRefSignature(CompileContext* cx, int index) {
   return JITNameTypeSignature(cx, (int)(cp[index] & 0xffff));
 }
 
+// A numeric constant's word is its value whether or not the host has marked it resolved.
+static bool isNumericTag(int tag) {
+  return tag == ConstInteger || tag == ConstFloat || tag == ConstLong || tag == ConstDouble;
+}
+
 // The class entry a resolution depends on: the entry itself for a Class, the referenced class for a
 // field or method reference, none (0) for entries resolved without a class.
 static int dependedClassEntry(CompileContext* cx, uint32_t* cp, int index) {
@@ -104,6 +109,7 @@ int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int 
   if (failed && failed[index]) return 0;
   if (JITConstantResolved(cp, index)) return 1;
   int tag = JITConstantTag(cp, index);
+  if (isNumericTag(tag)) return 1;
   int k = dependedClassEntry(cx, cp, index);
   bool ok = true;
   if (k != 0) {
