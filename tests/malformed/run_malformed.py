@@ -17,6 +17,7 @@ import subprocess
 import sys
 
 FIXTURE = "Malformed"
+HELPER = "MalformedHelper"
 RAN_MARKER = "fixture ran"
 
 
@@ -135,6 +136,15 @@ CASES = {
                                                       l.first_constant(9)),
                                   "VerifyError", "Illegal type in constant pool"),
 }
+# Mutations of MalformedHelper (twice: 0 iload_0, 1 bipush 7, 3 if_icmple +5, ...), which main
+# loads as it runs: the error is thrown there and, uncaught, ends the program with status 1.
+HELPER_CASES = {
+    "helper_truncated": (cut(-1), "ClassFormatError", "Truncated class file"),
+    "helper_branch_outside_code": (lambda d, l: put_u2(d, l.code("twice") + 4, 0x7fff),
+                                   "VerifyError",
+                                   "(class: MalformedHelper, method: twice signature: (I)I) "
+                                   "Illegal target of jump or branch at offset 3"),
+}
 CONTROLS = {
     "control_fixture_runs": FIXTURE,
     "control_jsr_program_runs": "Subroutine",
@@ -155,16 +165,17 @@ def prepare(args):
                    stderr=subprocess.DEVNULL)
     subprocess.run([args.jasmin, "-d", fixture_dir, os.path.join(args.src, "Subroutine.j")],
                    check=True, stdout=subprocess.DEVNULL)
-    with open(os.path.join(fixture_dir, FIXTURE + ".class"), "rb") as f:
-        original = f.read()
-    layout = ClassLayout(original)
-    for name, (mutate, _, _) in CASES.items():
-        data = bytearray(original)
-        mutate(data, layout)
-        case_dir = os.path.join(work, "cases", name)
-        os.makedirs(case_dir)
-        with open(os.path.join(case_dir, FIXTURE + ".class"), "wb") as f:
-            f.write(data)
+    for cases, target in ((CASES, FIXTURE), (HELPER_CASES, HELPER)):
+        with open(os.path.join(fixture_dir, target + ".class"), "rb") as f:
+            original = f.read()
+        layout = ClassLayout(original)
+        for name, (mutate, _, _) in cases.items():
+            data = bytearray(original)
+            mutate(data, layout)
+            case_dir = os.path.join(work, "cases", name)
+            shutil.copytree(fixture_dir, case_dir)
+            with open(os.path.join(case_dir, target + ".class"), "wb") as f:
+                f.write(data)
     for name, main in CONTROLS.items():
         expected = subprocess.run([args.java, "-cp", fixture_dir, main], capture_output=True,
                                   text=True, check=True)
@@ -197,7 +208,7 @@ def run_case(args):
         if result.stdout != expected:
             problems.append("stdout %r, expected %r" % (result.stdout, expected))
     else:
-        _, error, fragment = CASES[name]
+        _, error, fragment = {**CASES, **HELPER_CASES}[name]
         if result.returncode != 1:
             problems.append("exit status %d, expected 1" % result.returncode)
         for needed in (error, fragment):
@@ -226,7 +237,7 @@ def main():
     r.add_argument("case")
     args = parser.parse_args()
     if args.command == "list":
-        print(";".join(list(CASES) + list(CONTROLS)))
+        print(";".join(list(CASES) + list(HELPER_CASES) + list(CONTROLS)))
         return 0
     return prepare(args) if args.command == "prepare" else run_case(args)
 
