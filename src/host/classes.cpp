@@ -253,6 +253,13 @@ Handle lookupLoadedClass(const char* name) {
   return it == t.byName.end() ? nullptr : it->second;
 }
 
+void lockClassTable() { classes().lock.lock(); }
+void unlockClassTable() { classes().lock.unlock(); }
+Handle* loadedClassArray(uint32_t* count) {
+  *count = uint32_t(classes().all.size());
+  return classes().all.data();
+}
+
 void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context) {
   ClassTable& t = classes();
   std::lock_guard<std::recursive_mutex> guard(t.lock);

@@ -159,6 +159,10 @@ bool linkClass(ThreadEnv* env, HostClass* cls);                    // layout, me
 bool initializeClass(ThreadEnv* env, HostClass* cls);              // runs <clinit> once
 inline bool classReady(HostClass* cls) { return cls->initState == InitDone; }
 void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context);
+// The class-table lock (recursive) and, while it is held, the array of every loaded class.
+void lockClassTable();
+void unlockClassTable();
+Handle* loadedClassArray(uint32_t* count);
 
 // --- constant-pool resolution (each leaves an exception pending on failure)
 Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);
