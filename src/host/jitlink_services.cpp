@@ -1,0 +1,272 @@
+// The services the host offers the compiler through the link vector, on top of the host's own
+// modules: threads and errors, the loaded-class table, constant-pool resolution with type masks,
+// class access, class lookup, allocation, instance tests, the name table, monitors, Java stacks,
+// running a method in the interpreter for compiled code, and binding natives to either linker.
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "host.h"
+#include "jitlink.h"
+
+namespace cjvm {
+
+Handle* hostLoadedClasses;
+int32_t hostLoadedClassCount;
+
+namespace {
+
+bool entryResolved(const uint32_t* cp, int index) { return (constantTags(cp)[index] & ConstResolved) != 0; }
+
+// A member reference through an InterfaceMethodref is a method reference too: invokestatic and
+// invokespecial of interface methods use one.
+uint32_t acceptedTags(uint32_t mask) {
+  return mask & (1u << ConstMethodref) ? mask | 1u << ConstInterfaceMethodref : mask;
+}
+
+// Field references resolve whether or not the field is static; the compiled code checks that itself.
+bool resolveField(ThreadEnv* env, HostClass* hc, int index) {
+  if (resolveFieldEntry(env, hc, index, false)) return true;
+  if (!entryResolved(hc->constantPool, index)) return false;
+  clearException(env);   // only the static/non-static expectation failed
+  return true;
+}
+
+bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* hc, int index) {
+  uint32_t* cp = hc->constantPool;
+  uint32_t w = cp[index];
+  const char* name = internName(reinterpret_cast<const char*>(cp[w >> 16]));
+  const char* sig = internName(reinterpret_cast<const char*>(cp[w & 0xffff]));
+  uint16_t nk = nameKey(name), sk = nameKey(sig);
+  if (!nk || !sk) {
+    signalError(env, "java/lang/InternalError", "name table full");
+    return false;
+  }
+  cp[index] = uint32_t(nk) << 16 | sk;
+  __atomic_or_fetch(&constantTags(cp)[index], uint8_t(ConstResolved), __ATOMIC_RELEASE);
+  return true;
+}
+
+bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
+  if (!env) env = currentEnv();
+  uint32_t* cp = hc->constantPool;
+  if (index <= 0 || index >= hc->constantPoolCount) {
+    signalErrorf(env, "java/lang/InternalError", "constant pool index %d out of range in %s", index, hc->name);
+    return false;
+  }
+  unsigned tag = constantTags(cp)[index] & ConstTagMask;
+  if (!(acceptedTags(mask) & (1u << tag))) {
+    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "constant pool entry %d of %s has tag %u",
+                 index, hc->name, tag);
+    return false;
+  }
+  if (entryResolved(cp, index)) return true;
+  switch (tag) {
+    case ConstInteger:
+    case ConstFloat:
+    case ConstLong:
+    case ConstDouble:
+      return true;   // the value is the entry
+    case ConstClass:
+      return resolveClassEntry(env, hc, index) != nullptr;
+    case ConstString:
+      return resolveStringEntry(env, hc, index) != nullptr;
+    case ConstFieldref:
+      return resolveField(env, hc, index);
+    case ConstMethodref:
+    case ConstInterfaceMethodref:
+      return resolveMethodEntry(env, hc, index) != nullptr;
+    case ConstNameAndType:
+      return resolveNameAndTypeEntry(env, hc, index);
+    default:
+      signalErrorf(env, "java/lang/IncompatibleClassChangeError", "constant pool entry %d of %s has tag %u",
+                   index, hc->name, tag);
+      return false;
+  }
+}
+
+// Constant pools do not point back to their class; the map is filled from the loaded-class table
+// the first time a pool is asked for.
+struct PoolOwners {
+  std::mutex lock;
+  std::unordered_map<const uint32_t*, HostClass*> owner;
+};
+
+PoolOwners& poolOwners() {
+  static PoolOwners* p = new PoolOwners;
+  return *p;
+}
+
+void notePool(HostClass* hc, void* context) {
+  if (hc->constantPool) static_cast<PoolOwners*>(context)->owner[hc->constantPool] = hc;
+}
+
+HostClass* classForPool(const uint32_t* constantPool) {
+  PoolOwners& p = poolOwners();
+  std::lock_guard<std::mutex> guard(p.lock);
+  auto it = p.owner.find(constantPool);
+  if (it != p.owner.end()) return it->second;
+  forEachLoadedClass(notePool, &p);
+  it = p.owner.find(constantPool);
+  return it == p.owner.end() ? nullptr : it->second;
+}
+
+const char* packageEnd(const char* name) {
+  const char* slash = strrchr(name, '/');
+  return slash ? slash : name;
+}
+
+// Public classes, primitive types and arrays of them are accessible from anywhere, other classes
+// from their own run-time package (same loader, same package name).
+bool classAccessible(HostClass* from, HostClass* to) {
+  while (isArrayClass(to)) to = classOf(to->component);
+  if (to->primitive || (to->access & 0x1)) return true;
+  if (from->classLoader != to->classLoader) return false;
+  size_t a = size_t(packageEnd(from->name) - from->name), b = size_t(packageEnd(to->name) - to->name);
+  return a == b && strncmp(from->name, to->name, a) == 0;
+}
+
+}  // namespace
+
+void forgetPoolOwner(HostClass* hc) {
+  PoolOwners& p = poolOwners();
+  std::lock_guard<std::mutex> guard(p.lock);
+  p.owner.erase(hc->constantPool);
+}
+
+ThreadEnv* hostCurrentEnv() { return currentEnv(); }
+
+void hostSignalError(ThreadEnv* env, const char* className, const char* message) {
+  signalError(env ? env : currentEnv(), className, message);
+}
+
+// The class-table lock is the loader's own, so the array stays put while the compiler walks it.
+void hostLockClassTable() {
+  lockClassTable();
+  uint32_t count;
+  hostLoadedClasses = loadedClassArray(&count);
+  hostLoadedClassCount = int32_t(count);
+}
+
+void hostUnlockClassTable() { unlockClassTable(); }
+
+// Resolved class entries hold a handle, unresolved ones the index of their name: an index is
+// below 65536 and no handle is, which tells the two apart without looking at the tag.
+const char* hostClassRefName(uint32_t* constantPool, int index) {
+  uint32_t w = __atomic_load_n(&constantPool[index], __ATOMIC_ACQUIRE);
+  if (w > 0xffff) return classOf(reinterpret_cast<Handle>(w))->name;
+  return reinterpret_cast<const char*>(constantPool[w]);
+}
+
+int hostResolveConstantAs(uint32_t* constantPool, int index, ThreadEnv* env, uint32_t mask) {
+  HostClass* hc = classForPool(constantPool);
+  if (!hc) {
+    signalError(env ? env : currentEnv(), "java/lang/InternalError", "constant pool of no loaded class");
+    return 0;
+  }
+  return resolveEntry(hc, index, env, mask);
+}
+
+int hostResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask) {
+  return resolveEntry(classOf(cls), index, env, mask);
+}
+
+int hostCheckClassAccess(Handle from, Handle to, int classic) {
+  (void)classic;
+  return classAccessible(classOf(from), classOf(to));
+}
+
+// The compiler asks for the classes of the exceptions it raises itself: boot classes.
+Handle hostFindClass(ThreadEnv* env, const char* name, int resolve) {
+  (void)resolve;   // findClass links what it loads
+  return findClass(env ? env : currentEnv(), name, nullptr);
+}
+
+Handle hostNewObject(Handle cls, int zero) {
+  (void)zero;
+  ThreadEnv* env = currentEnv();
+  Handle h = allocObject(env, classOf(cls));
+  if (!h) clearException(env);   // the caller raises its own OutOfMemoryError
+  return h;
+}
+
+// A reference array made here gets its element class stored by the caller; until then it
+// claims Object as its element class.
+Handle hostNewArray(int typeCode, int length) {
+  ThreadEnv* env = currentEnv();
+  Handle h = allocArray(env, unsigned(typeCode), length, typeCode == ArrayOfRefs ? vm.classObject : nullptr);
+  if (!h) clearException(env);
+  return h;
+}
+
+Handle hostNewMultiArray(int dimensions, Handle arrayClass, int32_t* sizes) {
+  ThreadEnv* env = currentEnv();
+  Handle h = allocMultiArray(env, arrayClass, dimensions, sizes);
+  if (!h) clearException(env);
+  return h;
+}
+
+// Null is an instance of every reference type as far as checkcast is concerned.
+int hostIsInstanceOf(Handle object, Handle cls, ThreadEnv* env) {
+  (void)env;
+  return !object || isInstanceOf(object, classOf(cls));
+}
+
+const char* hostKeyToText(void* table, unsigned key, int zero) {
+  (void)table;
+  (void)zero;
+  return key <= 0xffff ? keyToText(uint16_t(key)) : nullptr;
+}
+
+// The host's name table is a single global; the variable only has to be non-null.
+void* hostNameTable = &hostNameTable;
+
+JavaStackChunk* hostGrowJavaStack(ThreadEnv* env, JavaStackChunk* chunk) { return growJavaStack(env, chunk); }
+
+void hostMonitorEnter(uint32_t key) { monitorEnter(currentEnv(), key); }
+
+// An exit by a thread that does not own the monitor raises IllegalMonitorStateException, as
+// monitorexit does; compiled code looks at the pending exception afterwards.
+void hostMonitorExit(uint32_t key) {
+  ThreadEnv* env = currentEnv();
+  if (!monitorExit(env, key)) signalError(env, "java/lang/IllegalMonitorStateException", nullptr);
+}
+
+// Compiled code hands over the first argument word (receiver, or the class word of a static
+// method) and the address of the words after it. The method runs in the interpreter in a host
+// frame of its own; a two-word result is returned as its high word with the low word first in
+// the result area, a one-word result as itself (and in the result area too).
+int hostExecuteMethod(ThreadEnv* env, Handle receiverOrClass, int, int, MethodBlock* mb, int isStatic,
+                      uint32_t* args, void* result, int) {
+  int words = mb->argWords;
+  JavaFrame* hf = pushHostFrame(env, words + 2);
+  if (!hf) return 0;
+  uint32_t* top = hf->ostack;
+  if (!isStatic) *top++ = uint32_t(uintptr_t(receiverOrClass));
+  int rest = isStatic ? words : words - 1;
+  memcpy(top, args, 4 * rest);
+  Handle self = isStatic ? mb->classHandle : receiverOrClass;
+  HostInvokerFn run = (mb->access & AccSynchronized) ? invokeInterpretedSync : invokeInterpreted;
+  int ok = run(self, mb, words, env);
+  uint32_t value[2] = {0, 0};
+  int resultWords = hostMethod(mb)->returnWords;
+  if (ok) memcpy(value, hf->ostack, 4 * resultWords);
+  popHostFrame(env, hf);
+  if (result) memcpy(result, value, sizeof value);
+  return int(resultWords == 2 ? value[1] : value[0]);
+}
+
+// Either linker binds any native the host knows; each answers for the natives of its own kind.
+int hostBindNative1(MethodBlock* mb) {
+  if (!mb->code && !bindNative(mb)) return 0;
+  return mb->invoker == reinterpret_cast<void*>(invokeNative1) ||
+         mb->invoker == reinterpret_cast<void*>(invokeNative1Sync);
+}
+
+int hostBindNative2(MethodBlock* mb) {
+  if (!mb->code && !bindNative(mb)) return 0;
+  return mb->invoker == reinterpret_cast<void*>(invokeNative2) ||
+         mb->invoker == reinterpret_cast<void*>(invokeNative2Sync);
+}
+
+}  // namespace cjvm
