@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "host.h"
+#include "jitlink.h"
 
 namespace cjvm {
 
@@ -441,7 +442,10 @@ bool bindNative(MethodBlock* mb) {
   const char* cls = classOf(mb->classHandle)->name;
   for (const NativeEntry& n : natives) {
     if (strcmp(n.cls, cls) != 0 || strcmp(n.name, mb->name) != 0 || strcmp(n.sig, mb->signature) != 0) continue;
-    mb->code = static_cast<uint8_t*>(n.fn);
+    // First-linker natives are called through entry code in which the compiler finds the function.
+    int words = mb->argWords + ((mb->access & AccStatic) ? 1 : 0);
+    mb->code = static_cast<uint8_t*>(n.viaInvoker ? n.fn : writeNativeEntry(n.fn, words));
+    if (!mb->code) return false;
     bool sync = mb->access & AccSynchronized;
     HostInvokerFn invoker = n.viaInvoker ? (sync ? invokeNative2Sync : invokeNative2)
                                          : (sync ? invokeNative1Sync : invokeNative1);
