@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host.h"
+#include "jitlink.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const char* const usage =
     "    --class-path <class search path of directories>\n"
     "                  A : separated list of directories to search for class files.\n"
     "    -Xint         interpreted mode execution only (no compiler)\n"
+    "    -Xjit:<path>  the JIT compiler library to load instead of libcjit.so beside cjvm\n"
     "    -Xmx<size>    maximum heap size, e.g. -Xmx64m\n"
     "    -Xss<size>    Java thread stack size, e.g. -Xss1m\n"
     "    -Xquick:off|indexed|all\n"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   options.useCompiler = true;
   options.classesDir = besideExecutable("classes");
   const char* classPath = getenv("CLASSPATH");
+  std::string compilerPath = cjvm::defaultCompilerPath();
   int quick = -1;
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; i++) {
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       classPath = argv[i];
+    } else if (!strncmp(a, "-Xjit:", 6) && a[6]) {
+      compilerPath = a + 6;
     } else if (!strcmp(a, "-Xint")) {
       options.useCompiler = false;
     } else if (sizeOption) {
@@ -124,8 +129,7 @@ int main(int argc, char** argv) {
   options.classPath = splitPath(classPath ? classPath : ".");
   if (!cjvm::bootVm(options)) return 1;
   if (quick >= 0) cjvm::vm.quickMode = cjvm::QuickMode(quick);
-  // Loading the compiler (libcjit.so beside the binary, unless -Xint) belongs here, once the boot
-  // classes are initialised; until then every method runs interpreted.
+  if (options.useCompiler && !cjvm::loadCompiler(compilerPath.c_str())) return 1;
   std::vector<std::string> args(argv + i + 1, argv + argc);
   int status = cjvm::runMain(argv[i], args);
   fflush(stdout);
