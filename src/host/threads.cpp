@@ -10,6 +10,7 @@
 #include <condition_variable>
 
 #include "host.h"
+#include "jitlink.h"
 
 namespace cjvm {
 
@@ -76,7 +77,10 @@ void* javaThreadMain(void* arg) {
 }  // namespace
 
 ThreadEnv* currentEnv() { return current; }
-void setCurrentEnv(ThreadEnv* env) { current = env; }
+void setCurrentEnv(ThreadEnv* env) {
+  current = env;
+  if (env) jitAttachThread();   // x87 control word and signal stack for compiled code
+}
 
 int liveJavaThreads() { return liveThreads; }
 
