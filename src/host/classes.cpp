@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host.h"
+#include "jitlink.h"
 
 namespace cjvm {
 
@@ -220,6 +221,7 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
     return nullptr;
   }
   hc->status = (hc->status & ~StatusLoading) | ClassStatusLinked;
+  jitClassLoaded(hc->self);   // the compiler prepares its methods
   return hc->self;
 }
 
