@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host.h"
+#include "jitlink.h"
 
 namespace cjvm {
 
@@ -35,18 +36,20 @@ Handle traceString(ThreadEnv* env, Handle* cache, const std::string& text) {
 }
 
 // The frames a new throwable's trace shows: fillInStackTrace and the throwable's own
-// constructors are left out.
-std::vector<JavaFrame*> traceFrames(ThreadEnv* env, Handle throwable) {
-  std::vector<JavaFrame*> frames;
+// constructors are left out. Compiled frames are seen through the compiler's walk, whose frames
+// are scratch records: the trace keeps copies.
+std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
+  std::vector<JavaFrame> frames;
   bool skipping = true;
-  for (JavaFrame* f = env->currentFrame; f; f = f->prev) {
+  for (FrameWalk walk(env->currentFrame); walk.frame; walk.next()) {
+    JavaFrame* f = walk.frame;
     MethodBlock* mb = f->currentMethod;
     if (!mb) continue;
     if (skipping && !(mb->access & AccStatic) && f->vars[0] == uint32_t(uintptr_t(throwable)) &&
         (hostMethod(mb)->isInit || strcmp(mb->name, "fillInStackTrace") == 0))
       continue;
     skipping = false;
-    frames.push_back(f);
+    frames.push_back(*f);
   }
   return frames;
 }
@@ -114,12 +117,12 @@ int lineNumberAt(MethodBlock* mb, uint32_t pc) {
 }
 
 bool fillStackTrace(ThreadEnv* env, Handle throwable) {
-  std::vector<JavaFrame*> frames = traceFrames(env, throwable);
+  std::vector<JavaFrame> frames = traceFrames(env, throwable);
   Handle steClass = vm.classStackTraceElement;
   Handle trace = allocArray(env, ArrayOfRefs, int32_t(frames.size()), steClass);
   if (!trace) return false;
   for (size_t i = 0; i < frames.size(); i++) {
-    MethodBlock* mb = frames[i]->currentMethod;
+    MethodBlock* mb = frames[i].currentMethod;
     HostClass* c = classOf(mb->classHandle);
     HostMethod* hm = hostMethod(mb);
     Handle ste = allocObject(env, classOf(steClass));
@@ -132,7 +135,9 @@ bool fillStackTrace(ThreadEnv* env, Handle throwable) {
     refField(ste, vm.steClassOffset) = className;
     refField(ste, vm.steMethodOffset) = methodName;
     refField(ste, vm.steFileOffset) = fileName;
-    int line = (mb->access & AccNative) ? -2 : lineNumberAt(mb, uint32_t(frames[i]->lastpc - uintptr_t(mb->code)));
+    int line = (mb->access & AccNative) ? -2
+               : isCompiledFrame(&frames[i]) ? -1   // compiled code keeps no bytecode pc
+                                             : lineNumberAt(mb, uint32_t(frames[i].lastpc - uintptr_t(mb->code)));
     *fieldAddress(ste, vm.steLineOffset) = uint32_t(line);
   }
   refField(throwable, vm.throwableStackTraceOffset) = trace;
