@@ -1,5 +1,6 @@
 // The host's side of the link vector: code memory, raw locks, texts, the entry code of natives
-// bound by the first linker.
+// bound by the first linker, the vector itself, the services on a booted VM, and whole programs
+// run with the compiler loaded against the same programs run interpreted.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +10,16 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "host.h"
 #include "jitlink.h"
 
 using namespace cjvm;
@@ -234,6 +245,477 @@ TEST(AttachThread, SetsDoublePrecisionAndAnAlternateSignalStack) {
     volatile double difference = (one + tiny) - one;
     EXPECT_EQ(difference, 0.0);
   }).join();
+}
+
+// ---- services on a booted VM
+
+// Java sources compiled for the tests below, in two packages (access checks) and with a class
+// whose file is removed afterwards (failed resolution).
+const char* const fixtureSources[][2] = {
+    {"fix/Fixture.java",
+     "package fix;\n"
+     "public class Fixture {\n"
+     "  public static int counter;\n"
+     "  public int field = 40;\n"
+     "  static long big(long a) { return a * 3; }\n"
+     "  static double half(double d) { return d / 2; }\n"
+     "  static float third(float f) { return f / 3; }\n"
+     "  static int add(int a, int b) { return a + b; }\n"
+     "  int plus(int x) { return field + x; }\n"
+     "  static synchronized int locked() { return Thread.holdsLock(Fixture.class) ? 1 : 0; }\n"
+     "  static String text() { return \"hello\"; }\n"
+     "  static void fail() { throw new IllegalStateException(\"no\"); }\n"
+     "  static Object refs() { counter++; return new Hidden[] { new Hidden() }; }\n"
+     "  static Object gone() { return new Gone(); }\n"
+     "  static int calls(Fixture f) { return add(1, 2) + f.plus(3); }\n"
+     "}\n"
+     "class Hidden {}\n"},
+    {"fix/Gone.java", "package fix;\npublic class Gone {}\n"},
+    {"other/Peer.java", "package other;\npublic class Peer {}\n"},
+};
+
+std::string fixtureDir;
+
+std::string shell(const std::string& command) {
+  std::string out;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  if (p) pclose(p);
+  return out;
+}
+
+// Compiles the fixtures and boots one VM for the whole test binary, on first use.
+bool bootFixtureVm() {
+  char tmpl[] = "/tmp/hostlinkXXXXXX";
+  fixtureDir = mkdtemp(tmpl);
+  std::string files;
+  for (auto& s : fixtureSources) {
+    std::string path = fixtureDir + "/src/" + s[0];
+    shell("mkdir -p " + path.substr(0, path.rfind('/')));
+    FILE* f = fopen(path.c_str(), "w");
+    fputs(s[1], f);
+    fclose(f);
+    files += " " + path;
+  }
+  std::string out = shell("javac -source 8 -target 8 -Xlint:-options -bootclasspath " CJIT_OUT "/classes -d " +
+                          fixtureDir + "/classes" + files);
+  if (access((fixtureDir + "/classes/fix/Fixture.class").c_str(), R_OK) != 0) {
+    fprintf(stderr, "%s", out.c_str());
+    return false;
+  }
+  unlink((fixtureDir + "/classes/fix/Gone.class").c_str());
+  atexit([] { shell("rm -rf " + fixtureDir); });
+  VmOptions options;
+  options.classesDir = CJIT_OUT "/classes";
+  options.classPath = {fixtureDir + "/classes"};
+  return bootVm(options);
+}
+
+class BootedVm : public testing::Test {
+ protected:
+  void SetUp() override {
+    static bool booted = bootFixtureVm();
+    ASSERT_TRUE(booted);
+  }
+};
+
+ThreadEnv* env() { return currentEnv(); }
+
+Handle loadFixture(const char* name) {
+  Handle h = findClass(env(), name, vm.appLoader);
+  EXPECT_NE(h, nullptr) << name;
+  return h;
+}
+
+std::string pendingClass() {
+  if (!exceptionPending(env())) return "";
+  std::string name = classOf(classOfObject(env()->exception))->name;
+  clearException(env());
+  return name;
+}
+
+// The constant-pool index of the first entry with the tag whose text (class name, member name
+// or string) is `text`, read from the unresolved words.
+int poolIndex(Handle cls, unsigned tag, const char* text) {
+  HostClass* hc = classOf(cls);
+  uint32_t* cp = hc->constantPool;
+  auto utf8 = [cp](uint32_t i) { return reinterpret_cast<const char*>(cp[i]); };
+  for (int i = 1; i < hc->constantPoolCount; i++) {
+    if ((constantTags(cp)[i] & ConstTagMask) != tag) continue;
+    const char* t = nullptr;
+    if (tag == ConstClass || tag == ConstString) t = utf8(cp[i]);
+    if (tag == ConstFieldref || tag == ConstMethodref) t = utf8(cp[cp[i] & 0xffff] >> 16);
+    if (t && strcmp(t, text) == 0) return i;
+  }
+  ADD_FAILURE() << "no entry " << text;
+  return 0;
+}
+
+MethodBlock* method(Handle cls, const char* name) {
+  HostClass* hc = classOf(cls);
+  for (int i = 0; i < hc->methodCount; i++)
+    if (strcmp(hc->methods[i].name, name) == 0) return &hc->methods[i];
+  ADD_FAILURE() << "no method " << name;
+  return nullptr;
+}
+
+TEST_F(BootedVm, VectorFillsTheUsedSlotsAndZeroesTheRest) {
+  static const int unused[] = {0,  5,  6,  7,  8,  9,  12, 13, 15, 16, 22, 24, 25, 26, 27, 28, 31, 37, 40,
+                               43, 44, 56, 57, 62, 64, 65, 66, 67, 68, 69, 72, 75, 78};
+  HostLink link;
+  memset(&link, 0xee, sizeof link);
+  fillHostLink(&link);
+  std::set<int> zero(std::begin(unused), std::end(unused));
+  for (int i = 0; i < HostLinkSlotCount; i++) {
+    if (zero.count(i)) {
+      EXPECT_EQ(link.slot[i], 0u) << "slot " << i;
+    } else {
+      EXPECT_NE(link.slot[i], 0u) << "slot " << i;
+    }
+  }
+  struct {
+    int slot;
+    const void* value;
+  } expect[] = {
+      {HookInitializeClass, &jitInitializeClassHook}, {HookInvokeCompiledMethod, &jitInvokeCompiledHook},
+      {HookNoOp, &jitNoOpHook}, {HookFreeClassCode, &jitFreeClassCodeHook},
+      {HookPcInBytecode, &jitPcInBytecodeHook}, {HookFrameBytecodePc, &jitFrameBytecodePcHook},
+      {HookCallerFrame, &jitCallerFrameHook}, {SvcMalloc, (void*)hostMalloc},
+      {SvcLoadedClasses, &hostLoadedClasses}, {SvcLoadedClassCount, &hostLoadedClassCount},
+      {SvcRootClass, &vm.classObject}, {SvcNameTable, &hostNameTable},
+      {SvcExecuteMethod, (void*)hostExecuteMethod}, {SvcInvokeInterpreted, (void*)invokeInterpreted},
+      {SvcInvokeInterpretedSync, (void*)invokeInterpretedSync}, {SvcInvokeNative1, (void*)invokeNative1},
+      {SvcInvokeNative1Sync, (void*)invokeNative1Sync}, {SvcInvokeNative2, (void*)invokeNative2},
+      {SvcInvokeNative2Sync, (void*)invokeNative2Sync}, {SvcInvokeCompiled, (void*)hostInvokeCompiled},
+      {SvcFormat, (void*)hostFormat}, {SvcKeyToText, (void*)hostKeyToText},
+  };
+  for (auto& e : expect) EXPECT_EQ(link.slot[e.slot], uintptr_t(e.value)) << "slot " << e.slot;
+}
+
+TEST_F(BootedVm, LoadingMissingOrForeignLibrariesAreClearErrors) {
+  struct {
+    std::string path;
+    const char* message;
+  } cases[] = {{fixtureDir + "/nothing/libcjit.so", "Error: Could not load the JIT compiler library"},
+               {"libm.so.6", "has no java_lang_Compiler_start"}};
+  for (auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadCompiler(c.path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+  EXPECT_FALSE(jitCompilerStarted());
+  EXPECT_EQ(jitInitializeClassHook, nullptr);
+}
+
+TEST_F(BootedVm, ServicesThreadsErrorsAndTheClassTable) {
+  EXPECT_EQ(hostCurrentEnv(), currentEnv());
+  hostSignalError(nullptr, "java/lang/ArithmeticException", "boom");
+  EXPECT_GT(env()->exceptionKind, 0);
+  EXPECT_EQ(pendingClass(), "java/lang/ArithmeticException");
+
+  Handle npe = hostFindClass(env(), "java/lang/NullPointerException", 1);
+  ASSERT_NE(npe, nullptr);
+  EXPECT_STREQ(classOf(npe)->name, "java/lang/NullPointerException");
+  EXPECT_NE(classOf(npe)->methodTable, nullptr);   // linked
+
+  loadFixture("fix/Fixture");
+  hostLockClassTable();
+  std::set<std::string> names;
+  for (int i = 0; i < hostLoadedClassCount; i++) names.insert(classOf(hostLoadedClasses[i])->name);
+  hostUnlockClassTable();
+  for (const char* n : {"java/lang/Object", "java/lang/NullPointerException", "fix/Fixture", "[I"})
+    EXPECT_TRUE(names.count(n)) << n;
+}
+
+TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
+  Handle fixture = loadFixture("fix/Fixture");
+  uint32_t* cp = classOf(fixture)->constantPool;
+  struct Case {
+    unsigned tag;
+    const char* text;
+    uint32_t mask;
+    const char* error;   // null: resolves
+    int index;
+  } cases[] = {
+      {ConstClass, "fix/Hidden", 0x80, nullptr, 0},
+      {ConstFieldref, "counter", 0x200, nullptr, 0},
+      {ConstFieldref, "field", 0x200, nullptr, 0},   // static or not: the compiled code checks that
+      {ConstMethodref, "add", 0x400, nullptr, 0},
+      {ConstString, "hello", 0x100, nullptr, 0},
+      {ConstMethodref, "plus", 0x80, "java/lang/IncompatibleClassChangeError", 0},
+      {ConstClass, "fix/Gone", 0x80, "java/lang/NoClassDefFoundError", 0},
+  };
+  for (Case& c : cases) c.index = poolIndex(fixture, c.tag, c.text);   // while the words are unresolved
+  int addNameAndType = int(cp[cases[3].index] & 0xffff);
+  for (const Case& c : cases) {
+    if (c.tag == ConstClass) {
+      EXPECT_STREQ(hostClassRefName(cp, c.index), c.text);
+    }
+    for (int viaPool = 0; viaPool < 2; viaPool++) {   // through the class, then through the bare pool
+      int ok = viaPool ? hostResolveConstantAs(cp, c.index, env(), c.mask)
+                       : hostResolveConstant(fixture, c.index, env(), c.mask);
+      EXPECT_EQ(ok != 0, c.error == nullptr) << c.text;
+      EXPECT_EQ(pendingClass(), c.error ? c.error : "") << c.text;
+      EXPECT_EQ((constantTags(cp)[c.index] & ConstResolved) != 0, c.error == nullptr) << c.text;
+    }
+  }
+  Handle hidden = reinterpret_cast<Handle>(cp[cases[0].index]);
+  EXPECT_STREQ(classOf(hidden)->name, "fix/Hidden");
+  EXPECT_STREQ(hostClassRefName(cp, cases[0].index), "fix/Hidden");   // read from the handle now
+  FieldBlock* counter = reinterpret_cast<FieldBlock*>(cp[cases[1].index]);
+  EXPECT_STREQ(counter->name, "counter");
+  EXPECT_TRUE(counter->access & AccStatic);
+  EXPECT_STREQ(reinterpret_cast<FieldBlock*>(cp[cases[2].index])->name, "field");
+  EXPECT_STREQ(reinterpret_cast<MethodBlock*>(cp[cases[3].index])->name, "add");
+  EXPECT_EQ(stringToUtf8(reinterpret_cast<Handle>(cp[cases[4].index])), "hello");
+  // The name-and-type entry of a resolved member reference holds name-table keys.
+  ASSERT_TRUE(constantTags(cp)[addNameAndType] & ConstResolved);
+  EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] & 0xffff, 0), "(II)I");
+  EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] >> 16, 0), "add");
+}
+
+TEST_F(BootedVm, ServicesClassAccess) {
+  Handle fixture = loadFixture("fix/Fixture"), peer = loadFixture("other/Peer");
+  Handle hidden = loadFixture("fix/Hidden"), string = loadFixture("java/lang/String");
+  Handle hiddenArray = loadFixture("[Lfix/Hidden;"), ints = loadFixture("[I");
+  struct {
+    Handle from, to;
+    bool allowed;
+  } cases[] = {
+      {fixture, hidden, true},       {peer, hidden, false},     {peer, fixture, true},
+      {peer, string, true},          {peer, hiddenArray, false}, {fixture, hiddenArray, true},
+      {peer, ints, true},
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(hostCheckClassAccess(c.from, c.to, 1) != 0, c.allowed)
+        << classOf(c.from)->name << " -> " << classOf(c.to)->name;
+}
+
+TEST_F(BootedVm, ServicesAllocationAndInstanceTests) {
+  Handle fixture = loadFixture("fix/Fixture");
+  Handle object = hostNewObject(fixture, 0);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(methodTableOf(object)->classHandle, fixture);
+
+  Handle ints = hostNewArray(ArrayOfInt, 5);
+  ASSERT_NE(ints, nullptr);
+  EXPECT_EQ(arrayLength(ints), 5u);
+  EXPECT_EQ(arrayCode(ints), unsigned(ArrayOfInt));
+  Handle refs = hostNewArray(ArrayOfRefs, 0);
+  ASSERT_NE(refs, nullptr);
+  EXPECT_EQ(arrayCode(refs), unsigned(ArrayOfRefs));
+
+  Handle matrixClass = loadFixture("[[J");
+  int32_t sizes[] = {2, 3};
+  Handle matrix = hostNewMultiArray(2, matrixClass, sizes);
+  ASSERT_NE(matrix, nullptr);
+  EXPECT_EQ(arrayLength(matrix), 2u);
+  Handle row = static_cast<Handle*>(matrix->body)[1];
+  EXPECT_EQ(arrayLength(row), 3u);
+  EXPECT_EQ(arrayCode(row), unsigned(ArrayOfLong));
+  EXPECT_EQ(arrayClassOf(matrix), matrixClass);
+
+  Handle text = newString(env(), "x");
+  struct {
+    Handle object;
+    const char* cls;
+    bool yes;
+  } cases[] = {
+      {text, "java/lang/Object", true},       {text, "java/lang/Comparable", true},
+      {text, "java/lang/Integer", false},     {ints, "java/lang/Object", true},
+      {ints, "java/lang/Cloneable", true},    {ints, "[J", false},
+      {matrix, "[Ljava/lang/Object;", true},  {object, "fix/Fixture", true},
+      {nullptr, "java/lang/String", true},    // checkcast lets null through
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(hostIsInstanceOf(c.object, loadFixture(c.cls), env()) != 0, c.yes) << c.cls;
+  EXPECT_EQ(pendingClass(), "");
+}
+
+TEST_F(BootedVm, ServicesExecuteMethodResultConvention) {
+  Handle fixture = loadFixture("fix/Fixture");
+  ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
+  Handle object = nullptr;
+  {
+    uint32_t none[1];
+    MethodBlock* init = method(fixture, "<init>");
+    object = hostNewObject(fixture, 0);
+    uint32_t result[2];
+    hostExecuteMethod(env(), object, 0, 0, init, 0, none, result, 1);
+    ASSERT_EQ(pendingClass(), "");
+  }
+  double half = 1.25;
+  float third = 0.5f;
+  uint32_t halfBits[2], thirdBits;
+  double five = 2.5;
+  float oneAndHalf = 1.5f;
+  memcpy(halfBits, &half, 8);
+  memcpy(&thirdBits, &third, 4);
+  uint32_t fiveWords[2], oneAndHalfBits;
+  memcpy(fiveWords, &five, 8);
+  memcpy(&oneAndHalfBits, &oneAndHalf, 4);
+  struct Case {
+    const char* name;
+    Handle receiver;
+    std::vector<uint32_t> args;   // the words after the first argument word
+    uint32_t value, low;          // the return value and the result area's first word
+  } cases[] = {
+      {"big", fixture, {2, 1}, 3, 6},                         // 0x100000002 * 3, high word returned
+      {"half", fixture, {fiveWords[0], fiveWords[1]}, halfBits[1], halfBits[0]},
+      {"third", fixture, {oneAndHalfBits}, thirdBits, thirdBits},
+      {"add", fixture, {2, 3}, 5, 5},
+      {"plus", object, {4}, 44, 44},
+      {"locked", fixture, {}, 1, 1},
+  };
+  for (auto& c : cases) {
+    MethodBlock* mb = method(fixture, c.name);
+    uint32_t result[2] = {0xdead, 0xdead};
+    uint32_t args[4] = {};
+    std::copy(c.args.begin(), c.args.end(), args);
+    JavaFrame* before = env()->currentFrame;
+    uint32_t value = uint32_t(hostExecuteMethod(env(), c.receiver, 0, 0, mb, (mb->access & AccStatic) != 0, args,
+                                                result, 1));
+    EXPECT_EQ(pendingClass(), "") << c.name;
+    EXPECT_EQ(value, c.value) << c.name;
+    EXPECT_EQ(result[0], c.low) << c.name;
+    EXPECT_EQ(env()->currentFrame, before) << c.name;
+  }
+  uint32_t result[2];
+  int value = hostExecuteMethod(env(), fixture, 0, 0, method(fixture, "text"), 1, nullptr, result, 1);
+  EXPECT_EQ(uint32_t(value), result[0]);
+  EXPECT_EQ(stringToUtf8(reinterpret_cast<Handle>(result[0])), "hello");
+  hostExecuteMethod(env(), fixture, 0, 0, method(fixture, "fail"), 1, nullptr, result, 1);
+  EXPECT_EQ(pendingClass(), "java/lang/IllegalStateException");
+}
+
+TEST_F(BootedVm, ServicesJavaStackGrowsByAChainedChunk) {
+  JavaStackChunk* chunk = env()->currentFrame->chunk;
+  JavaStackChunk* next = hostGrowJavaStack(env(), chunk);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(chunk->next, next);
+  EXPECT_GT(next->end, next->data);
+}
+
+TEST_F(BootedVm, MonitorsRecursiveAndContended) {
+  Handle object = newString(env(), "lock");
+  uint32_t key = uint32_t(uintptr_t(object));
+  hostMonitorEnter(key);
+  hostMonitorEnter(key);
+  EXPECT_TRUE(monitorHeldBy(env(), key));
+  hostMonitorExit(key);
+  EXPECT_TRUE(monitorHeldBy(env(), key));   // still held once
+
+  std::atomic<int> stage{0};
+  std::thread other([&] {
+    HostThread* t = newThreadEnv(1 << 20);
+    setCurrentEnv(t);
+    stage = 1;
+    hostMonitorEnter(key);   // blocks until the main thread lets go
+    stage = 2;
+    hostMonitorExit(key);
+    hostMonitorEnter(key + 1);   // a class lock key: handle + 1
+    hostMonitorExit(key + 1);
+  });
+  while (stage < 1) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(stage, 1);
+  hostMonitorExit(key);
+  other.join();
+  EXPECT_EQ(stage, 2);
+  EXPECT_FALSE(monitorHeldBy(env(), key));
+  hostMonitorExit(key);   // not the owner
+  EXPECT_EQ(pendingClass(), "java/lang/IllegalMonitorStateException");
+}
+
+TEST_F(BootedVm, NativesFirstLinkerNativesHaveEntryCodeLeadingToTheFunction) {
+  Handle system = loadFixture("java/lang/System");
+  MethodBlock* nanoTime = method(system, "nanoTime");
+  ASSERT_TRUE(hostBindNative1(nanoTime) || hostBindNative2(nanoTime));
+  int bound = 0;
+  HostClass* hc = classOf(system);
+  for (int i = 0; i < hc->methodCount; i++) {
+    MethodBlock* mb = &hc->methods[i];
+    if (!(mb->access & AccNative)) continue;
+    if (hostBindNative1(mb)) {
+      bound++;
+      EXPECT_NE(firstCallTarget(mb->code), nullptr) << mb->name;   // decodes up to a call
+      EXPECT_EQ(mb->code[0], 0x55) << mb->name;
+      EXPECT_FALSE(hostBindNative2(mb)) << mb->name;
+    } else {
+      EXPECT_TRUE(hostBindNative2(mb)) << mb->name;
+    }
+  }
+  EXPECT_GT(bound, 0);
+}
+
+// ---- whole programs: with the compiler loaded, cjvm behaves exactly as with -Xint
+
+struct Program {
+  std::string classDir, mainClass;
+};
+
+// Every source with a main method under tests/java and examples is a program, compiled on its own
+// with its directory as the source path (for the helper classes beside it).
+std::vector<Program> javaPrograms(const std::string& outDir) {
+  std::vector<Program> programs;
+  std::string list = shell("find " CJIT_SOURCE_DIR "/tests/java " CJIT_SOURCE_DIR
+                           "/examples -name '*.java' 2>/dev/null | sort");
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    std::string path = list.substr(start, end - start);
+    start = end == std::string::npos ? list.size() : end + 1;
+    std::string text = shell("cat " + path);
+    if (text.find("static void main(") == std::string::npos) continue;
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.size() - 5);
+    std::string sourcePath = path.substr(0, path.rfind('/'));
+    size_t pkg = text.find("package ");
+    if (pkg != std::string::npos && (pkg == 0 || text[pkg - 1] == '\n')) {
+      std::string package = text.substr(pkg + 8, text.find(';', pkg) - pkg - 8);
+      name = package + "." + name;
+      for (char c : package)   // the source path is the root of the package tree
+        if (c == '.') sourcePath = sourcePath.substr(0, sourcePath.rfind('/'));
+      sourcePath = sourcePath.substr(0, sourcePath.rfind('/'));
+    }
+    std::string classDir = outDir + "/" + std::to_string(programs.size());
+    std::string out = shell("mkdir -p " + classDir + " && javac -source 8 -target 8 -Xlint:-options -nowarn "
+                            "-encoding UTF-8 -bootclasspath " CJIT_OUT "/classes -sourcepath " + sourcePath +
+                            " -d " + classDir + " " + path);
+    std::string classFile = classDir + "/" + name + ".class";
+    std::replace(classFile.begin() + classDir.size(), classFile.end() - 6, '.', '/');
+    if (access(classFile.c_str(), R_OK) == 0)
+      programs.push_back({classDir, name});
+    else
+      ADD_FAILURE() << "javac failed for " << path << "\n" << out;
+  }
+  return programs;
+}
+
+struct Outcome {
+  std::string out;
+  int status;
+};
+
+Outcome runCjvm(const std::string& options, const Program& p) {
+  std::string outFile = p.classDir + "/out.txt";
+  std::string command = "cd " + p.classDir + " && timeout 120 " CJIT_OUT "/cjvm " + options + " -cp " + p.classDir +
+                        " " + p.mainClass + " > " + outFile + " 2>/dev/null < /dev/null";
+  int status = system(command.c_str());
+  return {shell("cat " + outFile), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+}
+
+TEST_F(BootedVm, WholeProgramsRunCompiledAsInterpreted) {
+  std::vector<Program> programs = javaPrograms(fixtureDir + "/programs");
+  EXPECT_FALSE(programs.empty());
+  for (const Program& p : programs) {
+    Outcome interpreted = runCjvm("-Xint", p);
+    Outcome compiled = runCjvm("", p);
+    EXPECT_EQ(compiled.status, interpreted.status) << p.mainClass;
+    EXPECT_EQ(compiled.out, interpreted.out) << p.mainClass;
+  }
 }
 
 }  // namespace
