@@ -227,6 +227,14 @@ void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes);
 void setCStackLimits(HostThread* t, uint32_t cStackBytes);
 
 // --- natives
+struct NativeEntry {
+  const char* cls;
+  const char* name;
+  const char* sig;
+  void* fn;
+  bool viaInvoker;   // the second linker: fn is run by the host invoker
+};
+extern const NativeEntry numberNatives[];   // Float and Double text; ends with a null entry
 bool bindNative(MethodBlock* mb);                                  // sets the code field and invoker
 extern "C" uint64_t cjvmCallNative(void* fn, const uint32_t* args, int words, int returnKind);
 

@@ -370,14 +370,6 @@ MATH2(IEEEremainder, std::remainder(a, b))
 #undef MATH1
 #undef MATH2
 
-struct NativeEntry {
-  const char* cls;
-  const char* name;
-  const char* sig;
-  void* fn;
-  bool viaInvoker;   // the second linker
-};
-
 #define N1(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(fn), false}
 #define N2(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(static_cast<Native2Fn>(fn)), true}
 #define MATH(name, sig) N1("java/lang/StrictMath", #name, sig, StrictMath_##name)
@@ -436,23 +428,30 @@ const NativeEntry natives[] = {
 #undef N2
 #undef MATH
 
+const NativeEntry* findNative(const NativeEntry* table, size_t count, MethodBlock* mb) {
+  const char* cls = classOf(mb->classHandle)->name;
+  for (size_t i = 0; i < count && table[i].cls; i++) {
+    const NativeEntry& n = table[i];
+    if (strcmp(n.cls, cls) == 0 && strcmp(n.name, mb->name) == 0 && strcmp(n.sig, mb->signature) == 0) return &n;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool bindNative(MethodBlock* mb) {
-  const char* cls = classOf(mb->classHandle)->name;
-  for (const NativeEntry& n : natives) {
-    if (strcmp(n.cls, cls) != 0 || strcmp(n.name, mb->name) != 0 || strcmp(n.sig, mb->signature) != 0) continue;
-    // First-linker natives are called through entry code in which the compiler finds the function.
-    int words = mb->argWords + ((mb->access & AccStatic) ? 1 : 0);
-    mb->code = static_cast<uint8_t*>(n.viaInvoker ? n.fn : writeNativeEntry(n.fn, words));
-    if (!mb->code) return false;
-    bool sync = mb->access & AccSynchronized;
-    HostInvokerFn invoker = n.viaInvoker ? (sync ? invokeNative2Sync : invokeNative2)
-                                         : (sync ? invokeNative1Sync : invokeNative1);
-    mb->invoker = reinterpret_cast<void*>(invoker);
-    return true;
-  }
-  return false;
+  const NativeEntry* found = findNative(natives, sizeof natives / sizeof natives[0], mb);
+  if (!found) found = findNative(numberNatives, SIZE_MAX, mb);
+  if (!found) return false;
+  // First-linker natives are called through entry code in which the compiler finds the function.
+  int words = mb->argWords + ((mb->access & AccStatic) ? 1 : 0);
+  mb->code = static_cast<uint8_t*>(found->viaInvoker ? found->fn : writeNativeEntry(found->fn, words));
+  if (!mb->code) return false;
+  bool sync = mb->access & AccSynchronized;
+  HostInvokerFn invoker = found->viaInvoker ? (sync ? invokeNative2Sync : invokeNative2)
+                                            : (sync ? invokeNative1Sync : invokeNative1);
+  mb->invoker = reinterpret_cast<void*>(invoker);
+  return true;
 }
 
 }  // namespace cjvm
