@@ -14,14 +14,28 @@ namespace cjvm {
 
 namespace {
 
+// A thread in wait(), queued on the monitor until notified (or it times out or is interrupted).
+struct Waiter {
+  bool notified = false;
+  Waiter* next = nullptr;
+};
+
 struct Monitor {
   pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
   pthread_cond_t cond = PTHREAD_COND_INITIALIZER;
   ThreadEnv* volatile owner = nullptr;
   uint32_t count = 0;            // recursion depth of the owner
-  uint32_t notifyTickets = 0;    // notifications not yet taken by a waiter
-  uint32_t waiters = 0;
+  Waiter* waiters = nullptr;     // in arrival order; guarded by mutex
 };
+
+void unqueue(Monitor* m, Waiter* w) {
+  for (Waiter** p = &m->waiters; *p; p = &(*p)->next) {
+    if (*p == w) {
+      *p = w->next;
+      return;
+    }
+  }
+}
 
 enum { Stripes = 64 };
 struct Stripe {
@@ -80,7 +94,10 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
   uint32_t depth = m->count;
   m->owner = nullptr;
   m->count = 0;
-  m->waiters++;
+  Waiter self;
+  Waiter** tail = &m->waiters;
+  while (*tail) tail = &(*tail)->next;
+  *tail = &self;
   timespec deadline;
   if (millis > 0) {
     clock_gettime(CLOCK_REALTIME, &deadline);
@@ -88,13 +105,12 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
     deadline.tv_sec += time_t(millis / 1000 + ns / 1000000000);
     deadline.tv_nsec = long(ns % 1000000000);
   }
-  while (m->notifyTickets == 0 && !t->interrupted) {
+  while (!self.notified && !t->interrupted) {
     int rc = millis > 0 ? pthread_cond_timedwait(&m->cond, &m->mutex, &deadline)
                         : pthread_cond_wait(&m->cond, &m->mutex);
     if (rc == ETIMEDOUT) break;
   }
-  if (m->notifyTickets > 0) m->notifyTickets--;
-  m->waiters--;
+  if (!self.notified) unqueue(m, &self);
   m->owner = env;
   m->count = depth;
   if (t->interrupted) {
@@ -107,9 +123,12 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
 bool monitorNotify(ThreadEnv* env, uint32_t key, bool all) {
   Monitor* m = monitorFor(key, false);
   if (!m || m->owner != env) return false;
-  uint32_t untaken = m->waiters - m->notifyTickets;
-  if (untaken == 0) return true;
-  m->notifyTickets += all ? untaken : 1;
+  if (!m->waiters) return true;
+  do {
+    Waiter* w = m->waiters;
+    m->waiters = w->next;
+    w->notified = true;
+  } while (all && m->waiters);
   pthread_cond_broadcast(&m->cond);
   return true;
 }
@@ -120,7 +139,7 @@ void monitorInterrupt(HostThread* t) {
   for (Stripe& s : stripes) {
     std::lock_guard<std::mutex> guard(s.lock);
     for (auto& entry : s.monitors)
-      if (entry.second->waiters) pthread_cond_broadcast(&entry.second->cond);
+      pthread_cond_broadcast(&entry.second->cond);
   }
 }
 
