@@ -334,6 +334,33 @@ TEST_F(Prepare, NativesOfTheSecondLinkerRunThroughTheirInvoker) {
   expectCallerRecorded();
 }
 
+int32_t raisingNative(uint32_t) {
+  currentThread->env.exceptionKind = 1;
+  return 0;
+}
+int failingInvoker(Handle, MethodBlock*, int, ThreadEnv* env) {
+  env->exceptionKind = 1;
+  return 0;
+}
+
+// A native that leaves an exception pending hands it to the handler search, whichever stub
+// called it.
+TEST_F(Prepare, ANativeThatRaisesGoesToTheHandlerSearch) {
+  hostBindNative1 = bindFirst;
+  hostBindNative2 = bindSecond;
+  MethodBlock* direct = cls.add("direct", "()I", AccStatic | AccNative, 0);
+  MethodBlock* sync = cls.add("sync", "()I", AccStatic | AccNative | AccSynchronized, 0);
+  JITInitializeClass(&cls.handle);
+  binding = {(void*)raisingNative, 1, 0};
+  EXPECT_EXIT(call(direct->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
+  EXPECT_EXIT(call(sync->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
+  hostBindNative1 = bindNever;
+  hostInvokeNative2 = failingInvoker;
+  MethodBlock* invoked = cls.add("invoked", "()I", AccStatic | AccNative, 0);
+  JITInitializeClass(&cls.handle);
+  EXPECT_EXIT(call(invoked->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
+}
+
 TEST_F(Prepare, ANativeThatNoLinkerBindsRaisesUnsatisfiedLinkError) {
   hostBindNative1 = bindNever;
   hostBindNative2 = bindNever;
