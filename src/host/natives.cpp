@@ -342,33 +342,56 @@ double Double_longBitsToDouble(Handle, int64_t bits) {
 }
 
 // ---- java/lang/StrictMath, from libm
+// Each function is computed in extended precision and rounded once to double, which gives the
+// correctly rounded result in all but the rarest cases (as the reference library does). Threads
+// that run compiled code keep the x87 unit at double precision, so the guard widens it meanwhile.
 
-#define MATH1(name, expr) \
-  double StrictMath_##name(Handle, double a) { return expr; }
-#define MATH2(name, expr) \
-  double StrictMath_##name(Handle, double a, double b) { return expr; }
-MATH1(sin, std::sin(a))
-MATH1(cos, std::cos(a))
-MATH1(tan, std::tan(a))
-MATH1(asin, std::asin(a))
-MATH1(acos, std::acos(a))
-MATH1(atan, std::atan(a))
-MATH1(exp, std::exp(a))
-MATH1(log, std::log(a))
-MATH1(log10, std::log10(a))
-MATH1(sqrt, std::sqrt(a))
-MATH1(cbrt, std::cbrt(a))
-MATH1(sinh, std::sinh(a))
-MATH1(cosh, std::cosh(a))
-MATH1(tanh, std::tanh(a))
-MATH1(expm1, std::expm1(a))
-MATH1(log1p, std::log1p(a))
-MATH2(atan2, std::atan2(a, b))
-MATH2(pow, std::pow(a, b))
-MATH2(hypot, std::hypot(a, b))
-MATH2(IEEEremainder, std::remainder(a, b))
+struct ExtendedPrecision {
+  uint16_t saved;
+  ExtendedPrecision() {
+    __asm__ volatile("fnstcw %0" : "=m"(saved));
+    uint16_t extended = uint16_t(saved | 0x300);
+    __asm__ volatile("fldcw %0" : : "m"(extended));
+  }
+  ~ExtendedPrecision() { __asm__ volatile("fldcw %0" : : "m"(saved)); }
+};
+
+#define MATH1(name, expr)                         \
+  double StrictMath_##name(Handle, double x) {    \
+    ExtendedPrecision guard;                      \
+    long double a = x;                            \
+    return double(expr);                          \
+  }
+#define MATH2(name, expr)                                 \
+  double StrictMath_##name(Handle, double x, double y) {  \
+    ExtendedPrecision guard;                              \
+    long double a = x, b = y;                             \
+    return double(expr);                                  \
+  }
+MATH1(sin, sinl(a))
+MATH1(cos, cosl(a))
+MATH1(tan, tanl(a))
+MATH1(asin, asinl(a))
+MATH1(acos, acosl(a))
+MATH1(atan, atanl(a))
+MATH1(exp, expl(a))
+MATH1(log, logl(a))
+MATH1(log10, log10l(a))
+MATH1(cbrt, cbrtl(a))
+MATH1(sinh, sinhl(a))
+MATH1(cosh, coshl(a))
+MATH1(tanh, tanhl(a))
+MATH1(expm1, expm1l(a))
+MATH1(log1p, log1pl(a))
+MATH2(atan2, atan2l(a, b))
+MATH2(pow, powl(a, b))
+MATH2(hypot, hypotl(a, b))
 #undef MATH1
 #undef MATH2
+
+// Exact operations: computed in double, so that nothing is rounded twice.
+__attribute__((target("sse2,fpmath=sse"))) double StrictMath_sqrt(Handle, double x) { return std::sqrt(x); }
+__attribute__((target("sse2,fpmath=sse"))) double StrictMath_IEEEremainder(Handle, double x, double y) { return std::remainder(x, y); }
 
 #define N1(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(fn), false}
 #define N2(cls, name, sig, fn) {cls, name, sig, reinterpret_cast<void*>(static_cast<Native2Fn>(fn)), true}
