@@ -89,6 +89,27 @@ const SlotValue linkTable[] = {
 
 typedef void (*CompilerStartFn)(HostLink* link);
 
+bool declaredBy(const MethodBlock* mb, const HostClass* owner) {
+  return mb >= owner->methods && mb < owner->methods + owner->methodCount;
+}
+
+// A class's method table may hold copies of interface methods (default and abstract ones, each
+// copy with the class's slot number). The compiler prepares only the records of method arrays, so
+// copies made before it started still have no code address: give them their original's pre-shim
+// and invoker, which lead to the same code.
+void adoptSlotCopies(HostClass* hc, void*) {
+  if (isInterface(hc) || isArrayClass(hc) || hc->primitive || !hc->methodTable) return;
+  for (uint32_t i = 0; i < hc->vtableLength; i++) {
+    MethodBlock* mb = hc->methodTable->slot[i];
+    HostClass* owner = classOf(mb->classHandle);
+    if (mb->compiledCode || declaredBy(mb, owner)) continue;
+    MethodBlock* original = findMethod(owner, mb->name, mb->signature);
+    if (!original) continue;
+    mb->compiledCode = original->compiledCode;
+    mb->invoker = original->invoker;
+  }
+}
+
 }  // namespace
 
 bool jitCompilerStarted() { return started; }
@@ -127,6 +148,7 @@ bool loadCompiler(const char* libraryPath) {
   fillHostLink(&link);
   started = true;
   start(&link);
+  forEachLoadedClass(adoptSlotCopies, nullptr);
   return true;
 }
 

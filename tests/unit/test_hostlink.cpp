@@ -269,7 +269,9 @@ const char* const fixtureSources[][2] = {
      "  static Object gone() { return new Gone(); }\n"
      "  static int calls(Fixture f) { return add(1, 2) + f.plus(3); }\n"
      "}\n"
-     "class Hidden {}\n"},
+     "class Hidden {}\n"
+     "interface Greets { default String greet() { return \"hi\"; } int size(); }\n"
+     "abstract class Greeter implements Greets {}\n"},
     {"fix/Gone.java", "package fix;\npublic class Gone {}\n"},
     {"other/Peer.java", "package other;\npublic class Peer {}\n"},
 };
@@ -648,6 +650,41 @@ TEST_F(BootedVm, NativesFirstLinkerNativesHaveEntryCodeLeadingToTheFunction) {
     }
   }
   EXPECT_GT(bound, 0);
+}
+
+// Loads the real compiler into this process: every class already loaded is prepared, and so is
+// each class loaded afterwards, through the hook.
+TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
+  Handle fixture = loadFixture("fix/Fixture");
+  ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
+  loadFixture("fix/Greeter");   // its method table holds copies of Greets' methods
+  ASSERT_TRUE(loadCompiler(CJIT_OUT "/libcjit.so"));
+  EXPECT_TRUE(jitCompilerStarted());
+  for (const void* hook : {(void*)jitInitializeClassHook, (void*)jitInvokeCompiledHook, (void*)jitNoOpHook,
+                           (void*)jitFreeClassCodeHook, (void*)jitPcInBytecodeHook, (void*)jitFrameBytecodePcHook,
+                           (void*)jitCallerFrameHook})
+    EXPECT_NE(hook, nullptr);
+  JitClassHook prepare = jitInitializeClassHook;
+  EXPECT_TRUE(loadCompiler(CJIT_OUT "/libcjit.so"));   // a second load changes nothing
+  EXPECT_EQ(jitInitializeClassHook, prepare);
+
+  auto expectPrepared = [](HostClass* hc) {
+    for (int i = 0; i < hc->methodCount; i++)
+      EXPECT_NE(hc->methods[i].compiledCode, nullptr) << hc->name << "." << hc->methods[i].name;
+    if (isInterface(hc) || !hc->methodTable) return;
+    for (uint32_t i = 0; i < hc->vtableLength; i++)   // copies of interface methods included
+      EXPECT_NE(hc->methodTable->slot[i]->compiledCode, nullptr) << hc->name << " slot " << i;
+  };
+  hostLockClassTable();
+  for (int i = 0; i < hostLoadedClassCount; i++) expectPrepared(classOf(hostLoadedClasses[i]));
+  hostUnlockClassTable();
+  Handle peer = loadFixture("other/Peer");   // loaded after start-up
+  expectPrepared(classOf(peer));
+  EXPECT_NE(method(peer, "<init>")->invoker, reinterpret_cast<void*>(invokeInterpreted));
+
+  uint32_t args[2] = {20, 22}, result[2] = {};
+  ASSERT_TRUE(callJava(env(), method(fixture, "add"), args, result));
+  EXPECT_EQ(result[0], 42u);
 }
 
 // ---- whole programs: with the compiler loaded, cjvm behaves exactly as with -Xint
