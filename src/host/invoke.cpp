@@ -46,7 +46,9 @@ JavaFrame* pushFrame(HostThread* t, MethodBlock* mb, uint32_t* args, uint32_t ar
   JavaFrame* caller = t->currentFrame;
   JavaStackChunk* chunk = caller->chunk;
   uint32_t* vars = args;
-  if (vars + locals + FrameHeaderWords + stack > chunk->end) {
+  // Compiled code passes arguments on the machine stack: the frame then goes to the next chunk.
+  bool argsInChunk = args >= chunk->data && args <= chunk->end;
+  if (!argsInChunk || vars + locals + FrameHeaderWords + stack > chunk->end) {
     JavaStackChunk* next = chunkAfter(t, chunk, locals + FrameHeaderWords + stack);
     if (!next) {
       signalStackOverflow(t);
