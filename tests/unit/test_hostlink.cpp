@@ -652,6 +652,30 @@ TEST_F(BootedVm, NativesFirstLinkerNativesHaveEntryCodeLeadingToTheFunction) {
   EXPECT_GT(bound, 0);
 }
 
+// Compiled code calls a second-linker native through its invoker with the caller frame's
+// operand-stack top pointing at the argument words on the machine stack; the invoker must leave
+// the memory above them (the compiled caller's frame) alone and put the result where they began.
+// A thread's stack may lie below or above the Java stack chunks: a static array stands for one below.
+TEST_F(BootedVm, NativeInvokerTakesArgumentsFromTheMachineStack) {
+  Handle classClass = loadFixture("java/lang/Class");
+  MethodBlock* forName = method(classClass, "forName0");
+  ASSERT_TRUE(hostBindNative2(forName));
+  static uint32_t machine[256];
+  ASSERT_LT(uintptr_t(machine), uintptr_t(env()->currentFrame->chunk));
+  for (uint32_t& w : machine) w = 0x5a5a5a5a;
+  machine[0] = uint32_t(uintptr_t(newString(env(), "java.lang.String")));
+  JavaFrame* frame = env()->currentFrame;
+  uint32_t* savedTop = frame->optop;
+  frame->optop = machine;
+  int ok = reinterpret_cast<HostInvokerFn>(forName->invoker)(classClass, forName, 1, env());
+  uint32_t* top = frame->optop;
+  frame->optop = savedTop;
+  ASSERT_TRUE(ok) << pendingClass();
+  EXPECT_EQ(reinterpret_cast<Handle>(machine[0]), loadFixture("java/lang/String"));
+  EXPECT_EQ(top, machine + 1);
+  for (int i = 1; i < 256; i++) ASSERT_EQ(machine[i], 0x5a5a5a5au) << "word " << i << " overwritten";
+}
+
 // Loads the real compiler into this process: every class already loaded is prepared, and so is
 // each class loaded afterwards, through the hook.
 TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
