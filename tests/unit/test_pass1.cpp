@@ -462,12 +462,12 @@ void findClassFiles(const std::string& dir, std::vector<std::string>* out) {
 
 // The refusals javac's output can meet: invokedynamic (refused as an unknown opcode) and "ldc" of
 // a class literal (a constant that pushes no Integer, Float, Long, Double or String).
-std::string refusalIn(const uint8_t* code, uint32_t length, const std::vector<uint8_t>& tags) {
+std::string refusalIn(const uint8_t* code, uint32_t length, const uint8_t* tags) {
   for (uint32_t p = 0; p < length;) {
     int op = code[p];
     if (op == BcXxxunusedxxx) return "Warning: Unknown bytecode\n";
-    if (op == BcLdc || op == BcLdcW) {
-      int index = op == BcLdc ? code[p + 1] : (int)JITReadU16(code + p + 1);
+    if (op == BcLdc || op == BcLdcW || op == BcLdcQuick || op == BcLdcWQuick) {
+      int index = bytecodeLength[op] == 2 ? code[p + 1] : (int)JITReadU16(code + p + 1);
       int tag = tags[index] & ConstTagMask;
       if (tag != ConstInteger && tag != ConstFloat && tag != ConstString)
         return "Warning: Unexpected constant pool type\n";
@@ -521,7 +521,7 @@ public class Pass1Sample {
     for (Object e : arr) sb.append(e).append(',');
     Runnable run = new Runnable() { public void run() { counter += 2; } };
     run.run();
-    return sb.toString() + counter + weight;
+    return sb.toString() + counter + (long) weight;
   }
   int loops(int n) {
     int a = 0, b = 0, c = 0;
@@ -531,6 +531,14 @@ public class Pass1Sample {
     do { n >>= 1; } while (n != 0);
     label: for (int i = 0; i < 10; i++) for (int k = 0; k < 10; k++) { if (k == i) continue label; a++; }
     return a + b + c;
+  }
+  public static void main(String[] args) throws Exception {
+    Pass1Sample s = new Pass1Sample();
+    int t = s.switches(1, "a") + s.switches(1000, "bb") + s.loops(7);
+    long x = s.arith(5, 2.5, 1.5f, 3, (short) 4, (byte) 5, 'c');
+    Object o = s.objects("str");
+    double[] d = dmath(new double[] {1, 2, 3});
+    System.out.println(t + " " + x + " " + o + " " + (long) d[2] + " " + sync(3));
   }
   static double[] dmath(double[] v) {
     for (int i = 1; i < v.length; i++) v[i] = v[i - 1] * 0.5 + Math.sqrt(v[i]);
@@ -604,7 +612,7 @@ TEST(Pass1Javac, EveryMethodOfJavacOutputPasses) {
       std::string failure = fake::failureOf(&cx, [&] { JITPass1(&cx); });
       methods++;
       if (!failure.empty()) {
-        EXPECT_EQ(failure, refusalIn(cm.code, cm.codeLength, jc.tags)) << where;
+        EXPECT_EQ(failure, refusalIn(cm.code, cm.codeLength, jc.tags.data())) << where;
         refused++;
         JITWorkspaceRelease(&cx);
         continue;
@@ -637,6 +645,58 @@ TEST(Pass1Javac, EveryMethodOfJavacOutputPasses) {
   EXPECT_GE(methods, 10);
   std::string cleanup = "rm -rf " + sampleDir;
   EXPECT_EQ(system(cleanup.c_str()), 0);
+}
+
+}  // namespace
+
+// ---- pass 1 over the classes of a booted host, after the interpreter has run them
+
+#include "analysis_host.h"
+
+namespace {
+
+TEST(Pass1Booted, EveryLoadedMethodPassesAfterInterpretation) {
+  static bool booted = booted::bootWith({{"Pass1Sample.java", sampleSource}});
+  ASSERT_TRUE(booted);
+  booted::useVmServices();
+  testing::internal::CaptureStdout();
+  int status = cjvm::runMain("Pass1Sample", {});
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, 0) << out;
+
+  std::vector<cjvm::HostClass*> classes;
+  cjvm::forEachLoadedClass([](cjvm::HostClass* hc, void* all) { ((std::vector<cjvm::HostClass*>*)all)->push_back(hc); },
+                           &classes);
+  int methods = 0, refused = 0, quick = 0;
+  for (cjvm::HostClass* hc : classes) {
+    for (int i = 0; i < hc->methodCount; i++) {
+      MethodBlock* mb = &hc->methods[i];
+      if (!mb->code || mb->codeLength == 0 || (mb->access & (AccNative | AccAbstract))) continue;
+      for (uint32_t p = 0; p < mb->codeLength; p += JITInstructionSpan(mb->code, p))
+        if (mb->code[p] >= BcLdcQuick) quick++;
+      booted::Context c(mb);
+      std::string where = std::string(hc->name) + "." + mb->name + mb->signature;
+      std::string failure = fake::failureOf(&c.cx, [&] { JITPass1(&c.cx); });
+      methods++;
+      if (!failure.empty()) {
+        refused++;
+        const uint8_t* tags = (const uint8_t*)(uintptr_t)hc->constantPool[0];
+        EXPECT_EQ(failure, refusalIn(mb->code, mb->codeLength, tags)) << where;
+        continue;
+      }
+      for (uint32_t p = 0; p < mb->codeLength; p++) {
+        const PcInfo& pi = c.cx.pcInfo[p];
+        if (pi.flags & PcCollapsed) break;  // beyond here depths may hold local numbers
+        if (pi.flags & PcRecorded) {
+          EXPECT_GE(pi.depth, 0) << where << " at " << p;
+          EXPECT_LE(pi.depth, mb->maxStack) << where << " at " << p;
+        }
+      }
+    }
+  }
+  printf("pass 1 over %d methods of %zu loaded classes, %d quick instructions: %d refused\n", methods,
+         classes.size(), quick, refused);
+  EXPECT_GT(quick, 0);  // the interpreter has quickened what it ran
 }
 
 }  // namespace

@@ -234,3 +234,86 @@ TEST_F(Resolve, SuperclassRule) {
 }
 
 }  // namespace
+
+// ---- careful resolution in a booted host
+
+#include "analysis_host.h"
+
+namespace {
+
+const char* resolveSample = R"JAVA(
+public class ResolveSample {
+  static int use(int x) {
+    System.out.println(x);
+    return ResolveHelper.twice(x) + ResolveLater.never();
+  }
+}
+class ResolveHelper { static int twice(int x) { return 2 * x; } }
+class ResolveLater { static int never() { return 0; } }
+)JAVA";
+
+struct BootedResolve : testing::Test {
+  Handle sample = nullptr;
+  void SetUp() override {
+    static bool booted = booted::bootWith({{"ResolveSample.java", resolveSample}});
+    ASSERT_TRUE(booted);
+    booted::useVmServices();
+    sample = cjvm::findClass(cjvm::currentEnv(), "ResolveSample", cjvm::vm.appLoader);
+    ASSERT_NE(sample, nullptr);
+  }
+};
+
+TEST_F(BootedResolve, ClassOfAnotherLoaderIsLeftToRunTime) {
+  booted::Context c(booted::methodNamed(sample, "use"));
+  int out = booted::memberEntry(sample, ConstFieldref, "java/lang/System", "out");
+  ASSERT_NE(out, 0);
+  int systemEntry = (int)(cjvm::classOf(sample)->constantPool[out] >> 16);
+  ASSERT_NE(cjvm::lookupLoadedClass("java/lang/System"), nullptr);  // loaded, but by the boot loader
+  EXPECT_EQ(resolveCarefully(&c.cx, out), 0);
+  EXPECT_EQ(c.failed[out], 1);
+  EXPECT_EQ(c.failed[systemEntry], 1);
+  EXPECT_FALSE(cjvm::exceptionPending(c.cx.env));
+  EXPECT_STREQ(JITRefSignature(&c.cx, out), "Ljava/io/PrintStream;");
+}
+
+TEST_F(BootedResolve, LoadedClassOfTheSameLoaderResolves) {
+  ASSERT_NE(cjvm::findClass(cjvm::currentEnv(), "ResolveHelper", cjvm::vm.appLoader), nullptr);
+  booted::Context c(booted::methodNamed(sample, "use"));
+  int twice = booted::memberEntry(sample, ConstMethodref, "ResolveHelper", "twice");
+  ASSERT_NE(twice, 0);
+  EXPECT_EQ(resolveCarefully(&c.cx, twice), 1);
+  void* entry = nullptr;
+  ASSERT_EQ(JITResolvedEntry(&entry, &c.cx, twice), 1);
+  EXPECT_STREQ(((MethodBlock*)entry)->name, "twice");
+  EXPECT_STREQ(JITRefSignature(&c.cx, twice), "(I)I");
+}
+
+TEST_F(BootedResolve, ClassNotYetLoadedStaysUnloaded) {
+  booted::Context c(booted::methodNamed(sample, "use"));
+  int never = booted::memberEntry(sample, ConstMethodref, "ResolveLater", "never");
+  ASSERT_NE(never, 0);
+  EXPECT_EQ(resolveCarefully(&c.cx, never), 0);
+  EXPECT_EQ(cjvm::lookupLoadedClass("ResolveLater"), nullptr);
+  EXPECT_STREQ(JITRefSignature(&c.cx, never), "()I");
+}
+
+TEST_F(BootedResolve, BootClassesResolveAmongThemselves) {
+  Handle system = cjvm::lookupLoadedClass("java/lang/System");
+  ASSERT_NE(system, nullptr);
+  cjvm::HostClass* hc = cjvm::classOf(system);
+  ASSERT_GT(hc->methodCount, 0);
+  booted::Context c(&hc->methods[0]);
+  // Any unresolved class entry of System that names a loaded, linked boot class.
+  int entry = 0;
+  for (int i = 1; i < hc->constantPoolCount && !entry; i++) {
+    uint8_t tag = cjvm::constantTags(hc->constantPool)[i];
+    if (tag != ConstClass) continue;
+    const char* name = (const char*)(uintptr_t)hc->constantPool[hc->constantPool[i]];
+    if (strcmp(name, "java/lang/String") == 0) entry = i;
+  }
+  ASSERT_NE(entry, 0) << "System names no unresolved String class entry";
+  EXPECT_EQ(resolveCarefully(&c.cx, entry), 1);
+  EXPECT_EQ((Handle)(uintptr_t)hc->constantPool[entry], cjvm::lookupLoadedClass("java/lang/String"));
+}
+
+}  // namespace
