@@ -67,8 +67,10 @@ extern "C" [[noreturn]] void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* e
 // ---- exceptions raised into compiled code: the handler search and the abstract-method routine.
 // The references are weak so that the run time links while they are absent; JITStubThrow and
 // JITStubAbstractMethod end the process with a message then.
-extern "C" [[noreturn]] void JITHandleExceptionInCompiledCode(ThreadEnv* env) __attribute__((weak));
-extern "C" [[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env) __attribute__((weak));
+extern "C" [[noreturn]] void JITHandleExceptionInCompiledCode(ThreadEnv* env)
+    __attribute__((weak, visibility("hidden")));
+extern "C" [[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env)
+    __attribute__((weak, visibility("hidden")));
 
 // ---- processor faults: handlers for SIGSEGV, SIGBUS and SIGFPE, chaining to the ones before
 void JITInstallFaultHandlers();
