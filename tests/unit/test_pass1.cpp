@@ -386,6 +386,7 @@ TEST_F(LoopTree, SortIsInPlaceTakingTheLastOfEqualTargets) {
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -451,11 +452,24 @@ void findClassFiles(const std::string& dir, std::vector<std::string>* out) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      // Deliberately broken class files and the test framework's own tree are not javac's output.
-      if (name != "malformed" && name != "googletest" && name != "CMakeFiles") findClassFiles(path, out);
+      findClassFiles(path, out);
     } else if (name.size() > 6 && name.compare(name.size() - 6, 6, ".class") == 0) {
       out->push_back(path);
     }
+  }
+  closedir(d);
+}
+
+// The class files of the test programs that javac built (those from programs/*.java; the jasmin
+// ones are hand-written bytecode).
+void findJavacTestPrograms(std::vector<std::string>* out) {
+  std::string built = CJIT_OUT "/tests/java/classes";
+  DIR* d = opendir(built.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    std::string source = CJIT_SOURCE_DIR "/tests/java/programs/" + name + ".java";
+    if (name != "." && name != ".." && access(source.c_str(), R_OK) == 0) findClassFiles(built + "/" + name, out);
   }
   closedir(d);
 }
@@ -567,7 +581,8 @@ TEST(Pass1Javac, EveryMethodOfJavacOutputPasses) {
   findClassFiles(sampleDir, &files);
   size_t sampleFiles = files.size();
   ASSERT_GE(sampleFiles, 2u);
-  findClassFiles(CJIT_OUT, &files);  // the class library and the compiled test programs
+  findClassFiles(CJIT_OUT "/classes", &files);  // the class library
+  findJavacTestPrograms(&files);
 
   int methods = 0, refused = 0, collapsed = 0;
   for (const std::string& path : files) {
