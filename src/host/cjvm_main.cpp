@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
       bool heap = a[3] == 'x';
       if (heap && (bytes < (1u << 20) || bytes > (3ull << 30)))
         return fatal("Invalid maximum heap size: -Xmx%s\n", text);
-      if (!heap && (bytes < (64u << 10) || bytes > (1u << 30)))
+      if (!heap && (bytes < (64u << 10) || bytes > (256u << 20)))
         return fatal("Invalid thread stack size: -Xss%s\n", text);
       (heap ? options.heapBytes : options.stackBytes) = uint32_t(bytes);
     } else if (!strncmp(a, "-Xquick:", 8)) {

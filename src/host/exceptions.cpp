@@ -35,13 +35,16 @@ Handle traceString(ThreadEnv* env, Handle* cache, const std::string& text) {
   return *cache;
 }
 
+// As java does, a trace keeps the innermost 1024 frames.
+enum { MaxTraceFrames = 1024 };
+
 // The frames a new throwable's trace shows: fillInStackTrace and the throwable's own
 // constructors are left out. Compiled frames are seen through the compiler's walk, whose frames
 // are scratch records: the trace keeps copies.
 std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
   std::vector<JavaFrame> frames;
   bool skipping = true;
-  for (FrameWalk walk(env->currentFrame); walk.frame; walk.next()) {
+  for (FrameWalk walk(env->currentFrame); walk.frame && frames.size() < MaxTraceFrames; walk.next()) {
     JavaFrame* f = walk.frame;
     MethodBlock* mb = f->currentMethod;
     if (!mb) continue;

@@ -14,7 +14,8 @@ namespace cjvm {
 
 namespace {
 
-enum { FrameHeaderWords = 10, ChunkWords = 1 << 16, OverflowReserveWords = 1 << 15 };
+// While a StackOverflowError is being built the thread may chain one chunk beyond its limit.
+enum { FrameHeaderWords = 10, ChunkWords = 1 << 16, OverflowReserveWords = ChunkWords };
 static_assert(sizeof(JavaFrame) == 4 * (FrameHeaderWords + 1), "a frame header is 40 bytes before ostack");
 
 JavaStackChunk* newChunk(uint32_t words) {

@@ -27,8 +27,9 @@ int liveNonDaemon = 0;
 // Stack bytes below the limit: room for the host's own calls and a StackOverflowError.
 enum { CStackReserveBytes = 64 << 10, CStackMarginBytes = 256 << 10 };
 
-// The C stack a Java thread gets: interpreted calls nest C frames as deep as the Java frames.
-uint32_t cStackBytesFor(uint32_t javaStackBytes) { return 8 * javaStackBytes + (2u << 20); }
+// The C stack a Java thread gets: each interpreted call nests about 240 bytes of C frames, about
+// five times the Java frame of a small method.
+uint32_t cStackBytesFor(uint32_t javaStackBytes) { return 5 * javaStackBytes + (1u << 20); }
 
 void addThread(HostThread* t) {
   std::lock_guard<std::mutex> guard(threadsLock);
