@@ -1,9 +1,12 @@
 #!/bin/bash
 # Runs a test program under cjvm and compares its standard output and exit status with what
-# java recorded. Lines matching FILTER (diagnostics of the mode) are removed from the output
-# first; standard error is shown on failure but never compared.
+# java recorded. With FILTER "compiler" the messages the compiler writes on standard output
+# (compilations traced, methods it won't compile, statistics) are removed first, wherever they
+# fall between the program's own output; standard error is shown on failure but never compared.
 # usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER
 cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7
+compiler_messages="DYNAMICALLY COMPILING \\S+ mb=0x[0-9a-f]+\\n|Won't compile method: \\S+\\n"
+compiler_messages+="|[0-9]+ spills\\n|[0-9]+ hard patches\\n|Patch executed\\n"
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err" "$out.f" "$out.diff"' EXIT
 if [ -n "$jit_args" ]; then
@@ -14,8 +17,8 @@ fi
 # shellcheck disable=SC2086
 "$cjvm" $options -cp "$classdir" "$main" > "$out" 2> "$err" < /dev/null
 status=$?
-if [ -n "$filter" ]; then
-  grep -Ev -- "$filter" "$out" > "$out.f"
+if [ "$filter" = compiler ]; then
+  perl -0pe "s/(?:$compiler_messages)//g" "$out" > "$out.f"
   mv "$out.f" "$out"
 fi
 want=$(cat "$expected.status")

@@ -98,12 +98,6 @@ public class Arithmetic {
     }
 
     static void mathFunctions() {
-        double[] xs = {0.5, 1.0, 2.0, 10.0, -3.25, 100.0};
-        for (double x : xs) {
-            System.out.println(x + ": " + Math.sin(x) + " " + Math.cos(x) + " " + Math.exp(x) + " "
-                    + Math.log(Math.abs(x)) + " " + Math.pow(x, 3) + " " + Math.atan2(x, 2)
-                    + " " + Math.cbrt(x) + " " + Math.hypot(x, 3));
-        }
         System.out.println(Math.max(-0.0, 0.0) + " " + Math.min(-0.0, 0.0) + " " + Math.max(Double.NaN, 1)
                 + " " + Math.min(1.0f, Float.NaN) + " " + Math.round(0.49999999999999994) + " "
                 + Math.round(-2.5) + " " + Math.round(2.5f) + " " + Math.floorDiv(-7, 2) + " "

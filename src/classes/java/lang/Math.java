@@ -141,7 +141,7 @@ public final class Math {
     public static long round(double a) {
         long bits = Double.doubleToRawLongBits(a);
         long biasedExponent = (bits & 0x7ff0000000000000L) >> 52;
-        long shift = (52 + 1023) - biasedExponent;
+        long shift = (51 + 1023) - biasedExponent;
         if ((shift & -64) == 0) {
             long r = (bits & 0x000fffffffffffffL) | 0x0010000000000000L;
             if (bits < 0) {
@@ -155,7 +155,7 @@ public final class Math {
     public static int round(float a) {
         int bits = Float.floatToRawIntBits(a);
         int biasedExponent = (bits & 0x7f800000) >> 23;
-        int shift = (23 + 127) - biasedExponent;
+        int shift = (22 + 127) - biasedExponent;
         if ((shift & -32) == 0) {
             int r = (bits & 0x007fffff) | 0x00800000;
             if (bits < 0) {

@@ -1,6 +1,5 @@
 package java.lang;
 
-import java.util.ArrayList;
 import java.util.Comparator;
 
 /**
@@ -382,53 +381,25 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return new String(chars, true);
     }
 
-    /**
-     * Splits around a separator. Only literal separators are supported (a single char, or a
-     * string without regular-expression metacharacters, or a metacharacter escaped by a
-     * backslash), with the JDK's treatment of limit and trailing empty strings.
-     */
+    /** Splits around matches of a regular expression of the subset SimplePattern knows. */
     public String[] split(String regex) {
         return split(regex, 0);
     }
 
     public String[] split(String regex, int limit) {
-        String sep = literalSeparator(regex);
-        ArrayList<String> parts = new ArrayList<String>();
-        int start = 0;
-        for (int at = nextSeparator(sep, 0); at >= 0 && (limit <= 0 || parts.size() < limit - 1);
-                at = nextSeparator(sep, start)) {
-            parts.add(substring(start, at));
-            start = at + sep.length();
-        }
-        if (parts.isEmpty()) {
-            return new String[] {this};
-        }
-        parts.add(substring(start));
-        int size = parts.size();
-        while (limit == 0 && size > 0 && parts.get(size - 1).isEmpty()) {
-            size--;
-        }
-        return parts.subList(0, size).toArray(new String[size]);
+        return SimplePattern.compile(regex).split(this, limit);
     }
 
-    /** Where the next separator starts; an empty separator matches between every two chars. */
-    private int nextSeparator(String sep, int from) {
-        if (sep.isEmpty()) {
-            return from + 1 <= value.length ? from + 1 : -1;
-        }
-        return indexOf(sep, from);
+    public boolean matches(String regex) {
+        return SimplePattern.compile(regex).matches(this);
     }
 
-    private static String literalSeparator(String regex) {
-        if (regex.length() == 2 && regex.charAt(0) == '\\') {
-            return regex.substring(1);
-        }
-        for (int i = 0; i < regex.length(); i++) {
-            if (".$|()[{^?*+\\".indexOf(regex.charAt(i)) >= 0) {
-                throw new UnsupportedOperationException("regular expression: " + regex);
-            }
-        }
-        return regex;
+    public String replaceAll(String regex, String replacement) {
+        return SimplePattern.compile(regex).replace(this, replacement, true);
+    }
+
+    public String replaceFirst(String regex, String replacement) {
+        return SimplePattern.compile(regex).replace(this, replacement, false);
     }
 
     public static String join(CharSequence delimiter, CharSequence... elements) {

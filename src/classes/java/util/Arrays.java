@@ -1001,76 +1001,66 @@ public final class Arrays {
     }
 
     /**
-     * The element types whose arrays the library can create without reflection. Arrays of other
-     * reference types can be copied at their own length only (by clone).
+     * A new array of length n whose class is arrayClass. Without reflection the library can
+     * create arrays of the element types named here only; arrays of other classes can be copied
+     * at their own length (by clone).
      */
-    private static final Object[][] ARRAY_MAKERS = {
-        new Object[0], new String[0], new Integer[0], new Long[0], new Short[0], new Byte[0],
-        new Character[0], new Boolean[0], new Float[0], new Double[0], new Number[0],
-        new Comparable[0], new CharSequence[0], new Thread[0], new Runnable[0],
-        new StackTraceElement[0], new Throwable[0], new Object[0][], new int[0][],
-        new long[0][], new double[0][], new char[0][], new byte[0][], new String[0][],
-    };
-
-    /** A new array of length n whose class is arrayClass. */
     @SuppressWarnings("unchecked")
     static <T> T[] newArray(Class<?> arrayClass, int n) {
-        for (Object[] maker : ARRAY_MAKERS) {
-            if (maker.getClass() == arrayClass) {
-                return (T[]) makeLike(maker, n);
-            }
+        Object[] a;
+        if (arrayClass == Object[].class) {
+            a = new Object[n];
+        } else if (arrayClass == String[].class) {
+            a = new String[n];
+        } else if (arrayClass == Integer[].class) {
+            a = new Integer[n];
+        } else if (arrayClass == Long[].class) {
+            a = new Long[n];
+        } else if (arrayClass == Double[].class) {
+            a = new Double[n];
+        } else if (arrayClass == Float[].class) {
+            a = new Float[n];
+        } else if (arrayClass == Short[].class) {
+            a = new Short[n];
+        } else if (arrayClass == Byte[].class) {
+            a = new Byte[n];
+        } else if (arrayClass == Character[].class) {
+            a = new Character[n];
+        } else if (arrayClass == Boolean[].class) {
+            a = new Boolean[n];
+        } else if (arrayClass == Number[].class) {
+            a = new Number[n];
+        } else if (arrayClass == Comparable[].class) {
+            a = new Comparable[n];
+        } else if (arrayClass == CharSequence[].class) {
+            a = new CharSequence[n];
+        } else if (arrayClass == Thread[].class) {
+            a = new Thread[n];
+        } else if (arrayClass == Runnable[].class) {
+            a = new Runnable[n];
+        } else if (arrayClass == StackTraceElement[].class) {
+            a = new StackTraceElement[n];
+        } else if (arrayClass == Throwable[].class) {
+            a = new Throwable[n];
+        } else if (arrayClass == Object[][].class) {
+            a = new Object[n][];
+        } else if (arrayClass == String[][].class) {
+            a = new String[n][];
+        } else if (arrayClass == int[][].class) {
+            a = new int[n][];
+        } else if (arrayClass == long[][].class) {
+            a = new long[n][];
+        } else if (arrayClass == double[][].class) {
+            a = new double[n][];
+        } else if (arrayClass == char[][].class) {
+            a = new char[n][];
+        } else if (arrayClass == byte[][].class) {
+            a = new byte[n][];
+        } else {
+            throw new UnsupportedOperationException("cannot create an array of class "
+                    + arrayClass.getName() + " of length " + n);
         }
-        throw new UnsupportedOperationException("cannot create an array of class "
-                + arrayClass.getName() + " of length " + n);
-    }
-
-    private static Object[] makeLike(Object[] maker, int n) {
-        if (maker instanceof String[][]) {
-            return new String[n][];
-        } else if (maker instanceof byte[][]) {
-            return new byte[n][];
-        } else if (maker instanceof char[][]) {
-            return new char[n][];
-        } else if (maker instanceof double[][]) {
-            return new double[n][];
-        } else if (maker instanceof long[][]) {
-            return new long[n][];
-        } else if (maker instanceof int[][]) {
-            return new int[n][];
-        } else if (maker instanceof Object[][]) {
-            return new Object[n][];
-        } else if (maker instanceof Throwable[]) {
-            return new Throwable[n];
-        } else if (maker instanceof StackTraceElement[]) {
-            return new StackTraceElement[n];
-        } else if (maker instanceof Runnable[]) {
-            return new Runnable[n];
-        } else if (maker instanceof Thread[]) {
-            return new Thread[n];
-        } else if (maker instanceof CharSequence[]) {
-            return maker instanceof String[] ? new String[n] : new CharSequence[n];
-        } else if (maker instanceof Comparable[]) {
-            return new Comparable[n];
-        } else if (maker instanceof Integer[]) {
-            return new Integer[n];
-        } else if (maker instanceof Long[]) {
-            return new Long[n];
-        } else if (maker instanceof Short[]) {
-            return new Short[n];
-        } else if (maker instanceof Byte[]) {
-            return new Byte[n];
-        } else if (maker instanceof Float[]) {
-            return new Float[n];
-        } else if (maker instanceof Double[]) {
-            return new Double[n];
-        } else if (maker instanceof Number[]) {
-            return new Number[n];
-        } else if (maker instanceof Character[]) {
-            return new Character[n];
-        } else if (maker instanceof Boolean[]) {
-            return new Boolean[n];
-        }
-        return new Object[n];
+        return (T[]) a;
     }
 
     /** A new array of a's class and length n: a's own clone when the length is a's. */
