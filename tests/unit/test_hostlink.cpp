@@ -715,14 +715,17 @@ TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
 
 struct Program {
   std::string classDir, mainClass;
+  bool ours;   // one of the programs beside this test, which also checks them against java
 };
 
-// Every source with a main method under tests/java and examples is a program, compiled on its own
-// with its directory as the source path (for the helper classes beside it).
+const char ourPrograms[] = CJIT_SOURCE_DIR "/tests/unit/hostlink";
+
+// Every source with a main method under tests/java, examples and beside this test is a program,
+// compiled on its own with its directory as the source path (for the helper classes beside it).
 std::vector<Program> javaPrograms(const std::string& outDir) {
   std::vector<Program> programs;
-  std::string list = shell("find " CJIT_SOURCE_DIR "/tests/java " CJIT_SOURCE_DIR
-                           "/examples -name '*.java' 2>/dev/null | sort");
+  std::string list = shell("find " CJIT_SOURCE_DIR "/tests/java " CJIT_SOURCE_DIR "/examples " +
+                           std::string(ourPrograms) + " -name '*.java' 2>/dev/null | sort");
   size_t start = 0;
   while (start < list.size()) {
     size_t end = list.find('\n', start);
@@ -748,7 +751,7 @@ std::vector<Program> javaPrograms(const std::string& outDir) {
     std::string classFile = classDir + "/" + name + ".class";
     std::replace(classFile.begin() + classDir.size(), classFile.end() - 6, '.', '/');
     if (access(classFile.c_str(), R_OK) == 0)
-      programs.push_back({classDir, name});
+      programs.push_back({classDir, name, path.compare(0, sizeof ourPrograms - 1, ourPrograms) == 0});
     else
       ADD_FAILURE() << "javac failed for " << path << "\n" << out;
   }
@@ -760,10 +763,10 @@ struct Outcome {
   int status;
 };
 
-Outcome runCjvm(const std::string& options, const Program& p) {
+Outcome run(const std::string& launcher, const Program& p) {
   std::string outFile = p.classDir + "/out.txt";
-  std::string command = "cd " + p.classDir + " && timeout 120 " CJIT_OUT "/cjvm " + options + " -cp " + p.classDir +
-                        " " + p.mainClass + " > " + outFile + " 2>/dev/null < /dev/null";
+  std::string command = "cd " + p.classDir + " && timeout 120 " + launcher + " -cp " + p.classDir + " " +
+                        p.mainClass + " > " + outFile + " 2>/dev/null < /dev/null";
   int status = system(command.c_str());
   return {shell("cat " + outFile), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
@@ -772,10 +775,14 @@ TEST_F(BootedVm, WholeProgramsRunCompiledAsInterpreted) {
   std::vector<Program> programs = javaPrograms(fixtureDir + "/programs");
   EXPECT_FALSE(programs.empty());
   for (const Program& p : programs) {
-    Outcome interpreted = runCjvm("-Xint", p);
-    Outcome compiled = runCjvm("", p);
+    Outcome interpreted = run(CJIT_OUT "/cjvm -Xint", p);
+    Outcome compiled = run(CJIT_OUT "/cjvm", p);
     EXPECT_EQ(compiled.status, interpreted.status) << p.mainClass;
     EXPECT_EQ(compiled.out, interpreted.out) << p.mainClass;
+    if (!p.ours) continue;
+    Outcome reference = run("java -Xshare:off", p);
+    EXPECT_EQ(interpreted.status, reference.status) << p.mainClass;
+    EXPECT_EQ(interpreted.out, reference.out) << p.mainClass;
   }
 }
 
