@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include "runtime_fixture.h"
@@ -252,3 +254,113 @@ TEST(StartUpDeathTest, AFaultOutsideCompiledCodeTakesTheDefaultActionWithoutOne)
 }
 
 }  // namespace
+
+// ---- through cjvm: the compiler loaded by the real host, on a program compiled here
+
+struct CjvmRun {
+  std::string out, err;
+  int status;
+};
+
+std::string readFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+class ThroughCjvm : public testing::Test {
+ protected:
+  std::string dir = std::string(CJIT_OUT) + "/startup_program";
+  void SetUp() override {
+    if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
+    std::string source = dir + "/Startup.java";
+    ASSERT_EQ(system(("mkdir -p " + dir).c_str()), 0);
+    FILE* f = fopen(source.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("public class Startup {\n"
+          "  static int base = init();\n"
+          "  static int init() { return 40; }\n"
+          "  static int add(int a) { return base + a; }\n"
+          "  public static void main(String[] args) { System.out.println(\"sum \" + add(2)); }\n"
+          "}\n",
+          f);
+    fclose(f);
+    std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -bootclasspath " CJIT_OUT "/classes -d " +
+                        dir + " " + source + " 2>&1";
+    ASSERT_EQ(system(javac.c_str()), 0);
+  }
+  CjvmRun run(const char* jitArgs, const char* options = "") {
+    std::string command = std::string(jitArgs ? "JIT_ARGS='" + std::string(jitArgs) + "' " : "env -u JIT_ARGS ") +
+                          CJIT_OUT "/cjvm " + options + " -cp " + dir + " Startup > " + dir + "/out 2> " + dir + "/err";
+    int status = system(command.c_str());
+    return {readFile(dir + "/out"), readFile(dir + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+  // The lines of text that do not start with prefix, and those that do.
+  static std::string without(const std::string& text, const std::string& prefix, std::string* removed = nullptr) {
+    std::string kept;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      end = end == std::string::npos ? text.size() : end + 1;
+      std::string line = text.substr(start, end - start);
+      if (line.rfind(prefix, 0) == 0) {
+        if (removed) *removed += line;
+      } else {
+        kept += line;
+      }
+      start = end;
+    }
+    return kept;
+  }
+  static bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+};
+
+TEST_F(ThroughCjvm, TheProgramRunsAsInterpretedAndOnlyTheAskedForMessagesAppear) {
+  CjvmRun interpreted = run(nullptr, "-Xint");
+  ASSERT_EQ(interpreted.out, "sum 42\n");
+  ASSERT_EQ(interpreted.status, 0);
+
+  CjvmRun plain = run(nullptr);
+  EXPECT_EQ(plain.out, interpreted.out);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(plain.status, 0);
+
+  CjvmRun notify = run("notify");
+  EXPECT_EQ(notify.out, interpreted.out);
+  EXPECT_EQ(notify.err, "Initializing the JIT library ...\n");
+
+  std::string traced;
+  CjvmRun trace = run("trace compile(Startup)");
+  EXPECT_EQ(without(trace.out, "DYNAMICALLY COMPILING ", &traced), interpreted.out);
+  EXPECT_EQ(trace.err, "Initializing the JIT library ...\n");
+  for (const char* m : {"main", "add", "init"}) EXPECT_TRUE(has(traced, std::string("COMPILING Startup.") + m + " mb=0x")) << m;
+  EXPECT_FALSE(has(traced, "<clinit>"));
+  EXPECT_FALSE(has(traced, "java/")) << "the compile list selects Startup only";
+
+  std::string refused;
+  CjvmRun details = run("details");
+  EXPECT_EQ(without(details.out, "Won't compile method: ", &refused), interpreted.out);
+  EXPECT_TRUE(has(refused, "Won't compile method: Startup.<clinit>\n"));
+  EXPECT_EQ(details.err, "");
+
+  // A compile list refuses on the standard error stream, <clinit> on the standard output as well.
+  std::string refusedOut;
+  CjvmRun listed = run("details compile(Startup.add)");
+  EXPECT_EQ(without(listed.out, "Won't compile method: ", &refusedOut), interpreted.out);
+  EXPECT_TRUE(has(refusedOut, "Won't compile method: Startup.<clinit>\n"));
+  for (const char* m : {"main", "init", "<clinit>"}) EXPECT_TRUE(has(listed.err, std::string("method: Startup.") + m + "\n")) << m;
+  EXPECT_FALSE(has(listed.err, "Startup.add"));
+
+  // An exclude list refuses on the standard output.
+  std::string excluded;
+  CjvmRun exclude = run("details exclude(Startup.init)");
+  EXPECT_EQ(without(exclude.out, "Won't compile method: ", &excluded), interpreted.out);
+  EXPECT_TRUE(has(excluded, "Won't compile method: Startup.init\n"));
+  EXPECT_FALSE(has(excluded, "Startup.main"));
+  EXPECT_EQ(exclude.err, "");
+}
