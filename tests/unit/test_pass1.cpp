@@ -259,6 +259,7 @@ TEST_F(Pass1, SwitchesEnterEveryTarget) {
   code.insert(code.end(), 61, BcReturn);
   ASSERT_EQ(run(code), "");
   for (uint32_t t = first; t <= first + 60; t++) ASSERT_EQ(flags(t), Rec | Vis | Lab | Join) << t;
+  EXPECT_EQ(depth(first), 0);  // the key is popped
   EXPECT_GE(cx->workCapacity, 100);
 
   // 0 iload_1; 1 lookupswitch (pad 2..3) default, 2 pairs; targets after it.

@@ -123,6 +123,15 @@ TEST_F(Resolve, UnlinkedOrInaccessibleClassIsLeftToRunTime) {
   EXPECT_EQ(calls(), 1);
 }
 
+TEST_F(Resolve, ClassEntryResolvedByAnotherThreadMeanwhile) {
+  // Caught between the host's two writes: the word is already the handle, the bit not yet set.
+  int c = cls.classRef("Other");
+  cls.words[c] = (uint32_t)(uintptr_t)other.self();
+  answer(c, (uint32_t)(uintptr_t)other.self());
+  EXPECT_EQ(resolveCarefully(cx, c), 1);
+  EXPECT_EQ(scope.h.lockCount, 0);
+}
+
 TEST_F(Resolve, ArrayClasses) {
   int ints = cls.classRef("[[I");
   int objs = cls.classRef("[[LOther;");

@@ -69,10 +69,21 @@ static int dependedClassEntry(CompileContext* cx, uint32_t* cp, int index) {
   }
 }
 
+// The name text of an unresolved class entry, or null once another thread has resolved it: the
+// host rewrites the word in place into the class handle before it sets the resolved bit, so the
+// word is read once and trusted only while it still indexes a Utf8 entry of the pool.
+static const char* classEntryName(Handle cls, const uint32_t* cp, int k) {
+  uint32_t w = __atomic_load_n(&cp[k], __ATOMIC_ACQUIRE);
+  if (w == 0 || w >= JITClassOf(cls)->constantPoolCount || JITConstantTag(cp, (int)w) != ConstUtf8)
+    return nullptr;
+  return (const char*)(uintptr_t)cp[w];
+}
+
 // Whether the class that class entry k names, or for an array class its element class, is loaded
 // by cls's loader, linked and accessible from cls. Arrays of primitives need nothing loaded.
 static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
-  const char* name = (const char*)(uintptr_t)cp[cp[k]];
+  const char* name = classEntryName(cls, cp, k);
+  if (!name) return true;  // resolved meanwhile: the host found the class for cls itself
   char buffer[256];
   char* copy = nullptr;
   if (name[0] == '[') {
