@@ -121,6 +121,20 @@ TEST_F(Invoke, AnExceptionMakesTheInvokerReturnZeroInTheCallersFrame) {
   EXPECT_EQ(thread.env.currentFrame, thread.base);
 }
 
+TEST_F(Invoke, CompileOnInvokeRunsACompiledMethodThroughTheInvoker) {
+  MethodBlock* mb = cls.add("m", "(II)I", 0, 3);
+  JITInitializeClass(&cls.handle);
+  ASSERT_EQ(mb->invoker, (void*)JITCompileOnInvoke);
+  hostFree(mb->compiledCode);
+  mb->compiledCode = (void*)sumOfThree;  // as if another thread had compiled it meanwhile
+  mb->compiledFlags = CompiledDone | CompiledFrameSizesValid;
+  uint32_t* top = thread.base->optop;
+  top[0] = 1, top[1] = 2, top[2] = 3;
+  EXPECT_EQ(JITCompileOnInvoke((Handle)1, mb, 3, &thread.env), 1);
+  EXPECT_EQ(top[0], 6u);
+  EXPECT_EQ(thread.base->optop, top + 1);
+}
+
 JavaStackChunk* grown;
 JavaStackChunk* growInto(ThreadEnv*, JavaStackChunk* chunk) {
   chunk->next = grown;
