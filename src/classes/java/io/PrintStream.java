@@ -138,6 +138,15 @@ public class PrintStream extends OutputStream implements Appendable {
         println(String.valueOf(d));
     }
 
+    public PrintStream printf(String format, Object... args) {
+        return format(format, args);
+    }
+
+    public PrintStream format(String format, Object... args) {
+        print(new java.util.Formatter().format(format, args).toString());
+        return this;
+    }
+
     public PrintStream append(CharSequence csq) {
         print(String.valueOf(csq));
         return this;

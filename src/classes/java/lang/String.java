@@ -402,6 +402,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return SimplePattern.compile(regex).replace(this, replacement, false);
     }
 
+    public static String format(String format, Object... args) {
+        return new java.util.Formatter().format(format, args).toString();
+    }
+
     public static String join(CharSequence delimiter, CharSequence... elements) {
         StringBuilder sb = new StringBuilder();
         for (int i = 0; i < elements.length; i++) {
