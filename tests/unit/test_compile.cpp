@@ -2,6 +2,9 @@
 // requests, the operand-stack adjustment around a compilation, and a failed compilation, which
 // hands the method to the interpreter for good.
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "runtime_fixture.h"
 
@@ -146,6 +149,40 @@ TEST_F(Driver, RepeatedRequestsDoNotCompileAgain) {
   EXPECT_EQ(rec.blocks.size(), allocations) << "no workspace";
   EXPECT_EQ(rec.events.size(), 4u) << "the lock is still taken and released";
   EXPECT_EQ(compiled->compiledFlags, (uint32_t)(CompiledDone | CompiledFrameSizesValid));
+}
+
+// Monitors that really exclude, keyed like the host's, and a thread environment per thread.
+std::mutex monitorTableLock;
+std::map<uint32_t, std::recursive_mutex> monitorTable;
+std::recursive_mutex& monitorOf(uint32_t key) {
+  std::lock_guard<std::mutex> guard(monitorTableLock);
+  return monitorTable[key];
+}
+thread_local FakeThread* ownThread;
+ThreadEnv* ownEnv() { return &ownThread->env; }
+
+TEST_F(Driver, ConcurrentRequestsCompileAMethodOnce) {
+  MethodBlock* mb = prepared("m", returnFirstArgument, sizeof returnFirstArgument);
+  void* shim = mb->compiledCode;
+  hostCurrentEnv = ownEnv;
+  hostMonitorEnter = [](uint32_t key) { monitorOf(key).lock(); };
+  hostMonitorExit = [](uint32_t key) { monitorOf(key).unlock(); };
+  JITTraceFlag = 1;
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> threads;
+  std::vector<void*> results(8);
+  for (int i = 0; i < 8; i++) {
+    threads.emplace_back([&, i] {
+      FakeThread mine;
+      ownThread = &mine;
+      results[i] = JITCompileMethod(mb);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  for (void* r : results) EXPECT_EQ(r, shim);
+  expectGivenUp(mb, shim);
 }
 
 }  // namespace
