@@ -19,6 +19,9 @@ inline int16_t s16(const uint8_t* p) { return int16_t(p[0] << 8 | p[1]); }
 inline uint16_t u16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
 inline int32_t s32(const uint8_t* p) { return int32_t(uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]); }
 
+// Two-word values move as one 8-byte access, so that a later 8-byte load of them is forwarded
+// from the store instead of stalling.
+inline void copy2(uint32_t* to, const uint32_t* from) { memcpy(to, from, 8); }
 inline int64_t getL(const uint32_t* p) { int64_t v; memcpy(&v, p, 8); return v; }
 inline void putL(uint32_t* p, int64_t v) { memcpy(p, &v, 8); }
 inline double getD(const uint32_t* p) { double v; memcpy(&v, p, 8); return v; }
@@ -257,9 +260,7 @@ op_ldc_w: {
 op_ldc2_w:
   if (mayQuicken(true)) REWRITE(205);
 op_ldc2_w_quick: {
-  int index = u16(pc + 1);
-  sp[0] = cp[index];
-  sp[1] = cp[index + 1];
+  copy2(sp, cp + u16(pc + 1));
   sp += 2;
   NEXT(3);
 }
@@ -274,8 +275,7 @@ op_iload:
   *sp++ = vars[pc[1]];
   NEXT(2);
 op_lload:
-  sp[0] = vars[pc[1]];
-  sp[1] = vars[pc[1] + 1];
+  copy2(sp, vars + pc[1]);
   sp += 2;
   NEXT(2);
 op_iload_n:
@@ -287,20 +287,14 @@ op_fload_n:
 op_aload_n:
   *sp++ = vars[*pc - 42];
   NEXT(1);
-op_lload_n: {
-  int n = *pc - 30;
-  sp[0] = vars[n];
-  sp[1] = vars[n + 1];
+op_lload_n:
+  copy2(sp, vars + (*pc - 30));
   sp += 2;
   NEXT(1);
-}
-op_dload_n: {
-  int n = *pc - 38;
-  sp[0] = vars[n];
-  sp[1] = vars[n + 1];
+op_dload_n:
+  copy2(sp, vars + (*pc - 38));
   sp += 2;
   NEXT(1);
-}
 
 op_iaload: {
   int32_t index = int32_t(sp[-1]);
@@ -342,8 +336,7 @@ op_istore:
   NEXT(2);
 op_lstore:
   sp -= 2;
-  vars[pc[1]] = sp[0];
-  vars[pc[1] + 1] = sp[1];
+  copy2(vars + pc[1], sp);
   NEXT(2);
 op_istore_n:
   vars[*pc - 59] = *--sp;
@@ -354,20 +347,14 @@ op_fstore_n:
 op_astore_n:
   vars[*pc - 75] = *--sp;
   NEXT(1);
-op_lstore_n: {
-  int n = *pc - 63;
+op_lstore_n:
   sp -= 2;
-  vars[n] = sp[0];
-  vars[n + 1] = sp[1];
+  copy2(vars + (*pc - 63), sp);
   NEXT(1);
-}
-op_dstore_n: {
-  int n = *pc - 71;
+op_dstore_n:
   sp -= 2;
-  vars[n] = sp[0];
-  vars[n + 1] = sp[1];
+  copy2(vars + (*pc - 71), sp);
   NEXT(1);
-}
 
 op_iastore: {
   int32_t index = int32_t(sp[-2]);
@@ -442,8 +429,7 @@ op_dup_x2: {
   NEXT(1);
 }
 op_dup2:
-  sp[0] = sp[-2];
-  sp[1] = sp[-1];
+  copy2(sp, sp - 2);
   sp += 2;
   NEXT(1);
 op_dup2_x1: {
@@ -1130,8 +1116,7 @@ op_wide: {
       *sp++ = vars[n];
       break;
     case 22: case 24:   // lload dload
-      sp[0] = vars[n];
-      sp[1] = vars[n + 1];
+      copy2(sp, vars + n);
       sp += 2;
       break;
     case 54: case 56: case 58:   // istore fstore astore
@@ -1139,8 +1124,7 @@ op_wide: {
       break;
     case 55: case 57:   // lstore dstore
       sp -= 2;
-      vars[n] = sp[0];
-      vars[n + 1] = sp[1];
+      copy2(vars + n, sp);
       break;
     case 169:   // ret
       pc = code + vars[n];
