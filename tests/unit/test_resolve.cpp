@@ -132,6 +132,25 @@ TEST_F(Resolve, ClassEntryResolvedByAnotherThreadMeanwhile) {
   EXPECT_EQ(scope.h.lockCount, 0);
 }
 
+TEST_F(Resolve, MemberResolvedByAnotherThreadMeanwhile) {
+  int c = cls.classRef("Other");
+  int f = cls.fieldRef(c, "x", "I");
+  int g = cls.fieldRef(c, "y", "I");
+  cls.words[f] = (uint32_t)(uintptr_t)&field;  // the record, the bit not yet set
+  EXPECT_EQ(resolveCarefully(cx, f), 1);
+  EXPECT_EQ(calls(), 0);
+  // Failure memory set earlier, or a loader that does not match, leaves the bit unread; the
+  // signature still comes from the record rather than from the word taken for indexes.
+  m.failed[g] = 1;
+  cls.words[g] = (uint32_t)(uintptr_t)&field;
+  EXPECT_STREQ(JITRefSignature(cx, g), "J");
+  // A name-and-type entry whose keys are stored but whose bit is not set yet.
+  int nt = cls.nameAndType("z", "[I");
+  cls.words[nt] = 6u << 16 | 3u;
+  cls.tags[3] = ConstUtf8 + 1;  // make sure key 3 does not also read as a Utf8 index
+  EXPECT_STREQ(JITNameTypeSignature(cx, nt), "Ljava/lang/String;");
+}
+
 TEST_F(Resolve, ArrayClasses) {
   int ints = cls.classRef("[[I");
   int objs = cls.classRef("[[LOther;");

@@ -36,18 +36,36 @@ int JITArgWords(CompileContext* cx, const char* signature) {
   return words;
 }
 
+// Other threads resolve entries in place: the host stores the resolved word (a handle, a record,
+// name-table keys) before it sets the resolved bit, so a reader that found the bit clear may
+// still meet the resolved word. Unresolved words are therefore read once and trusted only while
+// they index entries of the kinds they must name.
+static uint32_t entryWord(const uint32_t* cp, int index) { return __atomic_load_n(&cp[index], __ATOMIC_ACQUIRE); }
+
+static bool indexesEntry(Handle cls, const uint32_t* cp, uint32_t i, int tag) {
+  return i != 0 && i < JITClassOf(cls)->constantPoolCount && JITConstantTag(cp, (int)i) == tag;
+}
+
+// Whether w still reads as a member reference's unresolved word: a class and a name-and-type index.
+static bool unresolvedMemberWord(Handle cls, const uint32_t* cp, uint32_t w) {
+  return indexesEntry(cls, cp, w >> 16, ConstClass) && indexesEntry(cls, cp, w & 0xffff, ConstNameAndType);
+}
+
 const char* JITNameTypeSignature(CompileContext* cx, int index) {
   uint32_t* cp = constantPoolOf(cx->classHandle);
-  uint32_t key = cp[index] & 0xffff;
-  if (JITConstantResolved(cp, index)) return hostKeyToText(*hostNameTable, key, 0);
-  return (const char*)(uintptr_t)cp[key];
+  bool resolved = JITConstantResolved(cp, index);  // first: once the bit is set the word holds keys
+  uint32_t key = entryWord(cp, index) & 0xffff;
+  if (!resolved && indexesEntry(cx->classHandle, cp, key, ConstUtf8)) return (const char*)(uintptr_t)cp[key];
+  return hostKeyToText(*hostNameTable, key, 0);
 }
 
 const char* JITRefSignature(CompileContext* cx, int index) {
   uint32_t* cp = constantPoolOf(cx->classHandle);
   // Field and method records share the layout of their first 24 bytes, signature included.
   if (resolveCarefully(cx, index)) return ((FieldBlock*)(uintptr_t)cp[index])->signature;
-  return JITNameTypeSignature(cx, (int)(cp[index] & 0xffff));
+  uint32_t w = entryWord(cp, index);
+  if (!unresolvedMemberWord(cx->classHandle, cp, w)) return ((FieldBlock*)(uintptr_t)w)->signature;
+  return JITNameTypeSignature(cx, (int)(w & 0xffff));
 }
 
 // A numeric constant's word is its value whether or not the host has marked it resolved.
@@ -56,12 +74,16 @@ static bool isNumericTag(int tag) {
 }
 
 // The class entry a resolution depends on: the entry itself for a Class, the referenced class for a
-// field or method reference, none (0) for entries resolved without a class.
-static int dependedClassEntry(CompileContext* cx, uint32_t* cp, int index) {
+// field or method reference, none (0) for entries resolved without a class; -1 for a member
+// reference that another thread has resolved meanwhile.
+static int dependedClassEntry(CompileContext* cx, Handle cls, uint32_t* cp, int index) {
   switch (JITConstantTag(cp, index)) {
     case ConstClass: return index;
     case ConstFieldref:
-    case ConstMethodref: return (int)(cp[index] >> 16);
+    case ConstMethodref: {
+      uint32_t w = entryWord(cp, index);
+      return unresolvedMemberWord(cls, cp, w) ? (int)(w >> 16) : -1;
+    }
     case ConstString:
     case ConstInterfaceMethodref:
     case ConstNameAndType: return 0;
@@ -69,14 +91,10 @@ static int dependedClassEntry(CompileContext* cx, uint32_t* cp, int index) {
   }
 }
 
-// The name text of an unresolved class entry, or null once another thread has resolved it: the
-// host rewrites the word in place into the class handle before it sets the resolved bit, so the
-// word is read once and trusted only while it still indexes a Utf8 entry of the pool.
+// The name text of an unresolved class entry, or null once another thread has resolved it.
 static const char* classEntryName(Handle cls, const uint32_t* cp, int k) {
-  uint32_t w = __atomic_load_n(&cp[k], __ATOMIC_ACQUIRE);
-  if (w == 0 || w >= JITClassOf(cls)->constantPoolCount || JITConstantTag(cp, (int)w) != ConstUtf8)
-    return nullptr;
-  return (const char*)(uintptr_t)cp[w];
+  uint32_t w = entryWord(cp, k);
+  return indexesEntry(cls, cp, w, ConstUtf8) ? (const char*)(uintptr_t)cp[w] : nullptr;
 }
 
 // Whether the class that class entry k names, or for an array class its element class, is loaded
@@ -121,7 +139,8 @@ int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int 
   if (JITConstantResolved(cp, index)) return 1;
   int tag = JITConstantTag(cp, index);
   if (isNumericTag(tag)) return 1;
-  int k = dependedClassEntry(cx, cp, index);
+  int k = dependedClassEntry(cx, cls, cp, index);
+  if (k < 0) return 1;
   bool ok = true;
   if (k != 0) {
     if (failed && failed[k]) {

@@ -9,8 +9,9 @@
 inline int JITConstantTag(const uint32_t* cp, int index) {
   return ((const uint8_t*)(uintptr_t)cp[0])[index] & ConstTagMask;
 }
+// Acquire: the host stores an entry's resolved word before it sets the bit.
 inline bool JITConstantResolved(const uint32_t* cp, int index) {
-  return (((const uint8_t*)(uintptr_t)cp[0])[index] & ConstResolved) != 0;
+  return (__atomic_load_n(&((const uint8_t*)(uintptr_t)cp[0])[index], __ATOMIC_ACQUIRE) & ConstResolved) != 0;
 }
 
 // Argument words of a method signature, receiver not included. Fails the compilation with
