@@ -1,0 +1,166 @@
+// The run-time routines that compiled code calls: allocation, type tests, interface dispatch,
+// monitors and throws. A failure raises its Java exception and goes to the handler search.
+#include "JITSupport.h"
+
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+bool exceptionPending(const ThreadEnv* env) { return env->exceptionKind != 0; }
+
+[[noreturn]] void raise(ThreadEnv* env, const char* className, const char* message) {
+  hostSignalError(env, className, message);
+  JITHandleExceptionInCompiledCode(env);
+}
+
+// What a host service left pending goes to the handler search instead of back to compiled code.
+void handOverPending(ThreadEnv* env) {
+  if (exceptionPending(env)) JITHandleExceptionInCompiledCode(env);
+}
+
+// Allocation failures of the array routines: a negative length, then no memory.
+Handle checkedArray(int typeCode, int32_t length) {
+  ThreadEnv* env = hostCurrentEnv();
+  if (length < 0) raise(env, "java/lang/NegativeArraySizeException", nullptr);
+  Handle array = hostNewArray(typeCode, length);
+  if (!array) raise(env, "java/lang/OutOfMemoryError", nullptr);
+  handOverPending(env);
+  return array;
+}
+
+char* printableName(Handle cls, char* buffer, int size) {
+  return hostClassNameToText(JITClassOf(cls)->name, buffer, size);
+}
+
+bool isInstance(Handle obj, Handle cls, ThreadEnv* env) {
+  int answer = hostIsInstanceOf(obj, cls, env);
+  handOverPending(env);
+  return answer != 0;
+}
+
+// Numbered exceptions of compiled code: class and message (the array index gets its value).
+struct InternalExceptionInfo {
+  const char* className;
+  const char* message;
+};
+const InternalExceptionInfo internalExceptions[] = {
+    {"java/lang/Exception", nullptr},
+    {"java/lang/NullPointerException", nullptr},
+    {"java/lang/ArrayIndexOutOfBoundsException", nullptr},
+    {"java/lang/ArrayStoreException", nullptr},
+    {"java/lang/ArithmeticException", "/ by zero"},
+};
+enum { InternalExceptionCount = sizeof internalExceptions / sizeof internalExceptions[0] };
+
+}  // namespace
+
+Handle JITObjectClass(Handle obj) {
+  if (obj->methods & ArrayTypeMask) return *hostRootClass;
+  return ((MethodTable*)obj->methods)->classHandle;
+}
+
+Handle JITSupport_new(Handle cls) {
+  Handle obj = hostNewObject(cls, 0);
+  if (!obj) {
+    char name[128];
+    raise(hostCurrentEnv(), "java/lang/OutOfMemoryError", printableName(cls, name, sizeof name));
+  }
+  memset(obj->body, 0, JITClassOf(cls)->instanceSize);
+  return obj;
+}
+
+Handle JITSupport_newarray(int typeCode, int32_t length) { return checkedArray(typeCode, length); }
+
+Handle JITSupport_anewarray(Handle elementClass, int32_t length) {
+  Handle array = checkedArray(ArrayOfRefs, length);
+  ((Handle*)array->body)[length] = elementClass;
+  return array;
+}
+
+Handle JITSupport_multianewarray(Handle arrayClass, ThreadEnv* env, int32_t d, ...) {
+  int32_t sizes[256];
+  JIT_ASSERT(0 < d && d <= 256);  // the instruction's dimension count is one unsigned byte
+  va_list args;
+  va_start(args, d);
+  for (int32_t i = 0; i < d; i++) {
+    sizes[i] = va_arg(args, int32_t);
+    if (sizes[i] < 0) raise(env, "java/lang/NegativeArraySizeException", nullptr);
+  }
+  va_end(args);
+  Handle array = hostNewMultiArray(d, arrayClass, sizes);
+  if (!array) hostSignalError(env, "java/lang/OutOfMemoryError", nullptr);
+  handOverPending(env);
+  return array;
+}
+
+// A null reference passes every cast.
+Handle JITSupport_checkcast(Handle cls, Handle obj, ThreadEnv* env) {
+  if (obj && !isInstance(obj, cls, env)) {
+    char name[255];
+    raise(env, "java/lang/ClassCastException", printableName(JITObjectClass(obj), name, sizeof name));
+  }
+  return obj;
+}
+
+int JITSupport_instanceof(Handle cls, Handle obj, ThreadEnv* env) {
+  return obj && isInstance(obj, cls, env) ? 1 : 0;
+}
+
+// A null reference can be stored in any reference array.
+void JITSupport_checkarraystore(Handle cls, Handle obj, ThreadEnv* env) {
+  if (obj && !isInstance(obj, cls, env)) raise(env, "java/lang/ArrayStoreException", nullptr);
+}
+
+// The interface table holds a count, then (interface class handle, offset array) pairs; the offset
+// array maps an interface method's index to a slot of the class's method table.
+MethodBlock* JITSupport_lookupMethod(Handle obj, MethodBlock* interfaceMethod, ThreadEnv* env) {
+  Handle iface = interfaceMethod->classHandle;
+  Handle cls = JITObjectClass(obj);
+  MethodTable* methods = JITClassOf(cls)->methodTable;
+  if (!(obj->methods & ArrayTypeMask)) methods = (MethodTable*)obj->methods;
+  const uint32_t* table = JITClassOf(cls)->interfaceTable;
+  for (uint32_t i = table ? table[0] : 0; i > 0; i--) {
+    const uint32_t* pair = table + 2 * i - 1;
+    if ((Handle)pair[0] == iface) return methods->slot[((const int32_t*)pair[1])[interfaceMethod->tableIndex]];
+  }
+  char className[256], ifaceName[256], message[256];
+  hostFormat(message, sizeof message, "class %s does not implement interface %s",
+             printableName(cls, className, sizeof className), printableName(iface, ifaceName, sizeof ifaceName));
+  raise(env, "java/lang/IncompatibleClassChangeError", message);
+}
+
+void JITSupport_athrow(Handle obj, ThreadEnv* env) {
+  if (!obj) raise(env, "java/lang/NullPointerException", nullptr);
+  env->exception = obj;
+  env->exceptionKind = 1;
+  JITHandleExceptionInCompiledCode(env);
+}
+
+void JITSupport_monitorenter(Handle obj, ThreadEnv* env) {
+  if (!obj) JITThrowInternalException(InternalNullPointer, 0);
+  hostMonitorEnter((uint32_t)(uintptr_t)obj);
+  handOverPending(env);
+}
+
+// The epilogue of a synchronized method passes its locked object; monitorexit in the body may
+// meet a null reference, which the Java virtual machine answers with NullPointerException.
+void JITSupport_monitorexit(Handle obj, ThreadEnv* env) {
+  if (!obj) JITThrowInternalException(InternalNullPointer, 0);
+  hostMonitorExit((uint32_t)(uintptr_t)obj);
+  handOverPending(env);
+}
+
+void JITThrowInternalException(int number, int32_t value) {
+  const InternalExceptionInfo& info =
+      internalExceptions[0 < number && number < InternalExceptionCount ? number : 0];
+  char index[30];
+  const char* message = info.message;
+  if (number == InternalArrayIndex) {
+    hostFormat(index, sizeof index, "%d", value);
+    message = index;
+  }
+  raise(hostCurrentEnv(), info.className, message);
+}
+
+void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env) { raise(env, "java/lang/AbstractMethodError", mb->name); }
