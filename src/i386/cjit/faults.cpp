@@ -1,10 +1,11 @@
 // Processor faults: the handlers for SIGSEGV, SIGBUS and SIGFPE, installed at start-up on every
-// thread's alternate signal stack. A fault is passed on to the handler that was installed before
-// or, without one, to the default action.
+// thread's alternate signal stack. A fault of compiled code becomes its Java exception; any other
+// is passed on to the handler that was installed before or, without one, to the default action.
 #include <csignal>
 #include <cstring>
 
 #include "JITruntime.h"
+#include "unwind.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct sigaction previous[NSIG];
 bool sentBySomeone(const siginfo_t* info) { return info->si_code <= 0; }
 
 void onFault(int sig, siginfo_t* info, void* context) {
+  if (j86DispatchFault(sig, info, (ucontext_t*)context)) return;  // a fault of compiled code
   const struct sigaction& before = previous[sig];
   if (before.sa_flags & SA_SIGINFO) {
     before.sa_sigaction(sig, info, context);
