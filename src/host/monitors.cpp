@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <mutex>
-#include <unordered_map>
 
 #include "host.h"
 
@@ -26,6 +25,8 @@ struct Monitor {
   ThreadEnv* volatile owner = nullptr;
   uint32_t count = 0;            // recursion depth of the owner
   Waiter* waiters = nullptr;     // in arrival order; guarded by mutex
+  uint32_t key = 0;
+  Monitor* next = nullptr;       // the next record of the same hash chain
 };
 
 void unqueue(Monitor* m, Waiter* w) {
@@ -37,21 +38,30 @@ void unqueue(Monitor* m, Waiter* w) {
   }
 }
 
-enum { Stripes = 64 };
-struct Stripe {
-  std::mutex lock;
-  std::unordered_map<uint32_t, Monitor*> monitors;
-};
-Stripe stripes[Stripes];
+// The monitor records hang in hash chains that are only ever prepended to, with a release
+// store, so that finding a key's record takes no lock; making one takes the table lock.
+enum { BucketBits = 14, Buckets = 1 << BucketBits };
+Monitor* buckets[Buckets];
+std::mutex tableLock;
+
+uint32_t bucketOf(uint32_t key) { return (key * 2654435761u) >> (32 - BucketBits); }
+
+Monitor* findMonitor(uint32_t key) {
+  for (Monitor* m = __atomic_load_n(&buckets[bucketOf(key)], __ATOMIC_ACQUIRE); m; m = m->next)
+    if (m->key == key) return m;
+  return nullptr;
+}
 
 Monitor* monitorFor(uint32_t key, bool create) {
-  Stripe& s = stripes[(key >> 3 ^ key >> 11) % Stripes];
-  std::lock_guard<std::mutex> guard(s.lock);
-  auto it = s.monitors.find(key);
-  if (it != s.monitors.end()) return it->second;
-  if (!create) return nullptr;
-  Monitor* m = new Monitor();
-  s.monitors.emplace(key, m);
+  Monitor* m = findMonitor(key);
+  if (m || !create) return m;
+  std::lock_guard<std::mutex> guard(tableLock);
+  if ((m = findMonitor(key))) return m;
+  m = new Monitor();
+  m->key = key;
+  Monitor** head = &buckets[bucketOf(key)];
+  m->next = *head;
+  __atomic_store_n(head, m, __ATOMIC_RELEASE);
   return m;
 }
 
@@ -136,11 +146,9 @@ bool monitorNotify(ThreadEnv* env, uint32_t key, bool all) {
 void monitorInterrupt(HostThread* t) {
   t->interrupted = true;
   // The thread does not record where it waits: wake every waiter, each rechecks its own flag.
-  for (Stripe& s : stripes) {
-    std::lock_guard<std::mutex> guard(s.lock);
-    for (auto& entry : s.monitors)
-      pthread_cond_broadcast(&entry.second->cond);
-  }
+  for (Monitor*& head : buckets)
+    for (Monitor* m = __atomic_load_n(&head, __ATOMIC_ACQUIRE); m; m = m->next)
+      pthread_cond_broadcast(&m->cond);
 }
 
 }  // namespace cjvm

@@ -17,7 +17,7 @@ ThreadEnv* boot(uint32_t heapBytes = 64u << 20) {
   options.classesDir = CJIT_OUT "/classes";
   options.heapBytes = heapBytes;
   EXPECT_TRUE(bootVm(options));
-  return currentEnv();
+  return currentEnv();   // run in one process, the tests share the first VM
 }
 
 HostClass* load(ThreadEnv* env, const char* name) {
@@ -53,6 +53,7 @@ TEST(Host, LoadedClassesAreLinkedWithTheirRecords) {
   // A class that is not there raises NoClassDefFoundError naming it.
   EXPECT_EQ(findClass(env, "no/such/Thing", nullptr), nullptr);
   EXPECT_EQ(pendingClassName(env), "java/lang/NoClassDefFoundError");
+  clearException(env);
 }
 
 TEST(Host, InstanceFieldsTakeAWordAndLongsTwo) {
@@ -182,6 +183,7 @@ TEST(Host, FullHeapRaisesOutOfMemoryError) {
   uint32_t result[2];
   EXPECT_FALSE(callJava(env, valueOf, args, result));
   EXPECT_EQ(pendingClassName(env), "java/lang/OutOfMemoryError");
+  clearException(env);
 }
 
 }  // namespace
