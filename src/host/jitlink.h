@@ -119,4 +119,19 @@ struct HostClass;
 // Drops what the services remember of a class whose records are about to be released.
 void forgetPoolOwner(HostClass* hc);
 
+// ---- class-loader objects (java/lang/ClassLoader and its subclasses)
+// The boot loader is null and the application loader vm.appLoader; any other loader is the
+// handle of a ClassLoader object.
+bool isJavaLoader(void* loader);
+// A class as the loader object sees it (null with NoClassDefFoundError or the loader's own
+// exception pending).
+Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader);
+// Discards every class the loader defined, releasing their compiled code; returns how many. Only
+// for tests: no thread may be running or about to run code of those classes.
+int discardLoaderClasses(void* loader);
+// The natives of java/lang/ClassLoader, bound by the second linker.
+bool ClassLoader_defineClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
+bool ClassLoader_findLoadedClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
+bool ClassLoader_findSystemClass0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+
 }  // namespace cjvm

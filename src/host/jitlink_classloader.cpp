@@ -1,0 +1,167 @@
+// Class-loader objects: classes defined from bytes by instances of java/lang/ClassLoader, each
+// loader its own name space (a class is named by its loader and its name), found by asking the
+// loader's loadClass, and discarded together for tests of class release. The boot and application
+// loaders are not objects; their classes are the class table's own.
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host.h"
+#include "jitlink.h"
+
+namespace cjvm {
+
+namespace {
+
+// (loader, interned name) -> class, for every class a loader defined or was asked for; guarded
+// by the class-table lock.
+std::map<std::pair<void*, const char*>, Handle>& loaderClasses() {
+  static auto* m = new std::map<std::pair<void*, const char*>, Handle>;
+  return *m;
+}
+
+struct ClassTableLock {
+  ClassTableLock() { lockClassTable(); }
+  ~ClassTableLock() { unlockClassTable(); }
+};
+
+Handle recorded(void* loader, const char* name) {
+  ClassTableLock lock;
+  auto it = loaderClasses().find({loader, internName(name)});
+  return it == loaderClasses().end() ? nullptr : it->second;
+}
+
+void record(void* loader, const char* name, Handle cls) {
+  ClassTableLock lock;
+  loaderClasses()[{loader, internName(name)}] = cls;
+}
+
+std::string slashed(Handle text) {
+  std::string s = stringToUtf8(text);
+  for (char& c : s)
+    if (c == '.') c = '/';
+  return s;
+}
+
+std::string dotted(const char* name) {
+  std::string s = name;
+  for (char& c : s)
+    if (c == '/') c = '.';
+  return s;
+}
+
+// loader.loadClass(String), dispatched on the loader's class.
+Handle askLoader(ThreadEnv* env, Handle loader, const char* name) {
+  Handle base = findClass(env, "java/lang/ClassLoader", nullptr);
+  if (!base) return nullptr;
+  MethodBlock* declared =
+      findMethod(classOf(base), internName("loadClass"), internName("(Ljava/lang/String;)Ljava/lang/Class;"));
+  Handle text = newString(env, dotted(name).c_str());
+  if (!declared || !text) return nullptr;
+  MethodBlock* mb = methodTableOf(loader)->slot[declared->tableIndex];
+  uint32_t args[2] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(text))};
+  uint32_t result[2] = {0, 0};
+  if (!callJava(env, mb, args, result)) return nullptr;
+  return reinterpret_cast<Handle>(result[0]);
+}
+
+bool nullPointer(ThreadEnv* env) {
+  signalError(env, "java/lang/NullPointerException", nullptr);
+  return false;
+}
+
+}  // namespace
+
+// ClassLoader.defineClass0(String name, byte[] b, int off, int len): the bounds are checked in Java.
+bool ClassLoader_defineClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  Handle loader = reinterpret_cast<Handle>(args[0]);
+  Handle name = reinterpret_cast<Handle>(args[1]), bytes = reinterpret_cast<Handle>(args[2]);
+  if (!name || !bytes) return nullPointer(env);
+  std::string className = slashed(name);
+  if (recorded(loader, className.c_str())) {
+    signalErrorf(env, "java/lang/LinkageError", "loader (instance of %s): attempted duplicate class definition for name: \"%s\"",
+                 javaClassName(classOf(methodTableOf(loader)->classHandle)).c_str(), className.c_str());
+    return false;
+  }
+  const uint8_t* data = static_cast<const uint8_t*>(bytes->body) + args[3];
+  Handle cls = defineClassBytes(env, data, args[4], className.c_str(), loader);
+  if (!cls) return false;
+  record(loader, className.c_str(), cls);
+  result[0] = uint32_t(uintptr_t(cls));
+  return true;
+}
+
+// ClassLoader.findLoadedClass0(String name): a class this loader defined or was asked for.
+bool ClassLoader_findLoadedClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  Handle name = reinterpret_cast<Handle>(args[1]);
+  if (!name) return nullPointer(env);
+  result[0] = uint32_t(uintptr_t(recorded(reinterpret_cast<Handle>(args[0]), slashed(name).c_str())));
+  return true;
+}
+
+// ClassLoader.findSystemClass0(String name): the class library, then the class path; null when
+// neither has the class.
+bool ClassLoader_findSystemClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  Handle name = reinterpret_cast<Handle>(args[0]);
+  if (!name) return nullPointer(env);
+  std::string className = slashed(name);
+  Handle cls = className[0] == '[' ? nullptr : findClass(env, className.c_str(), vm.appLoader);
+  if (!cls) {
+    if (!exceptionPending(env) ||
+        strcmp(classOf(classOfObject(env->exception))->name, "java/lang/NoClassDefFoundError") != 0)
+      return !exceptionPending(env);
+    clearException(env);
+  }
+  result[0] = uint32_t(uintptr_t(cls));
+  return true;
+}
+
+bool isJavaLoader(void* loader) { return loader && loader != vm.appLoader; }
+
+// Resolution through a loader object: what it defined or was asked for before, else its answer
+// to loadClass, which becomes its class under that name. A loader that cannot find the class
+// makes resolution fail with NoClassDefFoundError, as the virtual machine reports it.
+Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader) {
+  Handle known = recorded(loader, name);
+  if (known) return known;
+  Handle cls = askLoader(env, static_cast<Handle>(loader), name);
+  if (!cls) {
+    if (!exceptionPending(env) ||
+        strcmp(classOf(classOfObject(env->exception))->name, "java/lang/ClassNotFoundException") == 0) {
+      clearException(env);
+      signalError(env, "java/lang/NoClassDefFoundError", name);
+    }
+    return nullptr;
+  }
+  if (strcmp(classOf(cls)->name, name) != 0) {
+    signalErrorf(env, "java/lang/NoClassDefFoundError", "%s (wrong name: %s)", name, classOf(cls)->name);
+    return nullptr;
+  }
+  record(loader, name, cls);
+  return cls;
+}
+
+int discardLoaderClasses(void* loader) {
+  std::vector<Handle> defined;
+  {
+    ClassTableLock lock;
+    auto& m = loaderClasses();
+    for (auto it = m.begin(); it != m.end();) {
+      if (it->first.first == loader) {
+        if (classOf(it->second)->classLoader == loader) defined.push_back(it->second);
+        it = m.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (Handle cls : defined) {
+      if (classOf(cls)->arrayClass) discardClass(classOf(cls)->arrayClass);
+      discardClass(cls);
+    }
+  }
+  return int(defined.size());
+}
+
+}  // namespace cjvm
