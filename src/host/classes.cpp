@@ -68,16 +68,18 @@ Handle newClassHandle(HostClass* hc) {
   return h;
 }
 
+// Classes of class-loader objects are found through their loader, not by name alone.
 void enterClass(Handle h) {
   ClassTable& t = classes();
-  t.byName[classOf(h)->name] = h;
+  if (!isJavaLoader(classOf(h)->classLoader)) t.byName[classOf(h)->name] = h;
   t.all.push_back(h);
 }
 
 // A class whose linking failed is forgotten, so that a later use tries again and fails the same way.
 void forgetClass(Handle h) {
   ClassTable& t = classes();
-  t.byName.erase(classOf(h)->name);
+  auto named = t.byName.find(classOf(h)->name);
+  if (named != t.byName.end() && named->second == h) t.byName.erase(named);
   for (size_t i = 0; i < t.all.size(); i++) {
     if (t.all[i] == h) {
       t.all.erase(t.all.begin() + long(i));
@@ -202,9 +204,16 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
     signalError(env, "java/lang/NoClassDefFoundError", name);
     return nullptr;
   }
+  return defineClassBytes(env, bytes.data(), bytes.size(), name, loader);
+}
+
+}  // namespace
+
+Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader) {
+  std::lock_guard<std::recursive_mutex> guard(classes().lock);
   ClassFile* cf = new ClassFile();
   ClassError err{};
-  if (!parseClassFile(bytes.data(), bytes.size(), cf, &err, name) || !verifyClassFile(cf, &err)) {
+  if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err)) {
     delete cf;
     raiseClassError(env, err);
     return nullptr;
@@ -224,6 +233,14 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
   jitClassLoaded(hc->self);   // the compiler prepares its methods
   return hc->self;
 }
+
+void discardClass(Handle cls) {
+  std::lock_guard<std::recursive_mutex> guard(classes().lock);
+  jitClassDiscarded(cls);
+  forgetClass(cls);
+}
+
+namespace {
 
 HostClass* newSyntheticClass(const char* name, uint16_t access) {
   HostClass* hc = new HostClass();
@@ -318,7 +335,9 @@ Handle arrayClassFor(ThreadEnv* env, Handle component) {
 }
 
 Handle findClass(ThreadEnv* env, const char* name, void* loader) {
-  (void)loader;   // one name space for now: the class library first, then the class path
+  // The boot and application loaders share one name space: the class library first, then the
+  // class path. Class-loader objects are asked themselves.
+  if (isJavaLoader(loader) && name[0] != '[') return findClassInLoader(env, name, loader);
   Handle h = lookupLoadedClass(name);
   if (h) {
     if (classOf(h)->status & StatusLoading) {

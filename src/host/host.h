@@ -146,6 +146,11 @@ Handle stringChars(Handle str);                                    // the char[]
 
 // --- classes
 Handle findClass(ThreadEnv* env, const char* name, void* loader);  // slash or descriptor form, loads + links
+// Parses, checks, enters and links a class from its bytes for the given loader; null with an
+// exception pending.
+Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader);
+// Takes a class out of the loaded-class table and releases its compiled code (tests of class loaders).
+void discardClass(Handle cls);
 Handle lookupLoadedClass(const char* name);
 Handle primitiveClass(char letter);
 Handle arrayClassFor(ThreadEnv* env, Handle component);
