@@ -274,7 +274,33 @@ const char* const fixtureSources[][2] = {
      "abstract class Greeter implements Greets {}\n"},
     {"fix/Gone.java", "package fix;\npublic class Gone {}\n"},
     {"other/Peer.java", "package other;\npublic class Peer {}\n"},
+    {"fix/BytesLoader.java",
+     "package fix;\n"
+     "public class BytesLoader extends ClassLoader {\n"
+     "  private String[] names = new String[8];\n"
+     "  private byte[][] codes = new byte[8][];\n"
+     "  private int count;\n"
+     "  public void put(String name, byte[] code) { names[count] = name; codes[count++] = code; }\n"
+     "  protected Class<?> findClass(String name) throws ClassNotFoundException {\n"
+     "    for (int i = 0; i < count; i++)\n"
+     "      if (names[i].equals(name)) return defineClass(name, codes[i], 0, codes[i].length);\n"
+     "    throw new ClassNotFoundException(name);\n"
+     "  }\n"
+     "}\n"},
+    // Moved out of the class path: only class loaders define these.
+    {"iso/Probe.java",
+     "package iso;\n"
+     "public class Probe {\n"
+     "  public static String probe(Runnable r) {\n"
+     "    try { r.run(); return \"ran\"; } catch (Oops e) { return \"caught\"; }\n"
+     "  }\n"
+     "  public static Object self() { return new Probe(); }\n"
+     "  public static Runnable thrower() { return new Thrower(); }\n"
+     "}\n"
+     "class Oops extends RuntimeException {}\n"
+     "class Thrower implements Runnable { public void run() { throw new Oops(); } }\n"},
 };
+const char* const isolatedClasses[] = {"iso/Probe", "iso/Oops", "iso/Thrower"};
 
 std::string fixtureDir;
 
@@ -307,6 +333,7 @@ bool bootFixtureVm() {
     return false;
   }
   unlink((fixtureDir + "/classes/fix/Gone.class").c_str());
+  shell("mkdir -p " + fixtureDir + "/isolated && mv " + fixtureDir + "/classes/iso " + fixtureDir + "/isolated/");
   atexit([] { shell("rm -rf " + fixtureDir); });
   VmOptions options;
   options.classesDir = CJIT_OUT "/classes";
@@ -676,6 +703,83 @@ TEST_F(BootedVm, NativeInvokerTakesArgumentsFromTheMachineStack) {
   for (int i = 1; i < 256; i++) ASSERT_EQ(machine[i], 0x5a5a5a5au) << "word " << i << " overwritten";
 }
 
+// ---- class-loader objects
+
+// A fix.BytesLoader that knows the bytes of every isolated class.
+Handle newBytesLoader() {
+  Handle loaderClass = loadFixture("fix/BytesLoader");
+  Handle loader = hostNewObject(loaderClass, 0);
+  uint32_t self[1] = {uint32_t(uintptr_t(loader))};
+  EXPECT_TRUE(callJava(env(), method(loaderClass, "<init>"), self, nullptr));
+  for (const char* name : isolatedClasses) {
+    FILE* f = fopen((fixtureDir + "/isolated/" + name + ".class").c_str(), "rb");
+    std::vector<uint8_t> bytes(1 << 16);
+    bytes.resize(f ? fread(bytes.data(), 1, bytes.size(), f) : 0);
+    if (f) fclose(f);
+    Handle array = allocArray(env(), ArrayOfByte, int32_t(bytes.size()), nullptr);
+    memcpy(array->body, bytes.data(), bytes.size());
+    std::string dotted = name;
+    std::replace(dotted.begin(), dotted.end(), '/', '.');
+    uint32_t args[3] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(newString(env(), dotted.c_str()))),
+                        uint32_t(uintptr_t(array))};
+    EXPECT_TRUE(callJava(env(), method(loaderClass, "put"), args, nullptr)) << pendingClass();
+  }
+  return loader;
+}
+
+uint32_t callStatic(Handle cls, const char* name, std::vector<uint32_t> args = {}) {
+  uint32_t result[2] = {};
+  MethodBlock* mb = method(cls, name);
+  if (!callJava(env(), mb, args.data(), result)) return 0;
+  return result[0];
+}
+
+bool inLoadedClasses(Handle cls) {
+  hostLockClassTable();
+  bool found = std::find(hostLoadedClasses, hostLoadedClasses + hostLoadedClassCount, cls) !=
+               hostLoadedClasses + hostLoadedClassCount;
+  hostUnlockClassTable();
+  return found;
+}
+
+TEST_F(BootedVm, ClassLoadersAreNameSpacesForResolutionAccessAndHandlers) {
+  Handle first = newBytesLoader(), second = newBytesLoader();
+  Handle probe1 = findClass(env(), "iso/Probe", first), probe2 = findClass(env(), "iso/Probe", second);
+  ASSERT_TRUE(probe1 && probe2) << pendingClass();
+  EXPECT_NE(probe1, probe2);
+  EXPECT_STREQ(classOf(probe1)->name, classOf(probe2)->name);
+  EXPECT_EQ(classOf(probe1)->classLoader, first);
+  EXPECT_EQ(classOf(probe2)->classLoader, second);
+  EXPECT_EQ(findClass(env(), "iso/Probe", first), probe1);   // asked again: the same class
+  EXPECT_TRUE(inLoadedClasses(probe1) && inLoadedClasses(probe2));
+  EXPECT_EQ(findClass(env(), "iso/Probe", vm.appLoader), nullptr);   // not by name alone
+  EXPECT_EQ(pendingClass(), "java/lang/NoClassDefFoundError");
+  // Their superclass comes from the class library through delegation.
+  EXPECT_EQ(classOf(probe1)->superclass, vm.classObject);
+
+  // A class entry resolves in the name space of the class that holds it.
+  ASSERT_TRUE(initializeClass(env(), classOf(probe1)) && initializeClass(env(), classOf(probe2)));
+  Handle self1 = reinterpret_cast<Handle>(callStatic(probe1, "self"));
+  Handle self2 = reinterpret_cast<Handle>(callStatic(probe2, "self"));
+  EXPECT_EQ(classOfObject(self1), probe1);
+  EXPECT_EQ(classOfObject(self2), probe2);
+
+  // A handler catches its own loader's Oops only.
+  uint32_t thrower1 = callStatic(probe1, "thrower");
+  ASSERT_NE(thrower1, 0u) << pendingClass();
+  EXPECT_EQ(stringToUtf8(reinterpret_cast<Handle>(callStatic(probe1, "probe", {thrower1}))), "caught");
+  EXPECT_EQ(callStatic(probe2, "probe", {thrower1}), 0u);
+  ASSERT_TRUE(exceptionPending(env()));
+  Handle oops1 = classOfObject(env()->exception);
+  EXPECT_STREQ(classOf(oops1)->name, "iso/Oops");
+  EXPECT_EQ(classOf(oops1)->classLoader, first);
+  clearException(env());
+
+  // Package-private classes are accessible within one loader's package only.
+  EXPECT_TRUE(hostCheckClassAccess(probe1, oops1, 1));
+  EXPECT_FALSE(hostCheckClassAccess(probe2, oops1, 1));
+}
+
 // Loads the real compiler into this process: every class already loaded is prepared, and so is
 // each class loaded afterwards, through the hook.
 TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
@@ -709,6 +813,18 @@ TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
   uint32_t args[2] = {20, 22}, result[2] = {};
   ASSERT_TRUE(callJava(env(), method(fixture, "add"), args, result));
   EXPECT_EQ(result[0], 42u);
+
+  // A loader's classes are prepared when defined and released when discarded.
+  Handle loader = newBytesLoader();
+  Handle probe = findClass(env(), "iso/Probe", loader);
+  ASSERT_NE(probe, nullptr) << pendingClass();
+  expectPrepared(classOf(probe));
+  EXPECT_EQ(discardLoaderClasses(loader), 1);   // only Probe was defined so far
+  EXPECT_FALSE(inLoadedClasses(probe));
+  for (int i = 0; i < classOf(probe)->methodCount; i++) EXPECT_EQ(classOf(probe)->methods[i].compiledCode, nullptr);
+  Handle again = findClass(env(), "iso/Probe", loader);   // the loader defines it anew
+  ASSERT_NE(again, nullptr) << pendingClass();
+  EXPECT_NE(again, probe);
 }
 
 // ---- whole programs: with the compiler loaded, cjvm behaves exactly as with -Xint
