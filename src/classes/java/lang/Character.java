@@ -343,6 +343,10 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static char[] toChars(int cp) {
+        if (!isValidCodePoint(cp)) {
+            throw new IllegalArgumentException("Not a valid Unicode code point: 0x"
+                    + Integer.toHexString(cp).toUpperCase());
+        }
         if (isBmpCodePoint(cp)) {
             return new char[] {(char) cp};
         }

@@ -50,7 +50,8 @@ public class Throwable implements java.io.Serializable {
 
     public synchronized Throwable initCause(Throwable cause) {
         if (this.cause != this) {
-            throw new IllegalStateException("Can't overwrite cause with " + cause, this);
+            throw new IllegalStateException("Can't overwrite cause with "
+                    + (cause == null ? "a null" : cause.toString()), this);
         }
         if (cause == this) {
             throw new IllegalArgumentException("Self-causation not permitted", this);

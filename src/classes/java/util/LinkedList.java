@@ -67,6 +67,13 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
         return element;
     }
 
+    /** LinkedList reports bad indices in the older form "Index: i, Size: s". */
+    private void checkIndex(int index, boolean position) {
+        if (index < 0 || index > size || (!position && index == size)) {
+            throw new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
+        }
+    }
+
     private Node<E> node(int index) {
         if (index < (size >> 1)) {
             Node<E> x = first;
@@ -156,12 +163,12 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
     }
 
     public E get(int index) {
-        checkElementIndex(index, size);
+        checkIndex(index, false);
         return node(index).item;
     }
 
     public E set(int index, E element) {
-        checkElementIndex(index, size);
+        checkIndex(index, false);
         Node<E> x = node(index);
         E oldVal = x.item;
         x.item = element;
@@ -169,12 +176,12 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
     }
 
     public void add(int index, E element) {
-        checkPositionIndex(index, size);
+        checkIndex(index, true);
         linkBefore(element, index == size ? null : node(index));
     }
 
     public E remove(int index) {
-        checkElementIndex(index, size);
+        checkIndex(index, false);
         return unlink(node(index));
     }
 
@@ -266,7 +273,7 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
     }
 
     public ListIterator<E> listIterator(int index) {
-        checkPositionIndex(index, size);
+        checkIndex(index, true);
         return new ListItr(index);
     }
 
