@@ -178,8 +178,9 @@ int execute(HostThread* t, JavaFrame* f, uint32_t* result) {
   uint32_t* const cp = cls->constantPool;
   uint8_t* const code = mb->code;
   uint32_t* const vars = f->vars;
-  uint8_t* pc = code;
-  uint32_t* sp = f->ostack;
+  // The two values every instruction uses; i386 has few registers, so name them.
+  register uint8_t* pc asm("esi") = code;
+  register uint32_t* sp asm("edi") = f->ostack;
   // Shared by the invoke paths: the method to call and the instruction length to step over.
   MethodBlock* callee;
   int callLength;
