@@ -1,5 +1,6 @@
 // The pass-2 state of one method (CodeGenState), shared by the driver, the lowerings, the register
-// allocator, the x87 model and the assembler; and the frame slots of locals and stack homes.
+// allocator, the x87 model and the assembler; the frame slots of locals and stack homes; and the
+// entry points of pass 2 and of the lowerings it dispatches to.
 #pragma once
 #include <cstdint>
 
@@ -64,6 +65,9 @@ struct CodeGenState {
   int32_t wideFlag;           // the current instruction follows "wide"
 };
 
+// Value types of elements, fields and comparisons, in the order of their signature letters.
+enum TypeCode : uint8_t { TypeB, TypeC, TypeD, TypeF, TypeI, TypeJ, TypeL, TypeS, TypeZ, TypeA };
+
 // 1 for a static method: its class handle sits where a receiver would.
 inline uint32_t j86StaticShift(const MethodBlock* mb) { return (mb->access & AccStatic) ? 1 : 0; }
 
@@ -82,6 +86,112 @@ inline Opnd homeSlot(const CodeGenState* st, int32_t j) {
   o.value = 4 * j - (4 * (int32_t)st->context->method->maxStack + 12);
   return o;
 }
+
+// Bytes below the saved ebp: the fixed part, the operand-stack homes and the locals past the
+// arguments.
+inline int32_t j86FrameSize(const MethodBlock* mb) {
+  return 4 * mb->maxStack + 4 * ((int32_t)mb->localWords - (int32_t)mb->argWords) + 12;
+}
+
+// The frame slot at an ebp offset. Built by hand, so that it never takes a pending patch block.
+inline Opnd ebpSlot(int32_t offset) {
+  Opnd o = {};
+  o.kind = OpndBased;
+  o.base = RegEbp;
+  o.value = offset;
+  return o;
+}
+
+inline bool isEbpSlot(const Opnd* o, int32_t offset) {
+  return o->kind == OpndBased && o->base == RegEbp && o->value == offset;
+}
+
+inline bool isMemoryOpnd(const Opnd* o) {
+  uint8_t k = o->kind & OpndKindMask;
+  return k == OpndAbsolute || k == OpndIndexed || k == OpndBased;
+}
+inline bool isX87Opnd(const Opnd* o) { return o->kind == OpndStDouble || o->kind == OpndStFloat; }
+
+// ---- the code-generation stack
+inline Opnd* cgsTop(CodeGenState* st, int32_t below = 0) {
+  JIT_ASSERT(st->cgsDepth > below);  // pass 1 has checked every depth
+  return &st->cgs[st->cgsDepth - 1 - below];
+}
+inline Opnd* cgsPush(CodeGenState* st, const Opnd& o) {
+  JIT_ASSERT(st->cgsDepth < st->context->method->maxStack);
+  st->cgs[st->cgsDepth] = o;
+  return &st->cgs[st->cgsDepth++];
+}
+inline Opnd cgsPop(CodeGenState* st) {
+  JIT_ASSERT(st->cgsDepth > 0);
+  return st->cgs[--st->cgsDepth];
+}
+
+// ---- pass 2 (pass2.cpp)
+// Generates and assembles the method; the machine code and CodeInfo are then in its record.
+void j86Pass2(CompileContext* cx);
+// The instruction list of the whole method, prologue and epilogue included, in st.
+void j86GenerateCode(CompileContext* cx, CodeGenState* st);
+
+// ---- operand materialisation (yetmorepass2.cpp)
+// Brings an operand into a register; answers the register newly taken, or 0.
+RegMask j86Evaluate(CodeGenState* st, Opnd* o);
+// Makes an operand fit to be the source of a store to memory; answers the register taken, or 0.
+RegMask j86MakeStorable(CodeGenState* st, Opnd* o);
+// Loads every lazy read of the frame slot at offset, before the slot is written.
+void j86EvaluateSlotRefs(CodeGenState* st, int32_t offset);
+// Stores an operand to the frame slot at offset (or into reg, when given); answers a register
+// the caller may cache or free, or 0.
+RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, const char* comment);
+// Writes the entries from <= j < to back to their homes.
+void j86SpillRange(CodeGenState* st, int32_t from, int32_t to, const char* comment);
+void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg);
+// Whether e and the entry above it are the two words of one 8-byte memory location.
+bool j86IsWordPair(const Opnd* e);
+// The local variable whose frame slot o is, or -1.
+int32_t j86LocalOfOperand(CompileContext* cx, const Opnd* o);
+
+// ---- branch targets, jumps, subroutines and returns (pass2branches.cpp)
+int32_t j86TagForOffset(CodeGenState* st, uint32_t target);
+X86Instr* j86IfZeroJump(CodeGenState* st, uint8_t op);
+X86Instr* j86IfCmpJump(CompileContext* cx, uint8_t op);
+void j86Goto(CodeGenState* st, int32_t offset);
+void j86Jsr(CodeGenState* st, int32_t offset);
+void j86Ret(CodeGenState* st);
+// The return bytecodes; kind is the opcode.
+void j86Return(CodeGenState* st, uint8_t opcode);
+// A call of the method's exitSetup subroutine, appended (after null) or inserted after an
+// instruction; answers the inserted instruction, or null.
+X86Instr* j86CallExitSetup(CodeGenState* st, X86Instr* after);
+
+// ---- constants, locals and stack operations (morepass2.cpp)
+uint32_t j86ResolveInfallibly(CompileContext* cx, int index);
+void j86PushConstant(CodeGenState* st, uint32_t index);
+void j86ShortLoad(CodeGenState* st, uint8_t op);
+bool j86IsBooleanNot(const uint8_t* code, uint32_t offset, const PcInfo* info);
+void j86BooleanNot(CodeGenState* st);
+// The local-variable operand of the current instruction: a byte, or 16 bits after "wide", which
+// it consumes.
+uint32_t j86LocalIndexOperand(CodeGenState* st);
+void j86PushWords(CodeGenState* st, int32_t low, int32_t high);
+void j86PushLdc2(CodeGenState* st);
+void j86LoadLocal(CodeGenState* st, int words, uint32_t v);
+// type is TypeI, TypeA, TypeJ, TypeF or TypeD.
+void j86StoreLocal(CodeGenState* st, uint8_t type, uint32_t v);
+void j86Iinc(CodeGenState* st);
+void j86PopWords(CodeGenState* st, int words);
+void j86Swap(CodeGenState* st);
+void j86Wide(CodeGenState* st);
+void j86Ineg(CodeGenState* st);
+void j86I2l(CodeGenState* st);
+void j86L2i(CodeGenState* st);
+void j86ArrayLength(CodeGenState* st);
+// invokeignored_quick and nonnull_quick: a null check through the receiver n words below the top.
+void j86DummyLoad(CodeGenState* st, int n);
+
+// ---- prologue and epilogue (prologue.cpp)
+void j86EmitPrologueEpilogue(CompileContext* cx);
+char j86ReturnTypeChar(const char* signature);
 
 // Looking ahead over and consuming bytecode (pass2peek.cpp). wide is the wide flag of the current
 // instruction. The offset of the n-th instruction after the current one when it lies in the same

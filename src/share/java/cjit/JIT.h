@@ -152,6 +152,9 @@ void* JITMustAlloc(CompileContext* cx, uint32_t size);
 [[noreturn]] void JITCompileError(CompileContext* cx, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// ---- code generation: pass 2 of the x86 back end generates and assembles the method
+void j86Pass2(CompileContext* cx);
+
 // ---- tracing and fatal errors
 void JITTraceEnter(MethodBlock* mb);
 void JITTraceLeave(MethodBlock* mb);

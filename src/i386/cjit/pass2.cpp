@@ -1,0 +1,323 @@
+// Pass 2: one forward walk over a method's bytecode, block by block as pass 1 marked them, that
+// lowers every opcode through the dispatch table into the instruction list, with the operand stack
+// modelled lazily by the cgs; then the prologue and epilogue, and assembly.
+#include <cstdio>
+
+#include "JITPass1.h"
+#include "JITopcodes.h"
+#include "dumps.h"
+#include "fp.h"
+#include "regs.h"
+
+// ---- the dispatch table: one row per opcode 0 ... 229, a lowering and two arguments
+
+typedef void (*Lowering)(CodeGenState* st, int32_t a, int32_t b);
+
+struct LoweringRow {
+  Lowering lower;
+  int32_t a;
+  int32_t b;
+};
+
+static void notImplemented(CodeGenState* st, int32_t, int32_t) {
+  JITCompileError(st->context, "opcode %s not implemented yet", bytecodeNames[st->bytecode[st->curPc]]);
+}
+static void nothing(CodeGenState*, int32_t, int32_t) {}
+
+// Constants: a, or the words a (low) and b (high).
+static void pushWord(CodeGenState* st, int32_t a, int32_t) { cgsPush(st, j86ConstOpnd(st, a)); }
+static void pushTwoWords(CodeGenState* st, int32_t a, int32_t b) { j86PushWords(st, a, b); }
+static void pushByte(CodeGenState* st, int32_t, int32_t) {
+  cgsPush(st, j86ConstOpnd(st, (int8_t)st->bytecode[st->curPc + 1]));
+}
+static void pushShort(CodeGenState* st, int32_t, int32_t) {
+  cgsPush(st, j86ConstOpnd(st, JITReadS16(st->bytecode + st->curPc + 1)));
+}
+// a: the width of the index.
+static void loadConstant(CodeGenState* st, int32_t a, int32_t) {
+  const uint8_t* operand = st->bytecode + st->curPc + 1;
+  j86PushConstant(st, a == 1 ? operand[0] : JITReadU16(operand));
+}
+static void loadConstant2(CodeGenState* st, int32_t, int32_t) { j86PushLdc2(st); }
+
+// Locals: b is the local of a short form, or -1 for the operand.
+static uint32_t localOf(CodeGenState* st, int32_t b) {
+  return b >= 0 ? (uint32_t)b : j86LocalIndexOperand(st);
+}
+static void load(CodeGenState* st, int32_t words, int32_t b) { j86LoadLocal(st, words, localOf(st, b)); }
+static void store(CodeGenState* st, int32_t type, int32_t b) {
+  j86StoreLocal(st, (uint8_t)type, localOf(st, b));
+}
+static void iinc(CodeGenState* st, int32_t, int32_t) { j86Iinc(st); }
+
+static void popWords(CodeGenState* st, int32_t words, int32_t) { j86PopWords(st, words); }
+static void swap(CodeGenState* st, int32_t, int32_t) { j86Swap(st); }
+static void wide(CodeGenState* st, int32_t, int32_t) { j86Wide(st); }
+static void ineg(CodeGenState* st, int32_t, int32_t) { j86Ineg(st); }
+static void i2l(CodeGenState* st, int32_t, int32_t) { j86I2l(st); }
+static void l2i(CodeGenState* st, int32_t, int32_t) { j86L2i(st); }
+static void arrayLength(CodeGenState* st, int32_t, int32_t) { j86ArrayLength(st); }
+static void invokeIgnored(CodeGenState* st, int32_t, int32_t) {
+  j86DummyLoad(st, st->bytecode[st->curPc + 1]);
+}
+static void nonNull(CodeGenState* st, int32_t, int32_t) { j86DummyLoad(st, 1); }
+
+// Branches: a is the jump op.
+static void ifZero(CodeGenState* st, int32_t op, int32_t) { j86IfZeroJump(st, (uint8_t)op); }
+static void ifEqualZero(CodeGenState* st, int32_t op, int32_t) {
+  if (j86IsBooleanNot(st->bytecode, st->curPc, st->context->pcInfo)) j86BooleanNot(st);
+  else j86IfZeroJump(st, (uint8_t)op);
+}
+static void ifCompare(CodeGenState* st, int32_t op, int32_t) { j86IfCmpJump(st->context, (uint8_t)op); }
+// a: the width of the offset.
+static int32_t jumpOffset(CodeGenState* st, int32_t width) {
+  const uint8_t* operand = st->bytecode + st->curPc + 1;
+  return width == 2 ? JITReadS16(operand) : JITReadS32(operand);
+}
+static void jump(CodeGenState* st, int32_t width, int32_t) { j86Goto(st, jumpOffset(st, width)); }
+static void jumpSubroutine(CodeGenState* st, int32_t width, int32_t) { j86Jsr(st, jumpOffset(st, width)); }
+static void returnFromSubroutine(CodeGenState* st, int32_t, int32_t) { j86Ret(st); }
+static void returnFromMethod(CodeGenState* st, int32_t, int32_t) { j86Return(st, st->bytecode[st->curPc]); }
+
+// Floating point: a is the x87 op, or the type compared.
+static void floatOp(CodeGenState* st, int32_t op, int32_t) { j86FloatOp(st, (uint8_t)op); }
+static void doubleOp(CodeGenState* st, int32_t op, int32_t) { j86DoubleOp(st, (uint8_t)op); }
+static void fpCompare(CodeGenState* st, int32_t type, int32_t) {
+  j86FpCompare(st, st->bytecode[st->curPc], (uint8_t)type);
+}
+
+enum : int32_t {
+  FloatOne = 0x3F800000,
+  FloatTwo = 0x40000000,
+  DoubleOneHigh = 0x3FF00000,
+};
+
+struct DispatchTable {
+  LoweringRow rows[BcDefinedCount];
+  constexpr DispatchTable() : rows() {
+    for (LoweringRow& r : rows) r = {notImplemented, 0, 0};
+    rows[BcNop] = {nothing, 0, 0};
+    rows[BcAconstNull] = {pushWord, 0, 0};
+    for (int op = BcIconstM1; op <= BcIconst5; op++) rows[op] = {pushWord, op - BcIconst0, 0};
+    rows[BcLconst0] = {pushTwoWords, 0, 0};
+    rows[BcLconst1] = {pushTwoWords, 1, 0};
+    rows[BcFconst0] = {pushWord, 0, 0};
+    rows[BcFconst1] = {pushWord, FloatOne, 0};
+    rows[BcFconst2] = {pushWord, FloatTwo, 0};
+    rows[BcDconst0] = {pushTwoWords, 0, 0};
+    rows[BcDconst1] = {pushTwoWords, 0, DoubleOneHigh};
+    rows[BcBipush] = {pushByte, 0, 0};
+    rows[BcSipush] = {pushShort, 0, 0};
+    rows[BcLdc] = rows[BcLdcQuick] = {loadConstant, 1, 0};
+    rows[BcLdcW] = {loadConstant, 2, 0};
+    rows[BcLdc2W] = {loadConstant2, 0, 0};
+    // The five types of loads and stores: words of the value, type code of the store.
+    const int32_t words[5] = {1, 2, 1, 2, 1};
+    const int32_t types[5] = {TypeI, TypeJ, TypeF, TypeD, TypeA};
+    for (int t = 0; t < 5; t++) {
+      rows[BcIload + t] = {load, words[t], -1};
+      rows[BcIstore + t] = {store, types[t], -1};
+      for (int v = 0; v < 4; v++) {
+        rows[BcIload0 + 4 * t + v] = {load, words[t], v};
+        rows[BcIstore0 + 4 * t + v] = {store, types[t], v};
+      }
+    }
+    rows[BcPop] = {popWords, 1, 0};
+    rows[BcPop2] = {popWords, 2, 0};
+    rows[BcSwap] = {swap, 0, 0};
+    const uint8_t floatOps[4] = {OpFadds, OpFsubs, OpFmuls, OpFdivs};
+    const uint8_t doubleOps[4] = {OpFaddl, OpFsubl, OpFmull, OpFdivl};
+    for (int k = 0; k < 4; k++) {
+      rows[BcFadd + 4 * k] = {floatOp, floatOps[k], 0};
+      rows[BcDadd + 4 * k] = {doubleOp, doubleOps[k], 0};
+    }
+    rows[BcIneg] = {ineg, 0, 0};
+    rows[BcIinc] = {iinc, 0, 0};
+    rows[BcI2l] = {i2l, 0, 0};
+    rows[BcL2i] = {l2i, 0, 0};
+    rows[BcFcmpl] = rows[BcFcmpg] = {fpCompare, TypeF, 0};
+    rows[BcDcmpl] = rows[BcDcmpg] = {fpCompare, TypeD, 0};
+    rows[BcIfeq] = {ifEqualZero, OpJe, 0};
+    rows[BcIfnull] = {ifZero, OpJe, 0};
+    rows[BcIfnonnull] = {ifZero, OpJne, 0};
+    const uint8_t conditions[6] = {OpJe, OpJne, OpJl, OpJge, OpJg, OpJle};
+    for (int k = 1; k < 6; k++) rows[BcIfeq + k] = {ifZero, conditions[k], 0};
+    for (int k = 0; k < 6; k++) rows[BcIfIcmpeq + k] = {ifCompare, conditions[k], 0};
+    rows[BcIfAcmpeq] = {ifCompare, OpJe, 0};
+    rows[BcIfAcmpne] = {ifCompare, OpJne, 0};
+    rows[BcGoto] = {jump, 2, 0};
+    rows[BcGotoW] = {jump, 4, 0};
+    rows[BcJsr] = {jumpSubroutine, 2, 0};
+    rows[BcJsrW] = {jumpSubroutine, 4, 0};
+    rows[BcRet] = {returnFromSubroutine, 0, 0};
+    for (int op = BcIreturn; op <= BcReturn; op++) rows[op] = {returnFromMethod, 0, 0};
+    rows[BcArraylength] = {arrayLength, 0, 0};
+    rows[BcWide] = {wide, 0, 0};
+    rows[BcInvokeignoredQuick] = {invokeIgnored, 0, 0};
+    rows[BcNonnullQuick] = {nonNull, 0, 0};
+  }
+};
+
+static const DispatchTable dispatch;
+
+// ---- set-up
+
+static void checkExceptionTable(CodeGenState* st) {
+  const MethodBlock* mb = st->context->method;
+  for (uint32_t i = 0; i < mb->exceptionCount; i++) {
+    const ExceptionEntry* e = &mb->exceptionTable[i];
+    if ((int32_t)e->end >= (int32_t)st->codeLength || (int32_t)e->start < 0)
+      JITCompileFailed(st->context, "Exception Table malformed\n");
+    j86TagForOffset(st, e->handler);
+  }
+}
+
+static LoopNode* setUp(CompileContext* cx, CodeGenState* st) {
+  MethodBlock* mb = cx->method;
+  *st = CodeGenState();
+  cx->codeGen = st;
+  st->context = cx;
+  st->allocatable = RegAllocatable;
+  st->uncached = st->allocatable;
+  LoopNode* loops = JITBuildLoopTree(cx);
+  st->tagCount = 2;
+  int32_t frameSize = j86FrameSize(mb);
+  st->localsBase = -frameSize;
+  st->bytecode = mb->code;
+  st->codeLength = mb->codeLength;
+  st->cgs = (Opnd*)JITWorkspaceCalloc(cx, mb->maxStack + 1, sizeof(Opnd));  // + the scratch entry
+  st->tagAtOffset = (uintptr_t*)JITWorkspaceCalloc(cx, st->codeLength, sizeof(uintptr_t));
+  if (mb->localWords > 0)
+    st->localLoadMarks = (uint32_t*)JITWorkspaceCalloc(cx, mb->localWords, sizeof(uint32_t));
+  j86StartCode(cx);
+  if (JITDumpList)
+    fprintf(stderr, "\n%s (nlocals=%d, maxstack=%d, args_size=%d, static=%d, lvb=%d):\n", mb->name,
+            mb->localWords, mb->maxStack, mb->argWords, (int)j86StaticShift(mb), frameSize);
+  checkExceptionTable(st);
+  st->wideFlag = 0;
+  return loops;
+}
+
+// ---- collapsed counted loops
+
+// The loop at curPc, which the pattern pass replaced by its effect on the locals.
+static void generateCollapsedLoop(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  const PcInfo* info = cx->pcInfo;
+  uint32_t p = st->curPc + 1;
+  for (bool first = true; info[p].flags & PcRecorded; first = false, p++) {
+    uint32_t v = (uint16_t)info[p].depth;
+    int32_t slot = localSlot(st, v);
+    if (first) {
+      // The index ends at its final value; no register caches it any more.
+      Opnd* scratch = &st->cgs[st->cgsDepth];
+      *scratch = j86ConstOpnd(st, info[p].value);
+      j86StoreToSlot(st, scratch, slot, 0, "Index var store in Collapsed IV Loop");
+    } else {
+      j86EvaluateSlotRefs(st, slot);
+      Opnd amount = j86ConstOpnd(st, info[p].value), local = ebpSlot(slot);
+      j86Emit(cx, OpAddl, &amount, &local, "Add IV Final val in Collapsed IV Loop");
+    }
+    regCacheLocal(st, 0, v);
+  }
+  while (!(info[p].flags & PcCollapsed)) p++;
+  st->curPc = st->nextPc = p + 1;
+}
+
+// ---- the walk
+
+static uint32_t lengthAt(CodeGenState* st, uint32_t pc) {
+  uint8_t op = st->bytecode[pc];
+  int len = bytecodeLength[op];
+  if (len == BytecodeLengthVariable || len == BytecodeLengthWide || st->wideFlag)
+    len = JITBytecodeLength(st->bytecode, pc, st->wideFlag);
+  return (uint32_t)len;
+}
+
+static void generateBytecode(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  st->locked = 0;
+  st->free = j86Available(st);
+  X86Instr* tail = st->instrTail;
+  if (uintptr_t reserved = st->tagAtOffset[st->curPc]) {
+    Opnd tag = j86TagOpnd((int32_t)reserved);
+    j86Emit(cx, OpTag, &tag, nullptr, nullptr);
+  }
+  st->tagAtOffset[st->curPc] = (uintptr_t)tail;
+  uint8_t op = st->bytecode[st->curPc];
+  st->nextPc = st->curPc + lengthAt(st, st->curPc);
+  if (JITDumpList) JITPrintBytecode(st->bytecode, st->curPc, st->wideFlag);
+  if (cx->pcInfo[st->curPc].flags & PcCollapsed) {
+    generateCollapsedLoop(st);
+    return;
+  }
+  if (op < BcDefinedCount) dispatch.rows[op].lower(st, dispatch.rows[op].a, dispatch.rows[op].b);
+  else notImplemented(st, 0, 0);
+  JIT_ASSERT(!st->wideFlag || op == BcWide);  // every instruction that follows wide consumes it
+  if (JITDumpList) j86PrintCgs(st, "");
+  st->curPc = st->nextPc;
+}
+
+// Whether the walk stays in the current block at curPc. The first offset of a collapsed loop ends
+// the block before it even where the pattern pass cleared its entry record.
+static bool blockGoesOn(CodeGenState* st) {
+  if (st->curPc >= st->codeLength) return false;
+  uint8_t flags = st->context->pcInfo[st->curPc].flags;
+  return (flags & PcVisited) && !(flags & (PcRecorded | PcCollapsed));
+}
+
+static void startBlock(CodeGenState* st, LoopNode* loops, bool fellThrough) {
+  const PcInfo& info = st->context->pcInfo[st->curPc];
+  int32_t depth;
+  if (info.flags & PcRecorded) {
+    depth = info.depth;
+  } else {
+    // A collapsed loop whose first offset lost its record: the depth is the one the previous
+    // instruction left, or, after unreachable code, the record's depth field.
+    JIT_ASSERT(info.flags & PcCollapsed);
+    depth = fellThrough ? st->cgsDepth : info.depth;
+  }
+  JIT_ASSERT(depth >= 0 && depth <= st->context->method->maxStack);
+  st->cgsDepth = depth;
+  for (int32_t j = 0; j < depth; j++) st->cgs[j] = homeSlot(st, j);
+  st->fpHeight = 0;
+  if (info.flags & (PcLabel | PcCollapsed)) {
+    st->checkCount = 0;
+    regForgetAll(st);
+  }
+  if (j86LoopStartsAt((int32_t)st->curPc, loops)) {
+    Opnd align = j86ConstOpnd(st, 16);
+    align.aux = 8;
+    j86Emit(st->context, OpAlign, &align, nullptr, nullptr);
+  }
+  if (JITDumpList) {
+    fputc('\n', stderr);
+    j86PrintCgs(st, "pre-block ");
+  }
+}
+
+void j86GenerateCode(CompileContext* cx, CodeGenState* st) {
+  LoopNode* loops = setUp(cx, st);
+  bool fellThrough = true;
+  while (st->curPc < st->codeLength) {
+    startBlock(st, loops, fellThrough);
+    do {
+      generateBytecode(st);
+    } while (blockGoesOn(st));
+    j86SpillRange(st, 0, st->cgsDepth, "blk bdry (tag)");
+    fellThrough = true;
+    while (st->curPc < st->codeLength && !(cx->pcInfo[st->curPc].flags & PcVisited)) {
+      st->curPc += lengthAt(st, st->curPc);
+      fellThrough = false;
+    }
+  }
+  JIT_ASSERT(st->curPc == st->codeLength);
+  j86EmitPrologueEpilogue(cx);
+}
+
+void j86Pass2(CompileContext* cx) {
+  CodeGenState state;
+  j86GenerateCode(cx, &state);
+  j86Assemble(cx);
+  cx->codeGen = nullptr;  // the state dies with this frame
+}
