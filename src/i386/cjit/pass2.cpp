@@ -285,7 +285,8 @@ static void startBlock(CodeGenState* st, LoopNode* loops, bool fellThrough) {
     st->checkCount = 0;
     regForgetAll(st);
   }
-  if (j86LoopStartsAt((int32_t)st->curPc, loops)) {
+  // The root stands for the whole method, which is no loop: the loops are its descendants.
+  if (j86LoopStartsAt((int32_t)st->curPc, loops->firstChild)) {
     Opnd align = j86ConstOpnd(st, 16);
     align.aux = 8;
     j86Emit(st->context, OpAlign, &align, nullptr, nullptr);
