@@ -1,0 +1,272 @@
+// The x87 model through compiled methods: float and double arithmetic rounded as Java rounds it,
+// the comparisons with and without a fused branch on every kind of operand pair (NaN included),
+// values kept on the x87 stack across stores, swaps, pops and returns, the spill of the ninth
+// value; and the listings of abs, sqrt and the spills on a hand-built stack.
+#include <limits>
+
+#include "pass2_fixture.h"
+
+namespace {
+
+using namespace pass2_test;
+
+// Runs f with the x87 unit rounding to double, as threads that run compiled code do.
+template <typename F>
+void atDoublePrecision(F f) {
+  uint16_t saved, precise = 0x027F;
+  asm volatile("fnstcw %0\n\tfldcw %1" : "=m"(saved) : "m"(precise));
+  f();
+  asm volatile("fldcw %0" : : "m"(saved));
+}
+
+std::vector<uint32_t> words(double d) {
+  uint64_t b = bitsOf(d);
+  return {(uint32_t)b, (uint32_t)(b >> 32)};
+}
+
+struct FpTest : Pass2Test {
+  double callDouble(void* code, std::vector<uint32_t> args) {
+    double r;
+    call(code, args, &r);
+    return r;
+  }
+  float callFloat(void* code, std::vector<uint32_t> args) {
+    double r;
+    call(code, args, &r);
+    return (float)r;
+  }
+};
+
+TEST_F(FpTest, DoubleExpressionRoundsEveryStep) {
+  // static double f(double a, double b) { return a * b + a / b - b; }
+  staticMethod("(DD)D", 4, 4, 6);
+  void* code = compile({BcDload0, BcDload2, BcDmul, BcDload0, BcDload2, BcDdiv, BcDadd, BcDload2, BcDsub, BcDreturn});
+  ASSERT_NE(code, nullptr);
+  const double cases[][2] = {{1.5, 2.25}, {1e300, 1e10}, {-3.0, 7.0}, {0.1, 0.3}, {1.0 / 3, 2.0 / 7}};
+  for (auto& c : cases) {
+    volatile double expected;
+    atDoublePrecision([&] {
+      volatile double ab = c[0] * c[1], q = c[0] / c[1], s = ab + q;
+      expected = s - c[1];
+    });
+    std::vector<uint32_t> args = words(c[0]), b = words(c[1]);
+    args.insert(args.end(), b.begin(), b.end());
+    EXPECT_EQ(bitsOf(callDouble(code, args)), bitsOf((double)expected)) << c[0] << " " << c[1];
+  }
+}
+
+TEST_F(FpTest, FloatExpressionRoundsToFloat) {
+  // static float f(float a, float b) { return (a + b) * a - b / a; }
+  staticMethod("(FF)F", 2, 2, 4);
+  void* code = compile({BcFload0, BcFload1, BcFadd, BcFload0, BcFmul, BcFload1, BcFload0, BcFdiv, BcFsub, BcFreturn});
+  ASSERT_NE(code, nullptr);
+  const float cases[][2] = {{1.1f, 2.3f}, {3e38f, 1e-3f}, {-0.7f, 0.7f}, {16777216.0f, 1.0f}};
+  for (auto& c : cases) {
+    volatile float expected;
+    atDoublePrecision([&] {
+      volatile float s = c[0] + c[1], p = s * c[0], q = c[1] / c[0];
+      expected = p - q;
+    });
+    EXPECT_EQ(bitsOf(callFloat(code, {bitsOf(c[0]), bitsOf(c[1])})), bitsOf((float)expected)) << c[0] << " " << c[1];
+  }
+}
+
+// Java's result of fcmpl/dcmpl (nanResult -1) or fcmpg/dcmpg (1).
+int javaCompare(double a, double b, int nanResult) {
+  if (a < b) return -1;
+  if (a > b) return 1;
+  if (a == b) return 0;
+  return nanResult;
+}
+
+TEST_F(FpTest, ComparisonsFusedAndUnfused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const double values[] = {1.0, 2.0, -0.0, 0.0, nan, -inf};
+  const uint8_t branches[] = {BcIfeq, BcIfne, BcIflt, BcIfge, BcIfgt, BcIfle};
+  bool (*const holds[])(int) = {[](int r) { return r == 0; }, [](int r) { return r != 0; },
+                                [](int r) { return r < 0; },  [](int r) { return r >= 0; },
+                                [](int r) { return r > 0; },  [](int r) { return r <= 0; }};
+  for (uint8_t compare : {BcFcmpl, BcFcmpg, BcDcmpl, BcDcmpg}) {
+    bool isDouble = compare >= BcDcmpl;
+    int nanResult = compare == BcFcmpg || compare == BcDcmpg ? 1 : -1;
+    Code loads = isDouble ? Code{BcDload0, BcDload2} : Code{BcFload0, BcFload1};
+    auto args = [&](double a, double b) {
+      if (!isDouble) return std::vector<uint32_t>{bitsOf((float)a), bitsOf((float)b)};
+      std::vector<uint32_t> w = words(a), v = words(b);
+      w.insert(w.end(), v.begin(), v.end());
+      return w;
+    };
+    auto method = [&] {
+      if (isDouble) staticMethod("(DD)I", 4, 4, 4);
+      else staticMethod("(FF)I", 2, 2, 2);
+    };
+    // Unfused: the -1, 0 or 1 itself.
+    method();
+    void* code = compile(bytes({loads, {compare, BcIreturn}}));
+    ASSERT_NE(code, nullptr);
+    for (double a : values)
+      for (double b : values)
+        EXPECT_EQ((int32_t)call(code, args(a, b)), javaCompare(a, b, nanResult))
+            << bytecodeNames[compare] << " " << a << " " << b;
+    // Fused with each branch: 1 when it is taken.
+    for (int k = 0; k < 6; k++) {
+      method();
+      Code body = bytes({loads, {compare, branches[k]}, u16(5), {BcIconst0, BcIreturn, BcIconst1, BcIreturn}});
+      ASSERT_EQ(generate(body), "");
+      EXPECT_NE(text().find("sahf"), std::string::npos);
+      EXPECT_EQ(text().find("sbbl"), std::string::npos) << text();  // no result is made
+      code = compile(body);
+      ASSERT_NE(code, nullptr);
+      for (double a : values)
+        for (double b : values)
+          EXPECT_EQ((int32_t)call(code, args(a, b)), holds[k](javaCompare(a, b, nanResult)) ? 1 : 0)
+              << bytecodeNames[compare] << " " << bytecodeNames[branches[k]] << " " << a << " " << b;
+    }
+  }
+}
+
+TEST_F(FpTest, FcmpgIfltJumpsOverUnordered) {
+  staticMethod("(FF)I", 2, 2, 2);
+  Code body = bytes({{BcFload0, BcFload1, BcFcmpg, BcIflt}, u16(5), {BcIconst0, BcIreturn, BcIconst1, BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  EXPECT_NE(text().find("jp tag3\njb tag2\ntag3:"), std::string::npos) << text();
+  body[2] = BcFcmpl;
+  ASSERT_EQ(generate(body), "");
+  EXPECT_NE(text().find("sahf\njb tag2\n"), std::string::npos) << text();
+}
+
+TEST_F(FpTest, ValuesStayOnTheX87StackAcrossStoresSwapsPopsAndReturns) {
+  struct Case {
+    const char* what;
+    Code code;
+    double (*expected)(double a, double b);
+  };
+  const Case cases[] = {
+      // dstore of a held double, then reloaded
+      {"dstore", {BcDload0, BcDload0, BcDadd, BcDstore0, BcDload0, BcDload2, BcDsub, BcDreturn},
+       [](double a, double b) { return (a + a) - b; }},
+      // pop2 of a held double frees it
+      {"pop2", {BcDload0, BcDload0, BcDadd, BcPop2, BcDload2, BcDreturn}, [](double, double b) { return b; }},
+      // the result on top of another held value
+      {"dreturn over another", {BcDload0, BcDload0, BcDadd, BcDload2, BcDload2, BcDmul, BcDreturn},
+       [](double, double b) { return b * b; }},
+  };
+  for (const Case& c : cases) {
+    staticMethod("(DD)D", 4, 4, 8);
+    void* code = compile(c.code);
+    ASSERT_NE(code, nullptr) << c.what;
+    for (auto ab : {std::pair<double, double>{1.25, 3.5}, {-2.0, 0.125}}) {
+      std::vector<uint32_t> args = words(ab.first), b = words(ab.second);
+      args.insert(args.end(), b.begin(), b.end());
+      EXPECT_EQ(callDouble(code, args), c.expected(ab.first, ab.second)) << c.what;
+    }
+  }
+  // Floats: swap of two held values, fstore of a held value, pop of one.
+  const struct {
+    const char* what;
+    Code code;
+    float (*expected)(float a, float b);
+  } floatCases[] = {
+      {"swap", {BcFload0, BcFload0, BcFadd, BcFload1, BcFload1, BcFadd, BcSwap, BcFsub, BcFreturn},
+       [](float a, float b) { return (b + b) - (a + a); }},
+      {"fstore", {BcFload0, BcFload1, BcFmul, BcFstore0, BcFload0, BcFload0, BcFadd, BcFreturn},
+       [](float a, float b) { return a * b + a * b; }},
+      {"pop", {BcFload0, BcFload1, BcFadd, BcFload1, BcFload1, BcFmul, BcPop, BcFreturn},
+       [](float a, float b) { return a + b; }},
+  };
+  for (const auto& c : floatCases) {
+    staticMethod("(FF)F", 2, 2, 4);
+    void* code = compile(c.code);
+    ASSERT_NE(code, nullptr) << c.what;
+    EXPECT_EQ(callFloat(code, {bitsOf(1.5f), bitsOf(-4.25f)}), c.expected(1.5f, -4.25f)) << c.what;
+  }
+}
+
+TEST_F(FpTest, NinthValueSpillsTheDeepest) {
+  // static float f(float a) { return (a+a) + (a+a) + ... nine sums, added from the top }
+  staticMethod("(F)F", 1, 1, 10);
+  Code body;
+  for (int i = 0; i < 9; i++) body.insert(body.end(), {BcFload0, BcFload0, BcFadd});
+  for (int i = 0; i < 8; i++) body.push_back(BcFadd);
+  body.push_back(BcFreturn);
+  ASSERT_EQ(generate(body), "");
+  std::string list = text();
+  EXPECT_NE(list.find("fdecstp (fp-stack spill)\nfstps -52(%ebp) (fp-stack spill)\n"), std::string::npos) << list;
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(callFloat(code, {bitsOf(1.5f)}), 27.0f);
+  // The x87 stack is left empty: a second call sees all eight registers free again.
+  EXPECT_EQ(callFloat(code, {bitsOf(2.0f)}), 36.0f);
+}
+
+// ---- the intrinsics and spills on a hand-built stack
+
+struct X87Model : Pass2Test {
+  // A state over an instance method with 4 stack words and 4 locals (2 of them arguments), its
+  // list emptied to tag 0.
+  void SetUp() override {
+    Pass2Test::SetUp();
+    m.mb.argWords = 2;
+    m.mb.localWords = 4;
+    m.mb.maxStack = 9;
+    ASSERT_EQ(generate({BcReturn}), "");
+    st.instrHead->next = nullptr;
+    st.instrTail = st.instrHead;
+    st.cgsDepth = 0;
+    st.fpHeight = 0;
+    st.free = j86Available(&st);
+  }
+  std::string body() {
+    std::string t = text();
+    return t.substr(t.find('\n') + 1);
+  }
+};
+
+TEST_F(X87Model, AbsOfDoubleLocalLoadsIt) {
+  j86LoadLocal(&st, 2, 2);
+  j86FpAbs(&st, true);
+  EXPECT_EQ(body(), "fldl -56(%ebp)\nfabs\n");
+  EXPECT_EQ(st.cgs[0].kind, OpndStDouble);
+  EXPECT_EQ(st.cgs[1].kind, OpndStDouble);
+  EXPECT_EQ(st.fpHeight, 1);
+  // Held already: only fabs.
+  j86FpAbs(&st, true);
+  EXPECT_EQ(body(), "fldl -56(%ebp)\nfabs\nfabs\n");
+}
+
+TEST_F(X87Model, AbsOfAFloatAtHomeClearsTheSignInPlace) {
+  cgsPush(&st, j86ConstOpnd(&st, (int32_t)bitsOf(-2.5f)));
+  j86FpAbs(&st, false);
+  EXPECT_EQ(body(), "movl $-1071644672, -48(%ebp)\nandl $2147483647, -48(%ebp)\n");
+}
+
+TEST_F(X87Model, SqrtOfAHeldDoubleGoesThroughItsHome) {
+  j86LoadLocal(&st, 2, 0);
+  j86LoadLocal(&st, 2, 0);
+  j86DoubleOp(&st, OpFaddl);
+  j86FpSqrt(&st, true);
+  EXPECT_EQ(body(), "fldl 8(%ebp)\nfaddl 8(%ebp)\nfstpl -48(%ebp) (80 to 64)\nfldl -48(%ebp)\nfsqrt\n");
+  EXPECT_EQ(st.fpHeight, 1);
+}
+
+TEST_F(X87Model, SpillRangeStoresAHeldDoubleOnce) {
+  j86LoadLocal(&st, 2, 0);
+  j86LoadLocal(&st, 2, 0);
+  j86DoubleOp(&st, OpFmull);
+  j86SpillRange(&st, 0, st.cgsDepth, "blk bdry (jump)");
+  EXPECT_EQ(body(), "fldl 8(%ebp)\nfmull 8(%ebp)\nfstpl -48(%ebp) (blk bdry (jump))\n");
+  EXPECT_TRUE(isEbpSlot(&st.cgs[0], -48));
+  EXPECT_TRUE(isEbpSlot(&st.cgs[1], -44));
+  EXPECT_EQ(st.fpHeight, 0);
+}
+
+TEST_F(X87Model, StIndexCountsValuesAbove) {
+  // float, double, int, float from the bottom: st(2), st(1), -, st(0)
+  Opnd f = j86StOpnd(OpndStFloat, 0), d = j86StOpnd(OpndStDouble, 0);
+  for (const Opnd& o : {f, d, d, j86RegOpnd(RegEax), f}) cgsPush(&st, o);
+  EXPECT_EQ(j86StIndex(&st, 0), 2);
+  EXPECT_EQ(j86StIndex(&st, 1), 1);
+  EXPECT_EQ(j86StIndex(&st, 4), 0);
+}
+
+}  // namespace
