@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "JITSupport.h"
 #include "patch.h"
 #include "regs.h"
-
-// The support routine that releases a synchronized method's monitor. Weak, so that the compiler
-// links while the support routines are absent; synchronized methods are not compiled then.
-extern "C" void JITSupport_monitorexit(Handle object, ThreadEnv* ee) __attribute__((weak));
 
 enum {
   EpilogueTag = 1,
@@ -189,8 +186,6 @@ void j86EmitPrologueEpilogue(CompileContext* cx) {
   }
   bool synchronized = (cx->method->access & AccSynchronized) != 0;
   bool tracing = JITDumpList != nullptr || JITTrailFlag;
-  if (synchronized && !JITSupport_monitorexit)
-    JITCompileFailed(cx, "No monitor exit routine for synchronized methods\n");
   emitEpilogue(cx, synchronized, tracing);
   emitPrologue(cx, synchronized, tracing);
   if (st->exitSetupTag) emitExitSetup(cx);
