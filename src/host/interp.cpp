@@ -97,6 +97,7 @@ void classCastError(ThreadEnv* env, Handle object, HostClass* target) {
 
 // Interface dispatch: the receiver's method for interface method im.
 MethodBlock* interfaceTarget(ThreadEnv* env, Handle receiver, MethodBlock* im) {
+  if (im->access & AccPrivate) return im;   // not dispatched
   MethodTable* mt = methodTableOf(receiver);
   HostClass* ic = classOf(im->classHandle);
   if (!isInterface(ic)) return mt->slot[im->tableIndex];   // a method of Object
@@ -851,6 +852,12 @@ op_invokevirtual: {
     signalErrorf(t, "java/lang/IncompatibleClassChangeError", "Expecting non-static method %s.%s%s",
                  javaClassName(classOf(m->classHandle)).c_str(), m->name, m->signature);
     FAIL();
+  }
+  if (m->access & AccPrivate) {   // newer class files call private methods this way: no dispatch
+    if (mayQuicken(true)) REWRITE(215);
+    callee = m;
+    callLength = 3;
+    goto invoke_checked;
   }
   if (isInterface(classOf(m->classHandle))) {   // a default method found through a class
     Handle recv = reinterpret_cast<Handle>(sp[-m->argWords]);
