@@ -36,13 +36,21 @@ public final class Class<T> implements java.io.Serializable {
         return forName0(className);
     }
 
+    /** The name in the source: nested classes without their outer classes, anonymous ones empty. */
     public String getSimpleName() {
         if (isArray()) {
             return getComponentType().getSimpleName() + "[]";
         }
         String name = getName();
-        int cut = Math.max(name.lastIndexOf('.'), name.lastIndexOf('$'));
-        return name.substring(cut + 1);
+        int dollar = name.lastIndexOf('$');
+        if (dollar < 0) {
+            return name.substring(name.lastIndexOf('.') + 1);
+        }
+        int start = dollar + 1;
+        while (start < name.length() && Character.isDigit(name.charAt(start))) {
+            start++;
+        }
+        return name.substring(start);
     }
 
     public String getTypeName() {

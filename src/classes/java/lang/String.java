@@ -46,11 +46,17 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public String(byte[] bytes, int offset, int length) {
         checkRange(offset, length, bytes.length);
-        value = Utf8.decode(bytes, offset, length);
+        value = Charsets.decode(Charsets.UTF_8, bytes, offset, length);
     }
 
-    public String(byte[] bytes, String charsetName) {
-        this(bytes, 0, bytes.length);
+    public String(byte[] bytes, String charsetName) throws java.io.UnsupportedEncodingException {
+        this(bytes, 0, bytes.length, charsetName);
+    }
+
+    public String(byte[] bytes, int offset, int length, String charsetName)
+            throws java.io.UnsupportedEncodingException {
+        checkRange(offset, length, bytes.length);
+        value = Charsets.decode(Charsets.limitOf(charsetName), bytes, offset, length);
     }
 
     public String(StringBuilder builder) {
@@ -103,11 +109,11 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public byte[] getBytes() {
-        return Utf8.encode(value, 0, value.length);
+        return Charsets.encode(Charsets.UTF_8, value);
     }
 
-    public byte[] getBytes(String charsetName) {
-        return getBytes();
+    public byte[] getBytes(String charsetName) throws java.io.UnsupportedEncodingException {
+        return Charsets.encode(Charsets.limitOf(charsetName), value);
     }
 
     public char[] toCharArray() {

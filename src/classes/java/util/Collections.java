@@ -206,6 +206,144 @@ public final class Collections {
         return new UnmodifiableList<T>(list);
     }
 
+    public static <T> Collection<T> unmodifiableCollection(final Collection<? extends T> c) {
+        return new UnmodifiableCollection<T>(c);
+    }
+
+    public static <T> Set<T> unmodifiableSet(Set<? extends T> s) {
+        return new UnmodifiableSet<T>(s);
+    }
+
+    public static <K, V> Map<K, V> unmodifiableMap(Map<? extends K, ? extends V> m) {
+        return new UnmodifiableMap<K, V>(m);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> Set<T> emptySet() {
+        return (Set<T>) EMPTY_SET;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <K, V> Map<K, V> emptyMap() {
+        return (Map<K, V>) EMPTY_MAP;
+    }
+
+    public static <T> Set<T> singleton(T o) {
+        HashSet<T> set = new HashSet<T>(1);
+        set.add(o);
+        return unmodifiableSet(set);
+    }
+
+    public static <K, V> Map<K, V> singletonMap(K key, V value) {
+        HashMap<K, V> map = new HashMap<K, V>(1);
+        map.put(key, value);
+        return unmodifiableMap(map);
+    }
+
+    @SuppressWarnings("rawtypes")
+    public static final Set EMPTY_SET = unmodifiableSet(new HashSet<Object>(0));
+
+    @SuppressWarnings("rawtypes")
+    public static final Map EMPTY_MAP = unmodifiableMap(new HashMap<Object, Object>(0));
+
+    /** A read-only view of a collection: queries go through, changes are refused. */
+    private static class UnmodifiableCollection<E> extends AbstractCollection<E> {
+        final Collection<? extends E> c;
+
+        UnmodifiableCollection(Collection<? extends E> c) {
+            this.c = Objects.requireNonNull(c);
+        }
+
+        public int size() {
+            return c.size();
+        }
+
+        public boolean contains(Object o) {
+            return c.contains(o);
+        }
+
+        public String toString() {
+            return c.toString();
+        }
+
+        public Iterator<E> iterator() {
+            final Iterator<? extends E> i = c.iterator();
+            return new Iterator<E>() {
+                public boolean hasNext() {
+                    return i.hasNext();
+                }
+
+                public E next() {
+                    return i.next();
+                }
+            };
+        }
+    }
+
+    /** A read-only view of a set. */
+    private static final class UnmodifiableSet<E> extends UnmodifiableCollection<E> implements Set<E> {
+        UnmodifiableSet(Set<? extends E> s) {
+            super(s);
+        }
+
+        public boolean equals(Object o) {
+            return o == this || c.equals(o);
+        }
+
+        public int hashCode() {
+            return c.hashCode();
+        }
+    }
+
+    /** A read-only view of a map. */
+    private static final class UnmodifiableMap<K, V> extends AbstractMap<K, V> {
+        private final Map<? extends K, ? extends V> m;
+
+        UnmodifiableMap(Map<? extends K, ? extends V> m) {
+            this.m = Objects.requireNonNull(m);
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean containsKey(Object key) {
+            return m.containsKey(key);
+        }
+
+        public V get(Object key) {
+            return m.get(key);
+        }
+
+        @SuppressWarnings({"unchecked", "rawtypes"})
+        public Set<Map.Entry<K, V>> entrySet() {
+            final Set<? extends Map.Entry<? extends K, ? extends V>> entries = m.entrySet();
+            return new AbstractSet<Map.Entry<K, V>>() {
+                public int size() {
+                    return entries.size();
+                }
+
+                public Iterator<Map.Entry<K, V>> iterator() {
+                    final Iterator<? extends Map.Entry<? extends K, ? extends V>> i = entries.iterator();
+                    return new Iterator<Map.Entry<K, V>>() {
+                        public boolean hasNext() {
+                            return i.hasNext();
+                        }
+
+                        public Map.Entry<K, V> next() {
+                            Map.Entry<? extends K, ? extends V> e = i.next();
+                            return new AbstractMap.SimpleEntry<K, V>(e.getKey(), e.getValue()) {
+                                public V setValue(V value) {
+                                    throw new UnsupportedOperationException();
+                                }
+                            };
+                        }
+                    };
+                }
+            };
+        }
+    }
+
     /** A read-only view of a list. */
     private static class UnmodifiableList<E> extends AbstractList<E> implements RandomAccess {
         private final List<? extends E> list;
