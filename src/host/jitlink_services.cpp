@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "host.h"
 #include "jitlink.h"
@@ -86,7 +87,8 @@ bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
 }
 
 // Constant pools do not point back to their class; the map is filled from the loaded-class table
-// the first time a pool is asked for.
+// when a pool is not in it yet. The class table is walked without the map's lock, which is taken
+// under the class-table lock elsewhere (when a class is discarded).
 struct PoolOwners {
   std::mutex lock;
   std::unordered_map<const uint32_t*, HostClass*> owner;
@@ -97,18 +99,24 @@ PoolOwners& poolOwners() {
   return *p;
 }
 
-void notePool(HostClass* hc, void* context) {
-  if (hc->constantPool) static_cast<PoolOwners*>(context)->owner[hc->constantPool] = hc;
-}
+void collectClass(HostClass* hc, void* context) { static_cast<std::vector<HostClass*>*>(context)->push_back(hc); }
 
 HostClass* classForPool(const uint32_t* constantPool) {
   PoolOwners& p = poolOwners();
+  {
+    std::lock_guard<std::mutex> guard(p.lock);
+    auto it = p.owner.find(constantPool);
+    if (it != p.owner.end()) return it->second;
+  }
+  std::vector<HostClass*> loaded;
+  forEachLoadedClass(collectClass, &loaded);
   std::lock_guard<std::mutex> guard(p.lock);
-  auto it = p.owner.find(constantPool);
-  if (it != p.owner.end()) return it->second;
-  forEachLoadedClass(notePool, &p);
-  it = p.owner.find(constantPool);
-  return it == p.owner.end() ? nullptr : it->second;
+  HostClass* found = nullptr;
+  for (HostClass* hc : loaded) {
+    if (hc->constantPool) p.owner[hc->constantPool] = hc;
+    if (hc->constantPool == constantPool) found = hc;
+  }
+  return found;
 }
 
 const char* packageEnd(const char* name) {
