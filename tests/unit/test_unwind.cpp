@@ -107,6 +107,33 @@ TEST_F(Unwind, SynchronizedFrameWithItsOwnHandlerKeepsItsMonitor) {
   EXPECT_EQ(rec.events, (std::vector<std::string>{"enter " + key, "error java/lang/NullPointerException"}));
 }
 
+// Faults elsewhere, and signals sent rather than raised by an instruction, are left to the
+// handlers before: the context stays as it was.
+TEST_F(Unwind, FaultsOutsideCompiledCodeAreNotTaken) {
+  MethodBlock* mb = nullDereference(plain);
+  struct Case {
+    const char* what;
+    uintptr_t pc;
+    int sig, code;
+  };
+  const Case cases[] = {
+      {"pc in a C function", (uintptr_t)&JITSupport_new, SIGSEGV, SEGV_MAPERR},
+      {"sent by kill", (uintptr_t)mb->compiledCode + 20, SIGSEGV, SI_USER},
+      {"sent by the kernel", (uintptr_t)mb->compiledCode + 20, SIGFPE, SI_KERNEL},
+      {"an inexact result", (uintptr_t)mb->compiledCode + 20, SIGFPE, FPE_FLTRES},
+  };
+  for (const Case& k : cases) {
+    siginfo_t info{};
+    info.si_code = k.code;
+    ucontext_t uc{};
+    uc.uc_mcontext.gregs[REG_EIP] = (greg_t)k.pc;
+    ucontext_t before = uc;
+    EXPECT_FALSE(j86DispatchFault(k.sig, &info, &uc)) << k.what;
+    EXPECT_EQ(memcmp(&uc, &before, sizeof uc), 0) << k.what;
+  }
+  EXPECT_TRUE(rec.events.empty());
+}
+
 // ---- integer division: -2^31 / -1 is -2^31 remainder 0 in Java; a zero divisor throws
 int32_t minusOne = -1;
 int32_t divisors[2] = {5, -1};
