@@ -163,8 +163,22 @@ public class Exceptions {
         } catch (Exception e) {
             System.out.println(e.getMessage() + " " + counts[0]);
         }
+        Exception outer = new Exception("outer");
+        Exception inner = new Exception("inner", outer);
+        outer.initCause(inner);
+        outer.addSuppressed(new RuntimeException("suppressed one"));
+        outer.printStackTrace(System.out);
+        Quiet quiet = new Quiet();
+        quiet.addSuppressed(new Error("ignored"));
+        System.out.println(quiet.getSuppressed().length + " " + quiet.getStackTrace().length);
         assert false : "assertions are off";
         System.out.println("done");
+    }
+
+    static class Quiet extends RuntimeException {
+        Quiet() {
+            super("quiet", null, false, false);
+        }
     }
 
     static class StackOverflowErrorProbe {

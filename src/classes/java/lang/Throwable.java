@@ -36,6 +36,19 @@ public class Throwable implements java.io.Serializable {
         this.cause = cause;
     }
 
+    /** A throwable that may refuse suppressed throwables and may go without a stack trace. */
+    protected Throwable(String message, Throwable cause, boolean enableSuppression,
+            boolean writableStackTrace) {
+        if (writableStackTrace) {
+            fillInStackTrace();
+        }
+        detailMessage = message;
+        this.cause = cause;
+        if (!enableSuppression) {
+            suppressed = null;
+        }
+    }
+
     public String getMessage() {
         return detailMessage;
     }
@@ -89,6 +102,9 @@ public class Throwable implements java.io.Serializable {
         if (exception == null) {
             throw new NullPointerException("Cannot suppress a null exception.");
         }
+        if (suppressed == null) {
+            return;
+        }
         Throwable[] grown = new Throwable[suppressed.length + 1];
         System.arraycopy(suppressed, 0, grown, 0, suppressed.length);
         grown[suppressed.length] = exception;
@@ -96,7 +112,7 @@ public class Throwable implements java.io.Serializable {
     }
 
     public final synchronized Throwable[] getSuppressed() {
-        return suppressed.clone();
+        return suppressed == null ? NO_THROWABLES : suppressed.clone();
     }
 
     public void printStackTrace() {
@@ -105,28 +121,51 @@ public class Throwable implements java.io.Serializable {
 
     public void printStackTrace(PrintStream s) {
         synchronized (s) {
+            java.util.ArrayList<Throwable> seen = new java.util.ArrayList<Throwable>();
+            seen.add(this);
             s.println(this);
             StackTraceElement[] trace = ourStackTrace();
             for (StackTraceElement frame : trace) {
                 s.println("\tat " + frame);
             }
-            printEnclosed(s, trace, "");
+            printEnclosed(s, trace, "", seen);
         }
     }
 
-    private void printEnclosed(PrintStream s, StackTraceElement[] trace, String prefix) {
-        for (Throwable t : suppressed) {
-            t.printEnclosedTrace(s, trace, "Suppressed: ", prefix + "\t");
+    private void printEnclosed(PrintStream s, StackTraceElement[] trace, String prefix,
+                               java.util.ArrayList<Throwable> seen) {
+        if (suppressed != null) {
+            for (Throwable t : suppressed) {
+                t.printEnclosedTrace(s, trace, "Suppressed: ", prefix + "\t", seen);
+            }
         }
         Throwable ourCause = getCause();
         if (ourCause != null) {
-            ourCause.printEnclosedTrace(s, trace, "Caused by: ", prefix);
+            ourCause.printEnclosedTrace(s, trace, "Caused by: ", prefix, seen);
         }
     }
 
-    /** Prints this throwable as the cause or a suppressed throwable of one whose frames are given. */
+    private static boolean containsSame(java.util.ArrayList<Throwable> seen, Throwable t) {
+        for (Throwable x : seen) {
+            if (x == t) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /**
+     * Prints this throwable as the cause or a suppressed throwable of one whose frames are given:
+     * the frames in common with it are counted, not repeated; a throwable met before is named
+     * as a circular reference.
+     */
     private void printEnclosedTrace(PrintStream s, StackTraceElement[] enclosing, String caption,
-                                    String prefix) {
+                                    String prefix, java.util.ArrayList<Throwable> seen) {
+        if (containsSame(seen, this)) {
+            s.println(prefix + caption + "[CIRCULAR REFERENCE: " + this + "]");
+            return;
+        }
+        seen.add(this);
         StackTraceElement[] trace = ourStackTrace();
         int m = trace.length - 1;
         int n = enclosing.length - 1;
@@ -142,7 +181,7 @@ public class Throwable implements java.io.Serializable {
         if (inCommon != 0) {
             s.println(prefix + "\t... " + inCommon + " more");
         }
-        printEnclosed(s, trace, prefix);
+        printEnclosed(s, trace, prefix, seen);
     }
 
     private synchronized StackTraceElement[] ourStackTrace() {
