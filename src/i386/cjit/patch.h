@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct CodeGenState;
+struct ThreadEnv;
 
 enum PatchKind : uint8_t {
   PatchClassBlock,
@@ -62,3 +63,20 @@ extern "C" void j86DoPatch() __attribute__((weak));
 void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target);
 
 void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index);
+
+// ---- at run time (patch.cpp, patch_md.S)
+// The four bytes a patched instruction starts with while it is being rewritten: a short jump to
+// itself, then one back to the first byte. A thread arriving meanwhile waits in the first jump and
+// is never anywhere but at the instruction's first byte, so when the finished first four bytes are
+// exchanged in it runs the whole finished instruction.
+enum : uint32_t { PatchBusyPattern = 0xFCEBFEEB };  // EB FE EB FC in memory order
+
+// Resolves the block's reference, checks it and rewrites the patched instruction, leaving its first
+// four bytes busy and the finished ones in underJmp for the trampoline to exchange in. 0 when the
+// patch is applied (now or before); otherwise the thread, with the Java error pending and the
+// instruction untouched.
+extern "C" ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb);
+// Stores word into the four bytes at at with one atomic exchange; returns what they held.
+extern "C" uint32_t j86ExchangeCodeWord(uint8_t* at, uint32_t word);
+// The trampoline's way out after a failed patch: hands the pending exception to the handler search.
+extern "C" [[noreturn]] void j86RaisePatchError(ThreadEnv* env);

@@ -1,0 +1,170 @@
+// Patch blocks at run time: what the trampoline (patch_md.S) calls to resolve a patched
+// instruction's reference, check it as Java requires and rewrite the instruction under the lock of
+// the class the reference leads to, and the way out of the trampoline when that fails.
+#include <cstdio>
+#include <cstring>
+
+#include "JITresolve.h"
+#include "JITruntime.h"
+#include "patch.h"
+
+namespace {
+
+enum { MessageSize = 256, PatchedBytesMax = 16 };
+
+const char* const IncompatibleClassChange = "java/lang/IncompatibleClassChangeError";
+const char* const IllegalAccess = "java/lang/IllegalAccessError";
+const char* const Instantiation = "java/lang/InstantiationError";
+
+// What the rewritten field of the instruction receives, and the class whose lock serialises the
+// rewriting: the class itself, or the class that declares the member.
+struct PatchValue {
+  uint32_t value;
+  Handle lockClass;
+};
+
+// The field kinds, from PatchGetFieldOffset to PatchPutFieldAddress2.
+struct FieldPatch {
+  bool isStatic;
+  bool isPut;
+  bool secondWord;
+};
+const FieldPatch fieldPatches[] = {
+    {false, false, false}, {false, true, false}, {false, false, true}, {false, true, true},
+    {true, false, false},  {true, true, false},  {true, false, true},  {true, true, true}};
+static_assert(sizeof fieldPatches / sizeof fieldPatches[0] == PatchStaticMethodBlock - PatchGetFieldOffset,
+              "one entry per field kind");
+
+uint8_t kindOf(PatchBlock* pb) { return __atomic_load_n(&pb->kind, __ATOMIC_ACQUIRE); }
+
+// Raises errorClass on env; the message is the printable name of cls followed by detail, which is
+// formatted with name and signature (it may use fewer of them). Returns env.
+ThreadEnv* raise(ThreadEnv* env, const char* errorClass, Handle cls, const char* detail = "",
+                 const char* name = nullptr, const char* signature = nullptr) {
+  char message[MessageSize];
+  hostClassNameToText(JITClassOf(cls)->name, message, MessageSize);
+  int used = (int)strlen(message);
+  hostFormat(message + used, MessageSize - used, detail, name, signature);
+  hostSignalError(env, errorClass, message);
+  return env;
+}
+
+ThreadEnv* classValue(ThreadEnv* env, uint8_t kind, Handle cls, Handle caller, PatchValue* out) {
+  if (kind == PatchClassBlock) {
+    if (JITClassOf(cls)->access & (ClassInterface | ClassAbstract)) return raise(env, Instantiation, cls);
+    if (!hostCheckClassAccess(caller, cls, 1)) return raise(env, IllegalAccess, cls);
+  }
+  *out = {(uint32_t)(uintptr_t)cls, cls};
+  return nullptr;
+}
+
+// Where a static field's value lives: a long's or a double's in the 8-byte storage its value word
+// points to, any other in the value word itself.
+uint32_t staticFieldAddress(FieldBlock* fb) {
+  char type = fb->signature[0];
+  if (type == 'D' || type == 'J') return fb->offsetOrValue;
+  return (uint32_t)(uintptr_t)&fb->offsetOrValue;
+}
+
+ThreadEnv* fieldValue(ThreadEnv* env, uint8_t kind, FieldBlock* fb, Handle caller, PatchValue* out) {
+  const FieldPatch& k = fieldPatches[kind - PatchGetFieldOffset];
+  bool isStatic = (fb->access & AccStatic) != 0;
+  if (isStatic != k.isStatic)
+    return raise(env, IncompatibleClassChange, fb->classHandle,
+                 k.isStatic ? ": field %s used to be static" : ": field %s did not used to be static", fb->name);
+  if (k.isPut && (fb->access & AccFinal) && caller != fb->classHandle)
+    return raise(env, IllegalAccess, fb->classHandle, ": field %s is final", fb->name);
+  uint32_t first = k.isStatic ? staticFieldAddress(fb) : fb->offsetOrValue;
+  *out = {first + (k.secondWord ? 4 : 0), fb->classHandle};
+  return nullptr;
+}
+
+// A special call from a class with ACC_SUPER to a method of one of its superclasses runs the
+// method that the direct superclass's method table selects, as the interpreter's invokespecial does.
+MethodBlock* specialTarget(Handle caller, MethodBlock* mb) {
+  if (!JITUsesSuperRule(caller, mb)) return mb;
+  return JITClassOf(JITClassOf(caller)->superclass)->methodTable->slot[mb->tableIndex];
+}
+
+// The patched call reaches compiled code at once when its target can be compiled now.
+void compileCallee(MethodBlock* mb) {
+  if ((mb->access & (AccNative | AccAbstract | AccCompiled)) || (mb->compiledFlags & CompiledGivenUp)) return;
+  JITCompileMethod(mb);
+}
+
+ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, Handle caller, PatchValue* out) {
+  bool wantStatic = kind == PatchStaticMethodBlock;
+  if (((mb->access & AccStatic) != 0) != wantStatic)
+    return raise(env, IncompatibleClassChange, mb->classHandle,
+                 wantStatic ? ": method %s%s used to be static" : ": method %s%s did not used to be static",
+                 mb->name, mb->signature);
+  if (kind == PatchVirtualMethodTableOffset) {
+    *out = {(uint32_t)offsetof(MethodTable, slot) + 4 * mb->tableIndex, mb->classHandle};
+    return nullptr;
+  }
+  MethodBlock* target = kind == PatchSpecialMethodBlock ? specialTarget(caller, mb) : mb;
+  compileCallee(target);
+  *out = {(uint32_t)(uintptr_t)target, mb->classHandle};
+  return nullptr;
+}
+
+// The checks of the resolved entry and the value it gives; env with an error pending when a check
+// fails.
+ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, Handle caller, PatchValue* out) {
+  if (kind <= PatchClassBlockNoCheck) return classValue(env, kind, (Handle)entry, caller, out);
+  if (kind < PatchStaticMethodBlock) return fieldValue(env, kind, (FieldBlock*)entry, caller, out);
+  return methodValue(env, kind, (MethodBlock*)entry, caller, out);
+}
+
+// Under the lock, by the one thread that applies the patch. The first four bytes stay busy, so
+// that the rest can be written while other threads may reach the instruction; the trampoline
+// exchanges the finished first four bytes in from underJmp.
+void rewrite(PatchBlock* pb, uint32_t value) {
+  uint8_t* instruction = pb->jmpAdr;
+  int end = pb->lp1;
+  JIT_ASSERT(end >= PatchJumpLength && end <= PatchedBytesMax);  // the jump fits before the field's end
+  j86ExchangeCodeWord(instruction, PatchBusyPattern);
+  uint8_t finished[PatchedBytesMax];
+  memcpy(finished, instruction, end);
+  memcpy(finished, pb->underJmp, PatchJumpLength);
+  memcpy(finished + end - 4, &value, 4);
+  memcpy(instruction + 4, finished + 4, end - 4);
+  memcpy(pb->underJmp, finished, PatchJumpLength);
+  __atomic_store_n(&pb->kind, (uint8_t)PatchDone, __ATOMIC_RELEASE);
+}
+
+}  // namespace
+
+ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
+  ThreadEnv* env = hostCurrentEnv();
+  uint8_t kind = kindOf(pb);
+  if (kind == PatchDone) return nullptr;
+  if (kind >= PatchTagAddress) JITFatal("Unexpected patch kind (%d) in j86NearlyFinishPatch()", kind);
+  // Recorded by the trampoline; read before resolution can run Java code on this thread.
+  MethodBlock* caller = env->currentFrame->currentMethod;
+  JIT_ASSERT(caller != nullptr);  // every block lies in a compiled method's range of the code map
+  hostResolveConstantAs(pb->cp, (int)pb->ndx, env, patchKindMask[kind]);
+  if (JITExceptionPending(env)) return env;
+  PatchValue pv{};
+  void* entry = (void*)(uintptr_t)pb->cp[pb->ndx];
+  if (ThreadEnv* failed = patchValue(env, kind, entry, caller->classHandle, &pv)) return failed;
+  uint32_t key = (uint32_t)(uintptr_t)pv.lockClass + 1;  // the compile driver's key for the class
+  hostMonitorEnter(key);
+  bool applied = kindOf(pb) != PatchDone;                 // or another thread finished meanwhile
+  if (applied) rewrite(pb, pv.value);
+  hostMonitorExit(key);
+  if (applied && JITStatsFlag) {
+    printf("Patch executed\n");
+    fflush(stdout);
+  }
+  return nullptr;
+}
+
+void j86RaisePatchError(ThreadEnv* env) {
+  // Called through a plain pointer: the handler search is declared not to return, and that is
+  // exactly what is checked here.
+  void (*volatile handle)(ThreadEnv*) = JITHandleExceptionInCompiledCode;
+  if (!handle) JITFatal("No handler search for exceptions in compiled code");
+  handle(env);
+  JITFatal("JITHandleExceptionInCompiledCode returned to j86DoPatch");
+}

@@ -1,0 +1,588 @@
+// Patch blocks at run time: assembled code with one patched instruction run through the trampoline
+// for every kind, the finished bytes, "Patch executed" under stats; the Java errors, which leave the
+// instruction as it was; a failed patch caught by a compiled handler and retried; the busy pattern
+// and many threads on one unresolved instruction; the superclass rule; compile-time resolution.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "JITresolve.h"
+#include "machine_fixture.h"
+#include "runtime_fixture.h"
+#include "unwind.h"
+
+using namespace machine_test;
+using runtime_test::FakeClass;
+using runtime_test::FakeThread;
+
+namespace {
+
+// ---- the fake host: a resolver that fills entries with what a test prepared, recorded monitors
+// and errors, per-thread environments
+enum { PoolSize = 8, MissingEntry = 0 };
+
+struct FakeHost {
+  uint8_t tags[PoolSize] = {};
+  uint32_t pool[PoolSize] = {};
+  void* resolvesTo[PoolSize] = {};           // null: resolution raises NoClassDefFoundError
+  std::atomic<int> resolutions{0};
+  std::function<void()> duringResolution;    // runs in every resolution (concurrency tests)
+  std::function<void(uint32_t)> beforeExit;  // runs in every monitor exit, the monitor still held
+  Handle deniedClass = nullptr;              // the access check refuses this class
+  std::recursive_mutex monitor;              // one lock stands for every key
+  std::mutex eventLock;
+  std::vector<std::string> events;           // "enter key", "exit key", "error class message"
+  ObjectHandle exceptionObject{};
+  MethodTable exceptionMethods{};
+  FakeClass errorClass{"java/lang/Error"};
+
+  void record(const std::string& e) {
+    std::lock_guard<std::mutex> guard(eventLock);
+    events.push_back(e);
+  }
+};
+FakeHost* host;
+thread_local ThreadEnv* threadEnv;
+ObjectHandle rootClass{};
+Handle rootClassVar = &rootClass;
+
+ThreadEnv* fakeCurrentEnv() { return threadEnv; }
+
+// The run time refers to the handler search weakly; this reference links it into the test.
+__attribute__((used)) void (*const linkHandlerSearch)(HandlerTarget*, ThreadEnv*, uintptr_t, uintptr_t) = JITFindHandler;
+
+int fakeResolve(uint32_t* cp, int index, ThreadEnv* env, uint32_t mask) {
+  EXPECT_EQ(cp, host->pool);
+  EXPECT_NE(mask, 0u);
+  host->resolutions++;
+  if (host->duringResolution) host->duringResolution();
+  if (!host->resolvesTo[index]) {
+    hostSignalError(env, "java/lang/NoClassDefFoundError", "p/Missing");
+    return 0;
+  }
+  cp[index] = (uint32_t)(uintptr_t)host->resolvesTo[index];
+  __atomic_or_fetch(&host->tags[index], (uint8_t)ConstResolved, __ATOMIC_RELEASE);
+  return 1;
+}
+
+int fakeCheckAccess(Handle, Handle to, int classic) {
+  EXPECT_EQ(classic, 1);
+  return to != host->deniedClass;
+}
+
+void fakeSignalError(ThreadEnv* env, const char* cls, const char* message) {
+  host->record(std::string("error ") + cls + " " + message);
+  env->exceptionKind = 1;
+  env->exception = &host->exceptionObject;
+}
+
+void fakeMonitorEnter(uint32_t key) {
+  host->monitor.lock();
+  host->record("enter " + runtime_test::hex(key));
+}
+
+void fakeMonitorExit(uint32_t key) {
+  if (host->beforeExit) host->beforeExit(key);
+  host->record("exit " + runtime_test::hex(key));
+  host->monitor.unlock();
+}
+
+// ---- the classes and members that entries resolve to
+struct World {
+  FakeClass holder{"p/Holder"};    // declares every member below
+  FakeClass shape{"p/Shape"};      // abstract
+  FakeClass named{"p/Named"};      // an interface
+  FakeClass hidden{"q/Hidden"};    // not accessible
+  uint32_t longStorage[2] = {0x11111111, 0x22222222};
+  uint32_t doubleStorage[2] = {0x33333333, 0x44444444};
+  FieldBlock count{&holder.handle, "I", "count", 0, 0, 0, 12};
+  FieldBlock limit{&holder.handle, "I", "limit", 0, AccFinal, 0, 16};
+  FieldBlock total{&holder.handle, "I", "total", 0, AccStatic, 0, 77};
+  FieldBlock big{&holder.handle, "J", "big", 0, AccStatic, 0, (uint32_t)(uintptr_t)longStorage};
+  FieldBlock ratio{&holder.handle, "D", "ratio", 0, AccStatic | AccFinal, 0, (uint32_t)(uintptr_t)doubleStorage};
+  MethodBlock* run;                // static
+  MethodBlock* draw;               // instance, method-table slot 2
+  MethodBlock* holderCode;         // owns the assembled code in the tests that need the holder as caller
+  uint32_t objectBody[8] = {0, 100, 200, 300, 400, 500, 600, 700};
+  uint32_t methodTable[4] = {};
+
+  World() {
+    shape.block.access = ClassAbstract;
+    named.block.access = ClassInterface | ClassAbstract;
+    run = holder.add("run", "()V", AccStatic | AccNative, 0);
+    draw = holder.add("draw", "(I)V", AccNative, 2);
+    draw->tableIndex = 2;
+    holderCode = holder.add("code", "()V", 0, 0);
+    methodTable[0] = (uint32_t)(uintptr_t)&holder.handle;
+    for (int i = 1; i < 4; i++) methodTable[i] = 0x1000 * i;
+  }
+};
+
+// Which patched instruction a test assembles; every form leaves its result in eax.
+enum Form {
+  FormMoveConst,   // movl $value, %eax
+  FormPushConst,   // pushl $value; popl %eax
+  FormLoadBased,   // movl value(%ebx), %eax, with ebx the test's argument
+  FormLoadAbsolute // movl value, %eax
+};
+
+class Patch : public MachineTest {
+ protected:
+  FakeHost fake;
+  World world;
+  FakeThread thread;
+  CodeInfo* info = nullptr;
+  X86Instr* patchedInstr = nullptr;
+
+  void SetUp() override {
+    MachineTest::SetUp();
+    host = &fake;
+    threadEnv = &thread.env;
+    fake.pool[0] = (uint32_t)(uintptr_t)fake.tags;
+    for (int i = 1; i < PoolSize; i++) fake.tags[i] = ConstFieldref;
+    classBlock.constantPool = fake.pool;
+    classBlock.constantPoolCount = PoolSize;
+    cx.classHandle = &classHandle;
+    fake.exceptionMethods.classHandle = &fake.errorClass.handle;
+    fake.exceptionObject.methods = (uintptr_t)&fake.exceptionMethods;
+    hostCurrentEnv = fakeCurrentEnv;
+    hostResolveConstantAs = fakeResolve;
+    hostCheckClassAccess = fakeCheckAccess;
+    hostSignalError = fakeSignalError;
+    hostMonitorEnter = fakeMonitorEnter;
+    hostMonitorExit = fakeMonitorExit;
+    hostClassNameToText = cjvm::hostClassNameToText;
+    hostFormat = cjvm::hostFormat;
+    hostSysMonitorInit = cjvm::hostSysMonitorInit;
+    hostSysMonitorSize = cjvm::hostSysMonitorSize;
+    hostSysMonitorEnter = cjvm::hostSysMonitorEnter;
+    hostSysMonitorExit = cjvm::hostSysMonitorExit;
+    hostRootClass = &rootClassVar;
+    JITStatsFlag = 0;
+    JITPCMapInit();
+  }
+  void TearDown() override {
+    JITStatsFlag = 0;
+    JITExcludeList = nullptr;
+    host = nullptr;
+    MachineTest::TearDown();
+  }
+
+  // The patched instruction of the given form with a block of kind for entry index.
+  X86Instr* emitPatched(Form form, uint8_t kind, uint32_t index) {
+    j86NewPatchBlock(&st, kind, index);
+    switch (form) {
+      case FormMoveConst: return emit(OpMovl, j86ConstOpnd(&st, 0), reg(RegEax));
+      case FormPushConst: {
+        X86Instr* push = emit(OpPushl, j86ConstOpnd(&st, 0));
+        emit(OpPopl, reg(RegEax));
+        return push;
+      }
+      case FormLoadBased: return emit(OpMovl, j86BasedOpnd(&st, RegEbx, 0), reg(RegEax));
+      case FormLoadAbsolute: return emit(OpMovl, j86AbsoluteOpnd(&st, 0), reg(RegEax));
+    }
+    return nullptr;
+  }
+  void prologue(int32_t frameBytes) {
+    emit(OpPushl, reg(RegEbp));
+    emit(OpMovl, reg(RegEsp), reg(RegEbp));
+    if (frameBytes) emit(OpSubl, imm(frameBytes), reg(RegEsp));
+    emit(OpMovl, based(RegEbp, 8), reg(RegEbx));
+  }
+  void epilogue() {
+    emit(OpLeave);
+    emit(OpRet);
+  }
+  // A method that loads ebx with its argument and returns what the patched instruction computes.
+  void assembleMethod(Form form, uint8_t kind, uint32_t index, MethodBlock* owner = nullptr) {
+    prologue(0);
+    patchedInstr = emitPatched(form, kind, index);
+    epilogue();
+    finishAssembly(owner);
+  }
+  void finishAssembly(MethodBlock* owner) {
+    j86Assemble(&cx);
+    info = (CodeInfo*)method.codeInfo;
+    ASSERT_TRUE(JITPCMapInsert(info->code, info->extent, owner ? owner : &method));
+  }
+  uint8_t* instruction() { return info->code + patchedInstr->offset; }
+  PatchBlock* block() { return (PatchBlock*)(info->code + info->codeLength); }
+  uint32_t run(uint32_t argument, ThreadEnv* env = nullptr) {
+    uintptr_t ebp;
+    return (uint32_t)callAsCompiled(info->code, env ? env : &thread.env, &argument, 1, &ebp);
+  }
+  std::vector<std::string> events() {
+    std::lock_guard<std::mutex> guard(fake.eventLock);
+    return fake.events;
+  }
+};
+
+uint32_t word(const void* p) { return (uint32_t)(uintptr_t)p; }
+
+// ---- every kind, through the trampoline
+struct KindCase {
+  const char* name;
+  uint8_t kind;
+  Form form;
+  std::function<void*(World&)> entry;           // what the constant-pool entry resolves to
+  std::function<uint32_t(World&)> argument;     // ebx
+  std::function<uint32_t(World&)> result;       // eax
+  bool holderCalls;                             // the assembled code is a method of p/Holder
+};
+
+const KindCase kindCases[] = {
+    {"ClassNoCheckOfAbstract", PatchClassBlockNoCheck, FormMoveConst, [](World& w) -> void* { return &w.shape.handle; },
+     [](World&) { return 0u; }, [](World& w) { return word(&w.shape.handle); }, false},
+    {"ClassPushed", PatchClassBlock, FormPushConst, [](World& w) -> void* { return &w.holder.handle; },
+     [](World&) { return 0u; }, [](World& w) { return word(&w.holder.handle); }, false},
+    {"FieldOffset", PatchGetFieldOffset, FormLoadBased, [](World& w) -> void* { return &w.count; },
+     [](World& w) { return word(w.objectBody); }, [](World&) { return 300u; }, false},
+    {"FieldOffsetSecondWord", PatchGetFieldOffset2, FormLoadBased, [](World& w) -> void* { return &w.count; },
+     [](World& w) { return word(w.objectBody); }, [](World&) { return 400u; }, false},
+    {"PutFinalFieldOfOwnClass", PatchPutFieldOffset, FormLoadBased, [](World& w) -> void* { return &w.limit; },
+     [](World& w) { return word(w.objectBody); }, [](World&) { return 400u; }, true},
+    {"PutFieldSecondWord", PatchPutFieldOffset2, FormLoadBased, [](World& w) -> void* { return &w.count; },
+     [](World& w) { return word(w.objectBody); }, [](World&) { return 400u; }, false},
+    {"StaticIntAddress", PatchGetFieldAddress, FormLoadAbsolute, [](World& w) -> void* { return &w.total; },
+     [](World&) { return 0u; }, [](World&) { return 77u; }, false},
+    {"StaticLongSecondWord", PatchGetFieldAddress2, FormLoadAbsolute, [](World& w) -> void* { return &w.big; },
+     [](World&) { return 0u; }, [](World&) { return 0x22222222u; }, false},
+    {"PutFinalStaticOfOwnClass", PatchPutFieldAddress, FormLoadAbsolute, [](World& w) -> void* { return &w.ratio; },
+     [](World&) { return 0u; }, [](World&) { return 0x33333333u; }, true},
+    {"PutStaticDoubleSecondWord", PatchPutFieldAddress2, FormLoadAbsolute, [](World& w) -> void* { return &w.ratio; },
+     [](World&) { return 0u; }, [](World&) { return 0x44444444u; }, true},
+    {"StaticMethod", PatchStaticMethodBlock, FormMoveConst, [](World& w) -> void* { return w.run; },
+     [](World&) { return 0u; }, [](World& w) { return word(w.run); }, false},
+    {"SpecialMethod", PatchSpecialMethodBlock, FormMoveConst, [](World& w) -> void* { return w.draw; },
+     [](World&) { return 0u; }, [](World& w) { return word(w.draw); }, false},
+    {"MethodTableSlot", PatchVirtualMethodTableOffset, FormLoadBased, [](World& w) -> void* { return w.draw; },
+     [](World& w) { return word(w.methodTable); }, [](World&) { return 0x3000u; }, false},  // slot 2 at 4 + 8
+};
+
+class EveryKind : public Patch, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKind, PatchesOnceAndRunsPatched) {
+  const KindCase& c = GetParam();
+  fake.resolvesTo[1] = c.entry(world);
+  assembleMethod(c.form, c.kind, 1, c.holderCalls ? world.holderCode : nullptr);
+  ASSERT_EQ(instruction()[0], 0xE9);
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run(c.argument(world)), c.result(world));
+  EXPECT_EQ(run(c.argument(world)), c.result(world));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Patch executed\n");
+  EXPECT_EQ(fake.resolutions, 1) << "the second run executes the patched instruction itself";
+  EXPECT_EQ(block()->kind, PatchDone);
+  EXPECT_NE(instruction()[0], 0xE9);
+  EXPECT_EQ(memcmp(block()->underJmp, instruction(), 5), 0) << "underJmp holds the finished first bytes";
+  Handle declaring = c.kind <= PatchClassBlockNoCheck ? (Handle)c.entry(world) : &world.holder.handle;
+  std::string key = runtime_test::hex(word(declaring) + 1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"enter " + key, "exit " + key}));
+  EXPECT_EQ(thread.env.currentFrame->currentMethod, c.holderCalls ? world.holderCode : &method)
+      << "the trampoline names the method whose code holds the block";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, testing::ValuesIn(kindCases),
+                         [](const testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Patch, PushedClassBecomesPushOfTheHandle) {
+  fake.resolvesTo[3] = &world.holder.handle;
+  assembleMethod(FormPushConst, PatchClassBlockNoCheck, 3);
+  ASSERT_EQ(patchedInstr->length, 5);
+  EXPECT_EQ(block()->lp1, 5);
+  run(0);
+  uint32_t h = word(&world.holder.handle);
+  EXPECT_EQ(instruction()[0], 0x68);
+  EXPECT_EQ(memcmp(instruction() + 1, &h, 4), 0);
+}
+
+TEST_F(Patch, FieldLoadGetsItsOffsetBehindTheBusyPattern) {
+  fake.resolvesTo[2] = &world.count;
+  assembleMethod(FormLoadBased, PatchGetFieldOffset, 2);
+  EXPECT_EQ(hexBytes(block()->underJmp, 5), "8B 83 0F 27 00");
+  EXPECT_EQ(block()->lp1, 6);
+  std::string whileBusy;
+  fake.beforeExit = [&](uint32_t) { whileBusy = hexBytes(instruction(), 6); };
+  EXPECT_EQ(run(word(world.objectBody)), 300u);
+  EXPECT_EQ(whileBusy, "EB FE EB FC 00 00") << "bytes 4 and 5 are written first, behind the busy pattern";
+  EXPECT_EQ(hexBytes(instruction(), 6), "8B 83 0C 00 00 00");
+}
+
+// ---- errors: raised on the thread, nothing patched, no lock taken
+struct ErrorCase {
+  const char* name;
+  uint8_t kind;
+  std::function<void*(World&)> entry;
+  const char* error;
+};
+
+const ErrorCase errorCases[] = {
+    {"NewOfAbstractClass", PatchClassBlock, [](World& w) -> void* { return &w.shape.handle; },
+     "java/lang/InstantiationError p.Shape"},
+    {"NewOfInterface", PatchClassBlock, [](World& w) -> void* { return &w.named.handle; },
+     "java/lang/InstantiationError p.Named"},
+    {"NewOfInaccessibleClass", PatchClassBlock, [](World& w) -> void* { return &w.hidden.handle; },
+     "java/lang/IllegalAccessError q.Hidden"},
+    {"InstanceLoadOfStatic", PatchGetFieldOffset, [](World& w) -> void* { return &w.total; },
+     "java/lang/IncompatibleClassChangeError p.Holder: field total did not used to be static"},
+    {"PutOfFinalFromOtherClass", PatchPutFieldOffset2, [](World& w) -> void* { return &w.limit; },
+     "java/lang/IllegalAccessError p.Holder: field limit is final"},
+    {"StaticLoadOfInstance", PatchGetFieldAddress2, [](World& w) -> void* { return &w.count; },
+     "java/lang/IncompatibleClassChangeError p.Holder: field count used to be static"},
+    {"StaticPutOfFinalFromOtherClass", PatchPutFieldAddress, [](World& w) -> void* { return &w.ratio; },
+     "java/lang/IllegalAccessError p.Holder: field ratio is final"},
+    {"StaticCallOfInstanceMethod", PatchStaticMethodBlock, [](World& w) -> void* { return w.draw; },
+     "java/lang/IncompatibleClassChangeError p.Holder: method draw(I)V used to be static"},
+    {"SpecialCallOfStaticMethod", PatchSpecialMethodBlock, [](World& w) -> void* { return w.run; },
+     "java/lang/IncompatibleClassChangeError p.Holder: method run()V did not used to be static"},
+    {"VirtualCallOfStaticMethod", PatchVirtualMethodTableOffset, [](World& w) -> void* { return w.run; },
+     "java/lang/IncompatibleClassChangeError p.Holder: method run()V did not used to be static"},
+    {"ResolutionFails", PatchGetFieldOffset, [](World&) -> void* { return nullptr; },
+     "java/lang/NoClassDefFoundError p/Missing"},
+};
+
+class PatchError : public Patch, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(PatchError, RaisedWithTheInstructionUntouched) {
+  const ErrorCase& c = GetParam();
+  fake.deniedClass = &world.hidden.handle;
+  fake.resolvesTo[4] = c.entry(world);
+  assembleMethod(FormMoveConst, c.kind, 4);
+  std::string before = hexBytes(instruction(), patchedInstr->length);
+  thread.env.currentFrame->currentMethod = &method;  // as the trampoline records it
+  EXPECT_EQ(j86NearlyFinishPatch(block()), &thread.env);
+  EXPECT_TRUE(JITExceptionPending(&thread.env));
+  EXPECT_EQ(events(), std::vector<std::string>{std::string("error ") + c.error});
+  EXPECT_EQ(hexBytes(instruction(), patchedInstr->length), before);
+  EXPECT_EQ(block()->kind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, PatchError, testing::ValuesIn(errorCases),
+                         [](const testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Patch, LongClassNameIsCutToTheMessageBuffer) {
+  std::string name(300, 'x');
+  world.holder.block.name = name.c_str();
+  fake.resolvesTo[1] = &world.total;
+  assembleMethod(FormLoadBased, PatchGetFieldOffset, 1);
+  thread.env.currentFrame->currentMethod = &method;
+  EXPECT_EQ(j86NearlyFinishPatch(block()), &thread.env);
+  EXPECT_EQ(events(), std::vector<std::string>{"error java/lang/IncompatibleClassChangeError " + name.substr(0, 255)});
+}
+
+// A method whose patched field load lies in a try range with a catch-all handler that returns the
+// exception; the unwinder takes the frame sizes from the method record.
+TEST_F(Patch, FailedPatchIsCaughtByTheCompiledHandlerAndRetried) {
+  ASSERT_NE(JITHandleExceptionInCompiledCode, nullptr);
+  const int32_t frameBytes = 12 + 4 * (method.maxStack + method.localWords);
+  int32_t handler = newTag();
+  prologue(frameBytes);
+  patchedInstr = emitPatched(FormLoadBased, PatchGetFieldOffset, 5);
+  X86Instr* afterTry = emit(OpLeave);
+  emit(OpRet);
+  X86Instr* handlerTag = tag(handler);
+  emit(OpMovl, based(RegEbp, -12 - 4 * method.maxStack), reg(RegEax));
+  epilogue();
+  finishAssembly(nullptr);
+  ExceptionEntry table[1] = {};
+  table[0].start = patchedInstr->offset;
+  table[0].end = afterTry->offset;
+  table[0].handler = handlerTag->offset;
+  info->exceptionTable = table;
+  info->exceptionCount = 1;
+  method.compiledCode = info->code;
+  method.compiledFlags |= CompiledFrameSizesValid;
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run(word(world.objectBody)), word(&fake.exceptionObject)) << "the handler ran";
+  EXPECT_EQ(thread.env.exceptionKind, 0) << "the handler took the exception";
+  EXPECT_EQ(events(), std::vector<std::string>{"error java/lang/NoClassDefFoundError p/Missing"});
+  EXPECT_EQ(instruction()[0], 0xE9) << "nothing was patched";
+  fake.resolvesTo[5] = &world.count;
+  EXPECT_EQ(run(word(world.objectBody)), 300u) << "the next execution resolves again";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Patch executed\n");
+  EXPECT_EQ(fake.resolutions, 2);
+}
+
+// ---- the x87 stack and the registers survive the trampoline
+// Fills and empties the whole x87 stack, as code that uses all eight registers would.
+void useEveryX87Register() {
+  asm volatile("fldz; fldz; fldz; fldz; fldz; fldz; fldz; fldz\n\t"
+               "fstp %%st(0); fstp %%st(0); fstp %%st(0); fstp %%st(0)\n\t"
+               "fstp %%st(0); fstp %%st(0); fstp %%st(0); fstp %%st(0)" ::
+                   : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+}
+
+TEST_F(Patch, RegistersAndTheX87StackAreKept) {
+  fake.resolvesTo[1] = &world.count;
+  fake.duringResolution = useEveryX87Register;
+  // ecx, edx, esi and st(0) are set before the patched load and summed into eax after it.
+  prologue(0);
+  emit(OpMovl, imm(5), reg(RegEcx));
+  emit(OpMovl, imm(7000), reg(RegEdx));
+  emit(OpMovl, imm(90000), reg(RegEsi));
+  emit(OpFildl, based(RegEbx, 4));  // st(0) = 100
+  patchedInstr = emitPatched(FormLoadBased, PatchGetFieldOffset, 1);
+  emit(OpAddl, reg(RegEcx), reg(RegEax));
+  emit(OpAddl, reg(RegEdx), reg(RegEax));
+  emit(OpAddl, reg(RegEsi), reg(RegEax));
+  emit(OpFstps, based(RegEbp, 8));
+  emit(OpAddl, based(RegEbp, 8), reg(RegEax));
+  epilogue();
+  finishAssembly(nullptr);
+  const uint32_t hundredAsFloat = 0x42C80000;
+  EXPECT_EQ(run(word(world.objectBody)), 300u + 5 + 7000 + 90000 + hundredAsFloat);
+}
+
+// ---- many threads
+// Four threads are let into the resolver together, so all of them call j86NearlyFinishPatch; the
+// one that applies the patch then holds the busy pattern while four more threads reach the
+// instruction and wait in it. Every thread loads the right value and the patch is reported once.
+TEST_F(Patch, ThreadsMeetingOneUnresolvedInstructionAllComputeTheRightResult) {
+  const int resolvers = 4, latecomers = 4;
+  fake.resolvesTo[6] = &world.count;
+  assembleMethod(FormLoadBased, PatchGetFieldOffset, 6);
+  std::mutex m;
+  std::condition_variable cv;
+  int inResolver = 0;
+  fake.duringResolution = [&] {
+    std::unique_lock<std::mutex> lock(m);
+    inResolver++;
+    cv.notify_all();
+    cv.wait_for(lock, std::chrono::seconds(10), [&] { return inResolver == resolvers; });
+  };
+  std::vector<uint32_t> results(resolvers + latecomers);
+  auto runOn = [&](int i) {
+    FakeThread t;
+    threadEnv = &t.env;
+    results[i] = run(word(world.objectBody), &t.env);
+  };
+  std::vector<std::thread> threads;
+  std::atomic<int> started{0};
+  std::string whileBusy;
+  bool latecomersSent = false;
+  fake.beforeExit = [&](uint32_t) {
+    if (latecomersSent) return;
+    latecomersSent = true;
+    whileBusy = hexBytes(instruction(), 4);
+    for (int i = 0; i < latecomers; i++)
+      threads.emplace_back([&, i] {
+        started++;
+        runOn(resolvers + i);
+      });
+    while (started < latecomers) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // they reach the busy pattern
+  };
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> first;
+  for (int i = 0; i < resolvers; i++) first.emplace_back(runOn, i);
+  for (auto& t : first) t.join();
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Patch executed\n");
+  EXPECT_EQ(results, std::vector<uint32_t>(resolvers + latecomers, 300u));
+  EXPECT_EQ(fake.resolutions, resolvers) << "the latecomers never entered the trampoline";
+  EXPECT_EQ(whileBusy, "EB FE EB FC");
+  EXPECT_EQ(hexBytes(instruction(), 6), "8B 83 0C 00 00 00");
+  EXPECT_EQ(events().size(), 2u * resolvers) << "every resolving thread took the class's lock once";
+}
+
+// ---- special calls
+struct SuperCase {
+  const char* name;
+  uint16_t callerAccess;
+  bool selectsOverride;
+};
+
+class SuperRule : public Patch, public testing::WithParamInterface<SuperCase> {};
+
+// p/C extends p/Base extends p/Root; the call names Root.greet, which Base overrides.
+TEST_P(SuperRule, SpecialCallOfASuperclassMethod) {
+  FakeClass base("p/Base"), root("p/Root");
+  MethodBlock* rootGreet = root.add("greet", "()V", AccNative, 1);
+  MethodBlock* baseGreet = base.add("greet", "()V", AccNative, 1);
+  rootGreet->tableIndex = baseGreet->tableIndex = 1;
+  uint32_t baseTable[2] = {word(&base.handle), word(baseGreet)};
+  base.block.methodTable = (MethodTable*)baseTable;
+  base.block.superclass = &root.handle;
+  classBlock.superclass = &base.handle;
+  classBlock.access = GetParam().callerAccess;
+  fake.resolvesTo[1] = rootGreet;
+  assembleMethod(FormMoveConst, PatchSpecialMethodBlock, 1);
+  EXPECT_EQ(run(0), word(GetParam().selectsOverride ? baseGreet : rootGreet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, SuperRule,
+                         testing::Values(SuperCase{"WithAccSuper", ClassSuper, true},
+                                         SuperCase{"WithoutAccSuper", 0, false}),
+                         [](const testing::TestParamInfo<SuperCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Patch, DirectCallTargetIsCompiledBeforeTheCallIsPatched) {
+  uint8_t* preShim = (uint8_t*)hostMalloc(PreShimSize);
+  memset(preShim, 0, PreShimSize);
+  preShim[PreShimSize - 5] = PreShimJmpRel32;
+  MethodBlock* prep = world.holder.add("prep", "()V", AccStatic, 0);
+  prep->compiledCode = preShim;
+  const char* excluded[] = {"p/Holder", "prep", nullptr};
+  JITExcludeList = excluded;  // the driver refuses it and gives it up
+  fake.resolvesTo[1] = prep;
+  assembleMethod(FormMoveConst, PatchStaticMethodBlock, 1);
+  EXPECT_EQ(run(0), word(prep));
+  EXPECT_TRUE(prep->compiledFlags & CompiledGivenUp) << "the compile driver saw the target";
+  std::string key = runtime_test::hex(word(&world.holder.handle) + 1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"enter " + key, "exit " + key, "enter " + key, "exit " + key}));
+}
+
+TEST_F(Patch, TargetsThatCannotBeCompiledAreLeftAlone) {
+  const uint16_t access[] = {AccNative, AccAbstract, AccCompiled};
+  for (uint16_t a : access) {
+    MethodBlock* callee = world.holder.add("leaf", "()V", a, 1);
+    fake.events.clear();
+    fake.resolvesTo[1] = callee;
+    thread.env.currentFrame->currentMethod = &method;
+    PatchBlock pb{};
+    uint8_t code[8] = {0xE9, 0, 0, 0, 0, 0, 0, 0};
+    pb.kind = PatchSpecialMethodBlock;
+    pb.lp1 = 5;
+    pb.jmpAdr = code;
+    pb.cp = fake.pool;
+    pb.ndx = 1;
+    EXPECT_EQ(j86NearlyFinishPatch(&pb), nullptr);
+    EXPECT_EQ(events().size(), 2u) << "only the patch's own lock, for access " << a;
+  }
+}
+
+TEST_F(Patch, FinishedBlockNeedsNothing) {
+  PatchBlock pb{};
+  pb.kind = PatchDone;
+  EXPECT_EQ(j86NearlyFinishPatch(&pb), nullptr);
+  EXPECT_TRUE(events().empty());
+}
+
+// ---- fatal errors and compile-time resolution
+using PatchDeath = Patch;
+
+TEST_F(PatchDeath, AssemblyTimeKindsAreNotRunTimePatches) {
+  PatchBlock pb{};
+  pb.kind = PatchTagAddress;
+  EXPECT_DEATH(j86NearlyFinishPatch(&pb), "Unexpected patch kind \\(13\\) in j86NearlyFinishPatch\\(\\)");
+}
+
+TEST_F(Patch, ResolveInfalliblyAnswersTheResolvedEntry) {
+  fake.tags[2] |= ConstResolved;
+  fake.pool[2] = word(&world.count);
+  EXPECT_EQ(j86ResolveInfallibly(&cx, 2), word(&world.count));
+}
+
+TEST_F(PatchDeath, ResolveInfalliblyEndsTheProcessWhenResolutionFails) {
+  uint8_t failed[PoolSize] = {};
+  failed[3] = 1;
+  cx.cpFailed = failed;
+  EXPECT_DEATH(j86ResolveInfallibly(&cx, 3), "resolveCarefully\\(\\) failed when called from j86ResolveInfallibly\\(\\)");
+}
+
+}  // namespace
