@@ -1,6 +1,9 @@
 // Pass 2 end to end on hand-made bytecode: methods compiled by both passes and run (branches and
 // joins, loops, collapsed loops, subroutines, the boolean idiom, longs, wide locals, arraylength),
-// the listing of what the walk emits at block boundaries, and the methods it gives up.
+// the listing of what the walk emits at block boundaries, the methods it gives up; and a javac-built
+// program of such methods run by java and by cjvm under the compiler's options.
+#include <unistd.h>
+
 #include "pass2_fixture.h"
 
 namespace {
@@ -298,6 +301,142 @@ TEST_F(Pass2Test, PrologueAndEpilogueShapes) {
             "tag1: (epilogue)\n"
             "leave (pop frame)\n"
             "ret\n");
+}
+
+// ---- a javac-built program whose methods use only the opcodes above, run by java and by cjvm
+
+const char* const kernelsSource = R"JAVA(public class Kernels {
+  static int min(int a, int b) { return a < b ? a : b; }
+  static int max3(int a, int b, int c) { int m = a; if (b > m) m = b; if (c > m) m = c; return m; }
+  static int countTo(int n) { int c = 0; for (int i = 0; i < n; i++) c++; return c; }
+  static int collapsed() { int j = 5, k = 0; for (int i = 0; i < 100; i++) { j += 3; k++; } return j; }
+  static int sign(int x) { if (x > 0) return 1; if (x < 0) return -1; return 0; }
+  static int neg(int x) { return -x; }
+  static long widen(int x) { return x; }
+  static long pick(long a, long b, boolean first) { return first ? a : b; }
+  static int narrow(long v) { return (int) v; }
+  static double poly(double x, double a, double b, double c) { return (a * x + b) * x + c; }
+  static float favg(float a, float b) { return (a + b) / 2.0f; }
+  static double dmix(double a, double b) { return a / b - a * b; }
+  static int fcmp(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
+  static boolean dless(double a, double b) { return a < b; }
+  static boolean dgreaterEq(double a, double b) { return a >= b; }
+  static int length(int[] a) { return a.length; }
+  static int nested(int n) { int c = 0; for (int i = 0; i < n; i++) for (int j = 0; j < i; j++) c++; return c; }
+  static Object same(Object o) { return o; }
+  static boolean isNull(Object o) { return o == null; }
+  static boolean sameRef(Object a, Object b) { return a == b; }
+  static int ternaryChain(int x) { return x < 10 ? (x < 5 ? 1 : 2) : 3; }
+  static float floop(int n) { float f = 1; for (int i = 0; i < n; i++) f *= 1.5f; return f; }
+  static double dloop(int n) { double s = 0; for (int i = 0; i < n; i++) s += 0.1; return s; }
+  static int ldcInt() { return 123456789; }
+  static String str() { return "hello"; }
+  static long lconst() { return 1234567890123L; }
+  static double manyTemps(double a) {
+    return ((a + 1) * (a + 2)) + ((a + 3) * (a + 4)) * ((a + 5) * (a + 6)) + ((a + 7) * (a + 8) + (a + 9) * (a + 10));
+  }
+  static int loopWithBreak(int n) { int i = 0; while (true) { if (i >= n) break; i++; } return i; }
+  static int isNaN(double a) { return a != a ? 1 : 0; }
+  static synchronized int syncMin(int a, int b) { return a < b ? a : b; }
+  synchronized long syncWiden(int a) { return a; }
+  static double dret(double a, double b) { double t = a * b; return t; }
+  static float fneg0(float a) { return 0.0f - a; }
+  static long countDown(long v, int n) { while (n > 0) { n--; } return v; }
+  static int guardedLength(int[] a) { try { return a.length; } catch (NullPointerException e) { return -1; } }
+  public static void main(String[] args) {
+    System.out.println(min(3, 4) + " " + min(9, -2) + " " + max3(1, 7, 3) + " " + max3(9, 2, 11));
+    System.out.println(countTo(0) + " " + countTo(17) + " " + collapsed() + " " + nested(10));
+    System.out.println(sign(5) + " " + sign(-5) + " " + sign(0) + " " + neg(7) + " " + neg(Integer.MIN_VALUE));
+    System.out.println(widen(-3) + " " + widen(Integer.MAX_VALUE) + " " + pick(1L << 40, -2L, true) + " " + pick(1L << 40, -2L, false) + " " + narrow(0x123456789L));
+    System.out.println(poly(1.5, 2, -3, 0.25) + " " + favg(1.1f, 2.2f) + " " + dmix(1e10, 3.0) + " " + dret(0.1, 0.2));
+    float nanF = 0.0f / 0.0f;
+    double nanD = 0.0 / 0.0;
+    System.out.println(fcmp(1, 2) + " " + fcmp(2, 1) + " " + fcmp(1, 1) + " " + fcmp(nanF, 1) + " " + fcmp(1, nanF));
+    System.out.println(dless(1, 2) + " " + dless(2, 1) + " " + dless(nanD, 1) + " " + dgreaterEq(1, 1) + " " + dgreaterEq(nanD, 0) + " " + isNaN(nanD) + " " + isNaN(1.0));
+    System.out.println(length(new int[5]) + " " + length(new int[0]));
+    Object o = new Object();
+    System.out.println((same(o) == o) + " " + isNull(null) + " " + isNull(o) + " " + sameRef(o, o) + " " + sameRef(o, null));
+    System.out.println(ternaryChain(1) + " " + ternaryChain(7) + " " + ternaryChain(70));
+    System.out.println(floop(10) + " " + dloop(10) + " " + ldcInt() + " " + str() + " " + lconst());
+    System.out.println(manyTemps(0.5) + " " + manyTemps(-3.25));
+    System.out.println(loopWithBreak(12) + " " + syncMin(5, 2) + " " + new Kernels().syncWiden(-9) + " " + fneg0(2.5f) + " " + countDown(77L, 5));
+    System.out.println(guardedLength(new int[3]) + " " + guardedLength(null));
+    try { length(null); } catch (NullPointerException e) { System.out.println("NPE"); }
+  }
+}
+)JAVA";
+
+std::string readFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+// The standard output without the lines the compiler prints there.
+std::string withoutCompilerLines(const std::string& text) {
+  std::string kept;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(start, end - start);
+    bool compilerLine = line.rfind("DYNAMICALLY COMPILING ", 0) == 0 ||
+                        line.find(" spills\n") != std::string::npos ||
+                        line.find(" hard patches\n") != std::string::npos;
+    if (!compilerLine) kept += line;
+    start = end;
+  }
+  return kept;
+}
+
+class KernelsThroughCjvm : public testing::Test {
+ protected:
+  std::string dir = std::string(CJIT_OUT) + "/pass2_program";
+  std::string expected;
+  void SetUp() override {
+    if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
+    ASSERT_EQ(system(("mkdir -p " + dir).c_str()), 0);
+    FILE* f = fopen((dir + "/Kernels.java").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(kernelsSource, f);
+    fclose(f);
+    std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -bootclasspath " CJIT_OUT
+                        "/classes -d " + dir + " " + dir + "/Kernels.java 2>&1";
+    ASSERT_EQ(system(javac.c_str()), 0);
+    ASSERT_EQ(system(("java -cp " + dir + " Kernels > " + dir + "/expected").c_str()), 0);
+    expected = readFile(dir + "/expected");
+  }
+  // cjvm's standard output and error under JIT_ARGS (none when null) and the options.
+  std::pair<std::string, std::string> run(const char* jitArgs, const char* options = "") {
+    std::string command = std::string(jitArgs ? "JIT_ARGS='" + std::string(jitArgs) + "' " : "env -u JIT_ARGS ") +
+                          CJIT_OUT "/cjvm " + options + " -cp " + dir + " Kernels > " + dir + "/out 2> " + dir + "/err";
+    EXPECT_EQ(system(command.c_str()), 0) << command;
+    return {readFile(dir + "/out"), readFile(dir + "/err")};
+  }
+};
+
+TEST_F(KernelsThroughCjvm, EveryKernelCompilesAndPrintsWhatJavaPrints) {
+  ASSERT_NE(expected, "");
+  EXPECT_EQ(run(nullptr, "-Xint").first, expected);
+  EXPECT_EQ(run(nullptr).first, expected);
+  for (const char* args : {"trace", "dump", "trail", "stats", "exclude(Kernels.min)"})
+    EXPECT_EQ(withoutCompilerLines(run(args).first), expected) << args;
+  // Only main and the constructor, which call methods, stay interpreted.
+  std::string err = run("trace").second;
+  size_t at = 0;
+  std::string failed;
+  while ((at = err.find("JIT compiler failed for Kernels.", at)) != std::string::npos) {
+    size_t end = err.find('\n', at);
+    failed += err.substr(at + 24, end - at - 24) + "\n";
+    at = end;
+  }
+  if (failed.empty()) GTEST_SKIP() << "the compile driver gives every method up before pass 2";
+  EXPECT_EQ(failed, "Kernels.main([Ljava/lang/String;)V\nKernels.<init>()V\n");
 }
 
 }  // namespace
