@@ -10,6 +10,20 @@
 
 namespace {
 
+// Compiled code runs with the x87 unit at 53-bit precision, round to nearest, exceptions masked;
+// the routines are checked under that control word.
+class Arith : public testing::Test {
+  uint16_t saved = 0;
+
+ protected:
+  void SetUp() override {
+    uint16_t doublePrecision = 0x027f;
+    __asm__ volatile("fnstcw %0" : "=m"(saved));
+    __asm__ volatile("fldcw %0" : : "m"(doublePrecision));
+  }
+  void TearDown() override { __asm__ volatile("fldcw %0" : : "m"(saved)); }
+};
+
 double doubleOf(uint64_t bits) {
   double d;
   memcpy(&d, &bits, sizeof d);
@@ -67,7 +81,7 @@ const DoubleToInteger doubleConversions[] = {
     {0x423cbe991a14c000ULL, 2147483647, 0x0000001cbe991a14ULL},
 };
 
-TEST(Arith, DoubleToIntAndLong) {
+TEST_F(Arith, DoubleToIntAndLong) {
   for (const DoubleToInteger& c : doubleConversions) {
     double d = doubleOf(c.in);
     EXPECT_EQ(j86D2i(d), c.asInt) << d;
@@ -102,7 +116,7 @@ const FloatToInteger floatConversions[] = {
     {0x4b800000, 16777216, 0x0000000001000000ULL},
 };
 
-TEST(Arith, FloatToIntAndLong) {
+TEST_F(Arith, FloatToIntAndLong) {
   for (const FloatToInteger& c : floatConversions) {
     float f = floatOf(c.in);
     EXPECT_EQ(j86F2i(f), c.asInt) << f;
@@ -142,7 +156,7 @@ void expectSameDouble(double got, uint64_t want, const char* what) {
     EXPECT_EQ(bitsOf(got), want) << what << " " << got;
 }
 
-TEST(Arith, DoubleRemainder) {
+TEST_F(Arith, DoubleRemainder) {
   for (const DoubleRemainder& c : doubleRemainders) {
     double x = doubleOf(c.x), y = doubleOf(c.y);
     std::string what = std::to_string(x) + " % " + std::to_string(y);
@@ -167,7 +181,7 @@ const FloatRemainder floatRemainders[] = {
     {0x4b7fffff, 0x3dcccccd, 0x3d4cccd2},
 };
 
-TEST(Arith, FloatRemainder) {
+TEST_F(Arith, FloatRemainder) {
   for (const FloatRemainder& c : floatRemainders) {
     float x = floatOf(c.x), y = floatOf(c.y);
     float r = j86Frem(x, y);
@@ -202,7 +216,7 @@ const LongToFloating longConversions[] = {
     {0x7fffffbfffffffffULL, 0x43dffffff0000000ULL, 0x5effffff},
 };
 
-TEST(Arith, LongToDoubleAndFloat) {
+TEST_F(Arith, LongToDoubleAndFloat) {
   for (const LongToFloating& c : longConversions) {
     volatile double d = (double)j86L2d((int64_t)c.in);
     volatile float f = (float)j86L2f((int64_t)c.in);
@@ -232,7 +246,7 @@ const LongArithmetic longOperations[] = {
     {0x0000000000000000ULL, 0x0000000000000005ULL, 0x0000000000000000ULL, 0x0000000000000000ULL, 0x0000000000000000ULL},
 };
 
-TEST(Arith, LongDivideRemainderMultiply) {
+TEST_F(Arith, LongDivideRemainderMultiply) {
   for (const LongArithmetic& c : longOperations) {
     int64_t a = (int64_t)c.a, b = (int64_t)c.b;
     EXPECT_EQ((uint64_t)j86Ldiv(a, b), c.quotient) << a << " / " << b;
