@@ -57,7 +57,8 @@ inline bool mayQuicken(bool keepsIndex) {
 bool singleThreaded() { return liveJavaThreads() == 1; }
 
 // The handler for an exception pending at pc, or -1. A catch type that cannot be resolved
-// replaces the pending exception with the resolution error, and the search goes on with that.
+// replaces the pending exception with the resolution error, and the search goes on with that
+// from the next entry.
 int findHandler(HostThread* t, MethodBlock* mb, uint32_t pc) {
   HostClass* cls = classOf(mb->classHandle);
   for (uint32_t i = 0; i < mb->exceptionCount; i++) {
@@ -67,7 +68,7 @@ int findHandler(HostThread* t, MethodBlock* mb, uint32_t pc) {
     Handle pending = t->exception;
     clearException(t);
     Handle catchClass = resolveClassEntry(t, cls, e.catchType);
-    if (!catchClass) return findHandler(t, mb, pc);
+    if (!catchClass) continue;
     throwObject(t, pending);
     if (isInstanceOf(pending, classOf(catchClass))) return int(e.handler);
   }
