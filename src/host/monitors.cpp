@@ -1,11 +1,12 @@
 // Monitors keyed by any 32-bit value (object handles, class handle + 1 for the compiler's class
-// locks): recursive per thread, with wait, notify and notifyAll. A monitor record is made the
-// first time its key is locked and kept; the owner re-entering costs no lock at all.
+// locks): recursive per thread, with wait, notify and notifyAll. A key gets a monitor record the
+// first time it is locked; finding it takes no lock, and the owner re-entering costs no lock at all.
 #include <pthread.h>
 #include <time.h>
 
 #include <cerrno>
 #include <mutex>
+#include <vector>
 
 #include "host.h"
 
@@ -25,6 +26,7 @@ struct Monitor {
   ThreadEnv* volatile owner = nullptr;
   uint32_t count = 0;            // recursion depth of the owner
   Waiter* waiters = nullptr;     // in arrival order; guarded by mutex
+  uint32_t inWait = 0;           // threads inside wait(), notified or not; guarded by mutex
   uint32_t key = 0;
   Monitor* next = nullptr;       // the next record of the same hash chain
 };
@@ -38,49 +40,97 @@ void unqueue(Monitor* m, Waiter* w) {
   }
 }
 
-// The monitor records hang in hash chains that are only ever prepended to, with a release
-// store, so that finding a key's record takes no lock; making one takes the table lock.
-enum { BucketBits = 14, Buckets = 1 << BucketBits };
+// The monitor records hang in hash chains read without a lock; the table lock guards every change
+// of a chain. Records are never freed: once there are many, an idle one (nobody holds or waits on
+// it) is taken over for a new key. A thread that found a record under its old key notices the
+// change once it holds the record's mutex (or by the key next to its own ownership) and looks again.
+enum { BucketBits = 14, Buckets = 1 << BucketBits, ReuseAbove = 4096 };
 Monitor* buckets[Buckets];
 std::mutex tableLock;
+std::vector<Monitor*> allMonitors;   // guarded by tableLock
+size_t reuseHand;
 
 uint32_t bucketOf(uint32_t key) { return (key * 2654435761u) >> (32 - BucketBits); }
 
 Monitor* findMonitor(uint32_t key) {
   for (Monitor* m = __atomic_load_n(&buckets[bucketOf(key)], __ATOMIC_ACQUIRE); m; m = m->next)
-    if (m->key == key) return m;
+    if (__atomic_load_n(&m->key, __ATOMIC_ACQUIRE) == key) return m;
   return nullptr;
 }
 
-Monitor* monitorFor(uint32_t key, bool create) {
+void unlink(Monitor* m) {
+  for (Monitor** p = &buckets[bucketOf(m->key)]; *p; p = &(*p)->next) {
+    if (*p == m) {
+      __atomic_store_n(p, m->next, __ATOMIC_RELEASE);
+      return;
+    }
+  }
+}
+
+// An idle record, its mutex held; null when a round of the records finds none.
+Monitor* idleMonitor() {
+  for (size_t n = 0; n < allMonitors.size(); n++) {
+    Monitor* m = allMonitors[reuseHand++ % allMonitors.size()];
+    if (pthread_mutex_trylock(&m->mutex) != 0) continue;
+    if (!m->inWait) return m;
+    pthread_mutex_unlock(&m->mutex);
+  }
+  return nullptr;
+}
+
+Monitor* monitorFor(uint32_t key) {
   Monitor* m = findMonitor(key);
-  if (m || !create) return m;
+  if (m) return m;
   std::lock_guard<std::mutex> guard(tableLock);
   if ((m = findMonitor(key))) return m;
-  m = new Monitor();
-  m->key = key;
+  Monitor* reused = allMonitors.size() >= ReuseAbove ? idleMonitor() : nullptr;
+  if (reused) {
+    m = reused;
+    unlink(m);
+  } else {
+    m = new Monitor();
+    allMonitors.push_back(m);
+  }
+  __atomic_store_n(&m->key, key, __ATOMIC_RELEASE);
   Monitor** head = &buckets[bucketOf(key)];
   m->next = *head;
   __atomic_store_n(head, m, __ATOMIC_RELEASE);
+  if (reused) pthread_mutex_unlock(&m->mutex);
   return m;
+}
+
+// The record of a key that env holds, or null. The owner's record cannot be taken over, but a
+// lock-free walk that met a record being moved may miss it, so a miss looks again under the lock.
+Monitor* ownedMonitor(ThreadEnv* env, uint32_t key) {
+  Monitor* m = findMonitor(key);
+  if (m && m->owner == env && m->key == key) return m;
+  std::lock_guard<std::mutex> guard(tableLock);
+  m = findMonitor(key);
+  return m && m->owner == env && m->key == key ? m : nullptr;
 }
 
 }  // namespace
 
 void monitorEnter(ThreadEnv* env, uint32_t key) {
-  Monitor* m = monitorFor(key, true);
-  if (m->owner == env) {
-    m->count++;
-    return;
+  for (;;) {
+    Monitor* m = monitorFor(key);
+    if (m->owner == env && m->key == key) {
+      m->count++;
+      return;
+    }
+    pthread_mutex_lock(&m->mutex);
+    if (m->key == key) {
+      m->owner = env;
+      m->count = 1;
+      return;
+    }
+    pthread_mutex_unlock(&m->mutex);   // taken over for another key meanwhile
   }
-  pthread_mutex_lock(&m->mutex);
-  m->owner = env;
-  m->count = 1;
 }
 
 bool monitorExit(ThreadEnv* env, uint32_t key) {
-  Monitor* m = monitorFor(key, false);
-  if (!m || m->owner != env) return false;
+  Monitor* m = ownedMonitor(env, key);
+  if (!m) return false;
   if (--m->count == 0) {
     m->owner = nullptr;
     pthread_mutex_unlock(&m->mutex);
@@ -89,13 +139,12 @@ bool monitorExit(ThreadEnv* env, uint32_t key) {
 }
 
 bool monitorHeldBy(ThreadEnv* env, uint32_t key) {
-  Monitor* m = monitorFor(key, false);
-  return m && m->owner == env;
+  return ownedMonitor(env, key) != nullptr;
 }
 
 int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
-  Monitor* m = monitorFor(key, false);
-  if (!m || m->owner != env) return -1;
+  Monitor* m = ownedMonitor(env, key);
+  if (!m) return -1;
   HostThread* t = hostThread(env);
   if (t->interrupted) {
     t->interrupted = false;
@@ -108,6 +157,7 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
   Waiter** tail = &m->waiters;
   while (*tail) tail = &(*tail)->next;
   *tail = &self;
+  m->inWait++;
   timespec deadline;
   if (millis > 0) {
     clock_gettime(CLOCK_REALTIME, &deadline);
@@ -121,6 +171,7 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
     if (rc == ETIMEDOUT) break;
   }
   if (!self.notified) unqueue(m, &self);
+  m->inWait--;
   m->owner = env;
   m->count = depth;
   if (t->interrupted) {
@@ -131,8 +182,8 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
 }
 
 bool monitorNotify(ThreadEnv* env, uint32_t key, bool all) {
-  Monitor* m = monitorFor(key, false);
-  if (!m || m->owner != env) return false;
+  Monitor* m = ownedMonitor(env, key);
+  if (!m) return false;
   if (!m->waiters) return true;
   do {
     Waiter* w = m->waiters;
