@@ -827,6 +827,109 @@ TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
   EXPECT_NE(again, probe);
 }
 
+// Calls code the way compiled code does: edi = the thread, the argument words pushed last first,
+// a standard frame whose word at ebp - 4 is free (native stubs park a return address there).
+// Returns edx:eax, and st(0) in *fp when fp is given.
+extern "C" uint64_t hostlinkCallAsCompiled(void* code, ThreadEnv* env, const uint32_t* words, int count, double* fp);
+asm(R"(
+        .text
+        .globl hostlinkCallAsCompiled
+        .type hostlinkCallAsCompiled, @function
+hostlinkCallAsCompiled:
+        pushl %ebp
+        movl %esp, %ebp
+        subl $4, %esp
+        pushl %ebx
+        pushl %esi
+        pushl %edi
+        movl 12(%ebp), %edi
+        movl 16(%ebp), %esi
+        movl 20(%ebp), %ecx
+1:      testl %ecx, %ecx
+        jz 2f
+        decl %ecx
+        pushl (%esi,%ecx,4)
+        jmp 1b
+2:      call *8(%ebp)
+        movl 24(%ebp), %ecx
+        testl %ecx, %ecx
+        jz 3f
+        fstpl (%ecx)
+3:      leal -16(%ebp), %esp
+        popl %edi
+        popl %esi
+        popl %ebx
+        leave
+        ret
+        .size hostlinkCallAsCompiled, .-hostlinkCallAsCompiled
+)");
+
+// With the real compiler loaded, compiled callers reach given-up methods through the interpreter
+// stub (hostExecuteMethod) and natives through the binding stub and both linkers.
+TEST_F(BootedVm, CompiledCallersReachTheHostThroughTheStubs) {
+  Handle fixture = loadFixture("fix/Fixture");
+  ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
+  ASSERT_TRUE(loadCompiler(CJIT_OUT "/libcjit.so"));
+  Handle object = hostNewObject(fixture, 0);
+  uint32_t self[1] = {uint32_t(uintptr_t(object))};
+  ASSERT_TRUE(callJava(env(), method(fixture, "<init>"), self, nullptr));
+
+  uint32_t fixtureWord = uint32_t(uintptr_t(fixture)), objectWord = self[0];
+  double five = 2.5;
+  float oneAndHalf = 1.5f;
+  uint32_t fiveWords[2], oneAndHalfBits;
+  memcpy(fiveWords, &five, 8);
+  memcpy(&oneAndHalfBits, &oneAndHalf, 4);
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> words;   // as a compiled caller pushes them (a static method's class first)
+    uint64_t integer;
+    double fp;
+    bool onFpStack;
+  } cases[] = {
+      {"big", {fixtureWord, 2, 1}, 0x300000006ull, 0, false},
+      {"add", {fixtureWord, 20, 22}, 42, 0, false},
+      {"plus", {objectWord, 4}, 44, 0, false},
+      {"half", {fixtureWord, fiveWords[0], fiveWords[1]}, 0, 1.25, true},
+      {"third", {fixtureWord, oneAndHalfBits}, 0, double(1.5f / 3), true},
+  };
+  for (const Case& c : cases) {
+    MethodBlock* mb = method(fixture, c.name);
+    std::vector<uint32_t> words(c.words.begin() + ((mb->access & AccStatic) ? 1 : 0), c.words.end());
+    ASSERT_TRUE(callJava(env(), mb, c.words.data() + ((mb->access & AccStatic) ? 1 : 0), nullptr)) << c.name;
+    ASSERT_TRUE(mb->compiledFlags & CompiledGivenUp) << c.name;   // this compiler gives every method up
+    double fp = 0;
+    uint64_t r = hostlinkCallAsCompiled(mb->compiledCode, env(), c.words.data(), int(c.words.size()),
+                                        c.onFpStack ? &fp : nullptr);
+    EXPECT_EQ(pendingClass(), "") << c.name;
+    if (c.onFpStack) {
+      EXPECT_EQ(fp, c.fp) << c.name;
+    } else if (std::string(mb->signature).back() == 'J') {
+      EXPECT_EQ(r, c.integer) << c.name;
+    } else {
+      EXPECT_EQ(uint32_t(r), uint32_t(c.integer)) << c.name;
+    }
+  }
+
+  // System.identityHashCode goes through the first linker and its entry code, Class.forName0
+  // through the second linker's invoker.
+  Handle system = loadFixture("java/lang/System"), classClass = loadFixture("java/lang/Class");
+  uint32_t hashWords[2] = {uint32_t(uintptr_t(system)), objectWord};
+  uint32_t expected[2] = {};
+  ASSERT_TRUE(callJava(env(), method(system, "identityHashCode"), hashWords + 1, expected));
+  MethodBlock* identityHashCode = method(system, "identityHashCode");
+  EXPECT_EQ(uint32_t(hostlinkCallAsCompiled(identityHashCode->compiledCode, env(), hashWords, 2, nullptr)),
+            expected[0]);
+  EXPECT_EQ(identityHashCode->invoker, reinterpret_cast<void*>(invokeNative1));
+  uint32_t forNameWords[2] = {uint32_t(uintptr_t(classClass)),
+                              uint32_t(uintptr_t(newString(env(), "java.lang.String")))};
+  MethodBlock* forName = method(classClass, "forName0");
+  EXPECT_EQ(uint32_t(hostlinkCallAsCompiled(forName->compiledCode, env(), forNameWords, 2, nullptr)),
+            uint32_t(uintptr_t(loadFixture("java/lang/String"))));
+  EXPECT_EQ(forName->invoker, reinterpret_cast<void*>(invokeNative2));
+  EXPECT_EQ(pendingClass(), "");
+}
+
 // ---- whole programs: with the compiler loaded, cjvm behaves exactly as with -Xint
 
 struct Program {
