@@ -275,12 +275,13 @@ TEST_F(Unwind, CatchTypesMatchClassOrSuperclassOfTheSameLoader) {
   }
 }
 
-// ---- a patched instruction whose resolution failed: the patch trampoline leaves the address of
-// the instruction (still the jump into its patch block) as its frame's return address
+// ---- a patched instruction whose resolution failed: the patch trampoline leaves an address inside
+// the instruction (still the jump into its patch block) as its frame's return address, one past
+// its first byte
 uintptr_t failedPatchAt;
 void failedPatch() {
   uintptr_t* frame = (uintptr_t*)__builtin_frame_address(0);
-  frame[1] = failedPatchAt;
+  frame[1] = failedPatchAt + 1;
   signalErrorWithObject(fakeCurrentEnv(), "java/lang/NoClassDefFoundError", nullptr);
   JITHandleExceptionInCompiledCode(fakeCurrentEnv());
 }

@@ -9,7 +9,6 @@
 #include "JITSupport.h"
 #include "JITpcmap.h"
 #include "JITruntime.h"
-#include "patch.h"
 
 namespace {
 
@@ -42,22 +41,6 @@ void enterHandler(HandlerTarget* result, ThreadEnv* env, const MethodBlock* mb, 
   *(Handle*)(base - FixedFrameBytes - 4 * mb->maxStack) = exc;
   env->exceptionKind = 0;
   *result = {base, base - (FixedFrameBytes + 4 * (mb->maxStack + mb->localWords)), handler, env};
-}
-
-// A patched instruction whose resolution failed is still the jump into its patch block, and the
-// patch trampoline leaves its address, not a return address, as the frame's pc so that it runs
-// again. The exception then belongs to that instruction itself.
-bool isUnpatchedInstruction(const MethodBlock* mb, uintptr_t pc) {
-  const CodeInfo* info = (const CodeInfo*)mb->codeInfo;
-  uintptr_t code = (uintptr_t)mb->compiledCode;
-  const uint8_t* at = (const uint8_t*)pc;
-  if (!info || at[0] != 0xE9) return false;
-  int32_t displacement;
-  memcpy(&displacement, at + 1, sizeof displacement);
-  uintptr_t block = pc + PatchJumpLength + displacement;
-  uintptr_t blocks = code + info->codeLength;
-  if (block < blocks || block >= code + info->extent || (block - blocks) % PatchBlockSize) return false;
-  return (uintptr_t)((const PatchBlock*)block)->jmpAdr == pc;
 }
 
 enum CatchAnswer { CatchNo, CatchYes, CatchUnresolvable };
@@ -119,13 +102,10 @@ void j86FindHandlerFrom(HandlerTarget* result, ThreadEnv* env, RaisePoint f) {
   JIT_ASSERT(f.base != 0);
   Handle exc = env->exception;
   MethodBlock* mb = JITPCMapLookup(f.pc);
-  if (!mb) {
-    while (!mb) {
-      if (atInvokerResumePoint(f)) return returnThroughInvoker(result, env, f);
-      leaveFrame(&f);
-      mb = JITPCMapLookup(f.pc);
-    }
-    f.atInstruction = isUnpatchedInstruction(mb, f.pc);
+  while (!mb) {
+    if (atInvokerResumePoint(f)) return returnThroughInvoker(result, env, f);
+    leaveFrame(&f);
+    mb = JITPCMapLookup(f.pc);
   }
   for (;;) {
     JIT_ASSERT(mb != nullptr);  // below an entry frame every return address is compiled code
