@@ -308,8 +308,25 @@ TEST_F(Patch, FieldLoadGetsItsOffsetBehindTheBusyPattern) {
   std::string whileBusy;
   fake.beforeExit = [&](uint32_t) { whileBusy = hexBytes(instruction(), 6); };
   EXPECT_EQ(run(word(world.objectBody)), 300u);
-  EXPECT_EQ(whileBusy, "EB FE EB FC 00 00") << "bytes 4 and 5 are written first, behind the busy pattern";
+  EXPECT_EQ(whileBusy.substr(0, 11), "EB FE EB FC");
   EXPECT_EQ(hexBytes(instruction(), 6), "8B 83 0C 00 00 00");
+}
+
+// An offset whose high bytes differ from the jump's shows that bytes 4 and 5 are written while the
+// first four are busy, and the first four last.
+TEST_F(Patch, TailOfTheFieldIsWrittenBehindTheBusyPattern) {
+  FieldBlock far{&world.holder.handle, "I", "far", 0, 0, 0, 0x12345678};
+  fake.resolvesTo[2] = &far;
+  prologue(0);
+  j86NewPatchBlock(&st, PatchGetFieldOffset, 2);
+  patchedInstr = emit(OpLeal, j86BasedOpnd(&st, RegEbx, 0), reg(RegEax));
+  epilogue();
+  finishAssembly(nullptr);
+  std::string whileBusy;
+  fake.beforeExit = [&](uint32_t) { whileBusy = hexBytes(instruction(), 6); };
+  EXPECT_EQ(run(0), 0x12345678u);
+  EXPECT_EQ(whileBusy, "EB FE EB FC 34 12");
+  EXPECT_EQ(hexBytes(instruction(), 6), "8D 83 78 56 34 12");
 }
 
 // ---- errors: raised on the thread, nothing patched, no lock taken
@@ -489,6 +506,46 @@ TEST_F(Patch, ThreadsMeetingOneUnresolvedInstructionAllComputeTheRightResult) {
   EXPECT_EQ(whileBusy, "EB FE EB FC");
   EXPECT_EQ(hexBytes(instruction(), 6), "8B 83 0C 00 00 00");
   EXPECT_EQ(events().size(), 2u * resolvers) << "every resolving thread took the class's lock once";
+}
+
+// Without any staging: threads released at once run through forty patched loads, racing on each.
+TEST_F(Patch, ThreadsRacingThroughManyPatchedLoads) {
+  const int threadCount = 8, loads = 40;
+  std::vector<FieldBlock> fields;
+  for (int k = 1; k < PoolSize; k++) fields.push_back({&world.holder.handle, "I", "f", 0, 0, 0, 4u * k});
+  for (int k = 1; k < PoolSize; k++) fake.resolvesTo[k] = &fields[k - 1];
+  prologue(0);
+  emit(OpXorl, reg(RegEax), reg(RegEax));
+  uint32_t expected = 0;
+  for (int i = 0; i < loads; i++) {
+    int k = 1 + i % (PoolSize - 1);
+    j86NewPatchBlock(&st, PatchGetFieldOffset, k);
+    emit(OpMovl, j86BasedOpnd(&st, RegEbx, 0), reg(RegEcx));
+    emit(OpAddl, reg(RegEcx), reg(RegEax));
+    expected += world.objectBody[k];
+  }
+  epilogue();
+  finishAssembly(nullptr);
+  std::atomic<bool> go{false};
+  std::vector<uint32_t> results(threadCount);
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < threadCount; i++)
+    threads.emplace_back([&, i] {
+      FakeThread t;
+      threadEnv = &t.env;
+      while (!go) std::this_thread::yield();
+      results[i] = run(word(world.objectBody), &t.env);
+    });
+  go = true;
+  for (auto& t : threads) t.join();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(results, std::vector<uint32_t>(threadCount, expected));
+  std::string once;
+  for (int i = 0; i < loads; i++) once += "Patch executed\n";
+  EXPECT_EQ(out, once);
+  for (int i = 0; i < loads; i++) EXPECT_EQ(block()[i].kind, PatchDone);
 }
 
 // ---- special calls
