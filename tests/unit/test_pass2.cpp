@@ -303,6 +303,28 @@ TEST_F(Pass2Test, PrologueAndEpilogueShapes) {
             "ret\n");
 }
 
+TEST_F(Pass2Test, TagsOfBranchTargets) {
+  // 0 iload_0; 1 ifeq +10 (11); 4 iload_0; 5 ifne +6 (11); 8 goto -8 (0); 11 iload_0;
+  // 12 ifeq -8 (4); 15 return: 11 is targeted twice ahead, 0 and 4 behind.
+  staticMethod("(I)V", 1, 1, 1);
+  Code body = bytes({{BcIload0, BcIfeq}, u16(10), {BcIload0, BcIfne}, u16(6), {BcGoto}, u16(-8), {BcIload0, BcIfeq},
+                     u16(-8), {BcReturn}});
+  ASSERT_EQ(generate(body), "");
+  std::string list = text();
+  // One tag for 11, emitted once; 0 and 4 get tags inserted where their code began, after the
+  // alignment of the loop at 4.
+  EXPECT_NE(list.find("je tag2"), std::string::npos) << list;
+  EXPECT_NE(list.find("jne tag2"), std::string::npos) << list;
+  EXPECT_EQ(list.find("tag2:"), list.rfind("tag2:")) << list;
+  EXPECT_NE(list.find("tag3:\nmovl 12(%ebp)"), std::string::npos) << list;
+  EXPECT_NE(list.find("align $16\ntag4:\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("jmp tag3"), std::string::npos) << list;
+  EXPECT_NE(list.find("je tag4"), std::string::npos) << list;
+  // A later backward branch reuses it.
+  st.curPc = 15;
+  EXPECT_EQ(j86TagForOffset(&st, 4), 4);
+}
+
 // ---- a javac-built program whose methods use only the opcodes above, run by java and by cjvm
 
 const char* const kernelsSource = R"JAVA(public class Kernels {
