@@ -166,9 +166,11 @@ static void checkExceptionTable(CodeGenState* st) {
   const MethodBlock* mb = st->context->method;
   for (uint32_t i = 0; i < mb->exceptionCount; i++) {
     const ExceptionEntry* e = &mb->exceptionTable[i];
-    if ((int32_t)e->end >= (int32_t)st->codeLength || (int32_t)e->start < 0)
+    if ((int32_t)e->end >= (int32_t)st->codeLength || (int32_t)e->start < 0 ||
+        e->handler >= st->codeLength)
       JITCompileFailed(st->context, "Exception Table malformed\n");
-    j86TagForOffset(st, e->handler);
+    // Nothing is generated yet: every handler, one at offset 0 too, lies ahead of the walk.
+    if (st->tagAtOffset[e->handler] == 0) st->tagAtOffset[e->handler] = (uintptr_t)st->tagCount++;
   }
 }
 
