@@ -120,19 +120,36 @@ public class Throwable implements java.io.Serializable {
     }
 
     public void printStackTrace(PrintStream s) {
+        printStackTraceOn(s);
+    }
+
+    public void printStackTrace(java.io.PrintWriter s) {
+        printStackTraceOn(s);
+    }
+
+    /** Prints one line of a stack trace on a PrintStream or a PrintWriter. */
+    private static void printLine(Object sink, String line) {
+        if (sink instanceof PrintStream) {
+            ((PrintStream) sink).println(line);
+        } else {
+            ((java.io.PrintWriter) sink).println(line);
+        }
+    }
+
+    private void printStackTraceOn(Object s) {
         synchronized (s) {
             java.util.ArrayList<Throwable> seen = new java.util.ArrayList<Throwable>();
             seen.add(this);
-            s.println(this);
+            printLine(s, String.valueOf(this));
             StackTraceElement[] trace = ourStackTrace();
             for (StackTraceElement frame : trace) {
-                s.println("\tat " + frame);
+                printLine(s, "\tat " + frame);
             }
             printEnclosed(s, trace, "", seen);
         }
     }
 
-    private void printEnclosed(PrintStream s, StackTraceElement[] trace, String prefix,
+    private void printEnclosed(Object s, StackTraceElement[] trace, String prefix,
                                java.util.ArrayList<Throwable> seen) {
         if (suppressed != null) {
             for (Throwable t : suppressed) {
@@ -159,10 +176,10 @@ public class Throwable implements java.io.Serializable {
      * the frames in common with it are counted, not repeated; a throwable met before is named
      * as a circular reference.
      */
-    private void printEnclosedTrace(PrintStream s, StackTraceElement[] enclosing, String caption,
+    private void printEnclosedTrace(Object s, StackTraceElement[] enclosing, String caption,
                                     String prefix, java.util.ArrayList<Throwable> seen) {
         if (containsSame(seen, this)) {
-            s.println(prefix + caption + "[CIRCULAR REFERENCE: " + this + "]");
+            printLine(s, prefix + caption + "[CIRCULAR REFERENCE: " + this + "]");
             return;
         }
         seen.add(this);
@@ -174,12 +191,12 @@ public class Throwable implements java.io.Serializable {
             n--;
         }
         int inCommon = trace.length - 1 - m;
-        s.println(prefix + caption + this);
+        printLine(s, prefix + caption + this);
         for (int i = 0; i <= m; i++) {
-            s.println(prefix + "\tat " + trace[i]);
+            printLine(s, prefix + "\tat " + trace[i]);
         }
         if (inCommon != 0) {
-            s.println(prefix + "\t... " + inCommon + " more");
+            printLine(s, prefix + "\t... " + inCommon + " more");
         }
         printEnclosed(s, trace, prefix, seen);
     }
