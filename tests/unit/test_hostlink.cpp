@@ -930,6 +930,69 @@ TEST_F(BootedVm, CompiledCallersReachTheHostThroughTheStubs) {
   EXPECT_EQ(pendingClass(), "");
 }
 
+}  // namespace
+
+// From the compiler library linked into this test: its link, code-address map and stack walker.
+void JITCopyHostServices(const HostLink* link);
+void JITPCMapInit();
+int JITPCMapInsert(void* start, uint32_t length, MethodBlock* mb);
+extern "C" int JITPcInBytecode(uintptr_t pc, MethodBlock* mb);
+extern "C" JavaFrame* JITCallerFrame(JavaFrame* frame, JavaFrame* scratch);
+extern "C" char JITInvokerResumePoint[];
+
+namespace {
+
+// A host frame whose method called out of compiled code, over two compiled frames (A called by
+// B, B called from the invoker): stack traces list both compiled methods, without line numbers.
+TEST_F(BootedVm, StackTracesWalkCompiledFrames) {
+  HostLink link;
+  fillHostLink(&link);
+  JITCopyHostServices(&link);
+  JITPCMapInit();
+  Handle fixture = loadFixture("fix/Fixture");
+  MethodBlock *a = method(fixture, "add"), *b = method(fixture, "big");
+  uint8_t* codeA = static_cast<uint8_t*>(hostMalloc(16));
+  uint8_t* codeB = static_cast<uint8_t*>(hostMalloc(16));
+  ASSERT_TRUE(JITPCMapInsert(codeA, 16, a) && JITPCMapInsert(codeB, 16, b));
+  a->access |= AccCompiled;
+  b->access |= AccCompiled;
+  jitCallerFrameHook = JITCallerFrame;
+  jitPcInBytecodeHook = JITPcInBytecode;
+
+  uint32_t stack[64] = {};
+  uint32_t* ebpA = &stack[20];
+  uint32_t* ebpB = &stack[40];
+  ebpA[0] = uint32_t(uintptr_t(ebpB));
+  ebpA[1] = uint32_t(uintptr_t(codeB + 3));   // A returns into B
+  ebpB[1] = uint32_t(uintptr_t(JITInvokerResumePoint));
+  JavaFrame* entry = pushHostFrame(env(), 4);
+  ASSERT_NE(entry, nullptr);
+  entry->currentMethod = a;
+  entry->lastpc = uintptr_t(ebpA);
+
+  std::vector<MethodBlock*> walked;
+  for (FrameWalk walk(env()->currentFrame); walk.frame; walk.next())
+    if (walk.frame->currentMethod) walked.push_back(walk.frame->currentMethod);
+  EXPECT_EQ(walked, (std::vector<MethodBlock*>{a, b}));
+
+  Handle throwable = hostNewObject(loadFixture("java/lang/IllegalStateException"), 0);
+  ASSERT_TRUE(fillStackTrace(env(), throwable));
+  Handle trace = refField(throwable, vm.throwableStackTraceOffset);
+  ASSERT_EQ(arrayLength(trace), 2u);
+  const char* names[] = {"add", "big"};
+  for (int i = 0; i < 2; i++) {
+    Handle element = static_cast<Handle*>(trace->body)[i];
+    EXPECT_EQ(stringToUtf8(refField(element, vm.steMethodOffset)), names[i]);
+    EXPECT_EQ(int32_t(*fieldAddress(element, vm.steLineOffset)), -1);   // no bytecode pc in compiled code
+  }
+
+  popHostFrame(env(), entry);
+  a->access &= ~AccCompiled;
+  b->access &= ~AccCompiled;
+  jitCallerFrameHook = nullptr;
+  jitPcInBytecodeHook = nullptr;
+}
+
 // ---- whole programs: with the compiler loaded, cjvm behaves exactly as with -Xint
 
 struct Program {
