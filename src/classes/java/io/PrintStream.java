@@ -142,6 +142,10 @@ public class PrintStream extends OutputStream implements Appendable {
         return format(format, args);
     }
 
+    public PrintStream printf(java.util.Locale l, String format, Object... args) {
+        return format(format, args);
+    }
+
     public PrintStream format(String format, Object... args) {
         print(new java.util.Formatter().format(format, args).toString());
         return this;

@@ -379,6 +379,14 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return new String(chars, true);
     }
 
+    public String toLowerCase(java.util.Locale locale) {
+        return toLowerCase();
+    }
+
+    public String toUpperCase(java.util.Locale locale) {
+        return toUpperCase();
+    }
+
     public String toUpperCase() {
         char[] chars = toCharArray();
         for (int i = 0; i < chars.length; i++) {
@@ -410,6 +418,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public static String format(String format, Object... args) {
         return new java.util.Formatter().format(format, args).toString();
+    }
+
+    public static String format(java.util.Locale l, String format, Object... args) {
+        return format(format, args);
     }
 
     public static String join(CharSequence delimiter, CharSequence... elements) {

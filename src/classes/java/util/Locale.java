@@ -1,0 +1,49 @@
+package java.util;
+
+/**
+ * A language and country. The library formats and converts case the same way in every locale
+ * (English conventions), so a locale is only a name here.
+ */
+public final class Locale implements java.io.Serializable {
+    public static final Locale ROOT = new Locale("", "");
+    public static final Locale ENGLISH = new Locale("en", "");
+    public static final Locale US = new Locale("en", "US");
+    public static final Locale UK = new Locale("en", "GB");
+
+    private final String language;
+    private final String country;
+
+    public Locale(String language) {
+        this(language, "");
+    }
+
+    public Locale(String language, String country) {
+        this.language = language.toLowerCase();
+        this.country = country.toUpperCase();
+    }
+
+    public static Locale getDefault() {
+        return US;
+    }
+
+    public String getLanguage() {
+        return language;
+    }
+
+    public String getCountry() {
+        return country;
+    }
+
+    public String toString() {
+        return country.isEmpty() ? language : language + "_" + country;
+    }
+
+    public boolean equals(Object o) {
+        return o instanceof Locale && ((Locale) o).language.equals(language)
+                && ((Locale) o).country.equals(country);
+    }
+
+    public int hashCode() {
+        return language.hashCode() * 31 + country.hashCode();
+    }
+}
