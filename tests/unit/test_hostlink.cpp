@@ -427,6 +427,7 @@ TEST_F(BootedVm, LoadingMissingOrForeignLibrariesAreClearErrors) {
     std::string path;
     const char* message;
   } cases[] = {{fixtureDir + "/nothing/libcjit.so", "Error: Could not load the JIT compiler library"},
+               {fixtureDir + "/classes/fix/Fixture.class", "Error: Could not load the JIT compiler library"},
                {"libm.so.6", "has no java_lang_Compiler_start"}};
   for (auto& c : cases) {
     testing::internal::CaptureStderr();
@@ -436,6 +437,16 @@ TEST_F(BootedVm, LoadingMissingOrForeignLibrariesAreClearErrors) {
   }
   EXPECT_FALSE(jitCompilerStarted());
   EXPECT_EQ(jitInitializeClassHook, nullptr);
+
+  // The launcher: -Xjit names the library, and -Xint never opens one.
+  std::string run = CJIT_OUT "/cjvm -cp " + fixtureDir + "/classes ";
+  std::string missing = "-Xjit:" + fixtureDir + "/nothing.so ";
+  std::string out = shell(run + missing + "other.Peer 2>&1; echo status $?");
+  EXPECT_NE(out.find("Error: Could not load the JIT compiler library"), std::string::npos) << out;
+  EXPECT_NE(out.find("status 1"), std::string::npos) << out;
+  out = shell(run + "-Xint " + missing + "other.Peer 2>&1; echo status $?");
+  EXPECT_NE(out.find("Main method not found"), std::string::npos) << out;   // got as far as main
+  EXPECT_EQ(out.find("JIT compiler"), std::string::npos) << out;
 }
 
 TEST_F(BootedVm, ServicesThreadsErrorsAndTheClassTable) {
