@@ -86,6 +86,13 @@ public class CollectionsUse {
         System.out.println(numbers.keySet());
         numbers.remove(37);
         System.out.println(numbers.values());
+        Map<Integer, Integer> crowded = new HashMap<Integer, Integer>();
+        Set<Long> crowdedSet = new HashSet<Long>();
+        for (int i = 0; i < 14; i++) {
+            crowded.put(i * 32, i);
+            crowdedSet.add((long) i << 36);
+        }
+        System.out.println(crowded + " " + crowdedSet);
         Map<Point, String> points = new HashMap<Point, String>();
         for (int i = 0; i < 12; i++) {
             points.put(new Point(i % 4, i / 4), "p" + i);

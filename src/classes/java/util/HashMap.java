@@ -3,14 +3,21 @@ package java.util;
 /**
  * A hash table of chained entries. Table sizes are powers of two, hashes are spread by folding
  * the high half into the low half, new entries go to the tail of their bin, and a resize splits
- * every bin in order; so iteration visits keys in the same order as the JDK's map (bins that
- * the JDK would turn into trees aside).
+ * every bin in order, and a crowded bin grows a small table; so iteration visits keys in the
+ * same order as the JDK's map (bins that the JDK would turn into trees aside).
  */
 public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable,
         java.io.Serializable {
     static final int DEFAULT_INITIAL_CAPACITY = 16;
     static final int MAXIMUM_CAPACITY = 1 << 30;
     static final float DEFAULT_LOAD_FACTOR = 0.75f;
+    /**
+     * A bin that already holds this many entries makes a small table grow when one more joins
+     * it, as in the JDK (which turns such bins into trees once the table has
+     * MIN_TREEIFY_CAPACITY bins; this map keeps them as lists).
+     */
+    static final int CROWDED_BIN = 8;
+    static final int MIN_TREEIFY_CAPACITY = 64;
 
     /** One key and value in a bin. */
     static class Node<K, V> implements Map.Entry<K, V> {
@@ -162,6 +169,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
         int i = (tab.length - 1) & hash;
         Node<K, V> last = null;
+        int binCount = 0;
         for (Node<K, V> e = tab[i]; e != null; e = e.next) {
             if (e.hash == hash && (e.key == key || (key != null && key.equals(e.key)))) {
                 V oldValue = e.value;
@@ -171,12 +179,16 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 return oldValue;
             }
             last = e;
+            binCount++;
         }
         Node<K, V> node = newNode(hash, key, value);
         if (last == null) {
             tab[i] = node;
         } else {
             last.next = node;
+        }
+        if (binCount >= CROWDED_BIN && tab.length < MIN_TREEIFY_CAPACITY) {
+            resize();
         }
         modCount++;
         if (++size > threshold) {
