@@ -1,7 +1,8 @@
 // Exceptions in compiled code on the real host: the compiler started on a booted VM, methods of a
 // javac-compiled class given hand-assembled code with the class's own catch types. A null
 // dereference raises a real NullPointerException built by the host on the thread's stack, with a
-// stack trace; a runaway recursion raises StackOverflowError, caught by the caller's handler.
+// stack trace; a runaway recursion raises StackOverflowError, caught by the caller's handler. The
+// support routines on the host's own records.
 #include "analysis_host.h"
 #include "unwind_fixture.h"
 
@@ -20,6 +21,13 @@ public class Thrower {
     try { return null; } catch (StackOverflowError e) { return e; }
   }
   static int deep(int n) { return deep(n + 1); }
+}
+interface Shape { int sides(); }
+interface Named { String name(); }
+class Square implements Named, Shape {
+  int side = 3;
+  public String name() { return "square"; }
+  public int sides() { return 4; }
 }
 )JAVA";
 
@@ -120,6 +128,33 @@ TEST_F(BootedUnwind, RunawayRecursionIsCaughtAsStackOverflowError) {
   Handle e = invoke(compiled("top", t, "try", "end"));
   ASSERT_NE(e, nullptr);
   EXPECT_STREQ(classNameOf(e), "java/lang/StackOverflowError");
+}
+
+// The support routines read the host's own records: interface tables, method tables, arrays.
+TEST_F(BootedUnwind, SupportRoutinesOnTheHostsRecords) {
+  Handle square = cjvm::findClass(env, "Square", cjvm::vm.appLoader);
+  Handle shape = cjvm::findClass(env, "Shape", cjvm::vm.appLoader);
+  Handle named = cjvm::findClass(env, "Named", cjvm::vm.appLoader);
+  ASSERT_TRUE(square && shape && named);
+  Handle obj = JITSupport_new(square);
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(JITObjectClass(obj), square);
+  EXPECT_EQ(JITSupport_lookupMethod(obj, booted::methodNamed(shape, "sides"), env),
+            JITClassOf(square)->methodTable->slot[booted::methodNamed(square, "sides")->tableIndex]);
+  MethodBlock* name = JITSupport_lookupMethod(obj, booted::methodNamed(named, "name"), env);
+  EXPECT_STREQ(name->name, "name");
+  EXPECT_EQ(name->classHandle, square);
+  EXPECT_EQ(JITSupport_instanceof(shape, obj, env), 1);
+  EXPECT_EQ(JITSupport_instanceof(thrower, obj, env), 0);
+  EXPECT_EQ(JITSupport_instanceof(shape, nullptr, env), 0) << "the host would call null an instance";
+  EXPECT_EQ(JITSupport_checkcast(named, obj, env), obj);
+  Handle squares = JITSupport_anewarray(square, 5);
+  ASSERT_NE(squares, nullptr);
+  EXPECT_EQ(squares->methods, (5u << ArrayLengthShift) | ArrayOfRefs);
+  EXPECT_EQ(((Handle*)squares->body)[5], square);
+  JITSupport_checkarraystore(shape, obj, env);
+  JITSupport_checkarraystore(shape, nullptr, env);
+  EXPECT_FALSE(cjvm::exceptionPending(env));
 }
 
 }  // namespace
