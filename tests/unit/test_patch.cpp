@@ -1,7 +1,8 @@
 // Patch blocks at run time: assembled code with one patched instruction run through the trampoline
 // for every kind, the finished bytes, "Patch executed" under stats; the Java errors, which leave the
 // instruction as it was; a failed patch caught by a compiled handler and retried; the busy pattern
-// and many threads on one unresolved instruction; the superclass rule; compile-time resolution.
+// and many threads on one unresolved instruction; the superclass rule; compile-time resolution; and
+// patches resolved by the real host over javac-compiled classes.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "JITresolve.h"
+#include "analysis_host.h"
 #include "machine_fixture.h"
 #include "runtime_fixture.h"
 #include "unwind.h"
@@ -640,6 +642,160 @@ TEST_F(PatchDeath, ResolveInfalliblyEndsTheProcessWhenResolutionFails) {
   failed[3] = 1;
   cx.cpFailed = failed;
   EXPECT_DEATH(j86ResolveInfallibly(&cx, 3), "resolveCarefully\\(\\) failed when called from j86ResolveInfallibly\\(\\)");
+}
+
+
+// ---- on the real host: javac-compiled classes whose getstatic instructions are given hand-made
+// code with one patched load. Resolution loads the class in the middle of compiled code; a class
+// missing from the class path and a field that is no longer static raise their errors into the
+// compiled handler.
+const char* callerSource = R"JAVA(
+public class Caller {
+  static int read() { return Counter.value; }
+  static int readMissing() { return Missing.value; }
+  static int readShifty() { return Shifty.v; }
+}
+class Counter { static int value; }
+class Missing { static int value; }
+class Shifty { static int v; }
+)JAVA";
+const char* shiftyLaterSource = "class Shifty { int v; }";
+
+std::string slurp(const std::string& path) {
+  std::string bytes;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+void spill(const std::string& path, const std::string& bytes) {
+  FILE* f = fopen(path.c_str(), "wb");
+  fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
+}
+
+// Shifty's field became an instance field after Caller was compiled.
+bool recompileShifty() {
+  std::string dir = cjvm::vm.options.classPath.at(0), later = dir + "/later";
+  spill(dir + "/Shifty.java", shiftyLaterSource);
+  std::string out = booted::shell("mkdir -p " + later + " && javac -source 8 -target 8 -Xlint:-options -nowarn -d " +
+                                  later + " " + dir + "/Shifty.java && cp " + later + "/Shifty.class " + dir);
+  if (!out.empty()) fprintf(stderr, "%s", out.c_str());
+  return out.empty();
+}
+
+class BootedPatch : public MachineTest {
+ protected:
+  Handle caller = nullptr;
+  ThreadEnv* env = nullptr;
+
+  void SetUp() override {
+    MachineTest::SetUp();
+    static bool booted = booted::bootWith({{"Caller.java", callerSource}}) && recompileShifty();
+    ASSERT_TRUE(booted);
+    booted::useVmServices();
+    JITPCMapInit();
+    env = cjvm::currentEnv();
+    cjvm::jitAttachThread();
+    caller = cjvm::findClass(env, "Caller", cjvm::vm.appLoader);
+    ASSERT_NE(caller, nullptr);
+  }
+  void TearDown() override {
+    hostMalloc = arenaMalloc;  // the fixture's workspace came from the arena
+    hostFree = arenaFree;
+    MachineTest::TearDown();
+  }
+
+  // Gives the static int method name the code: try { eax = the static field (patched) } and a
+  // catch-all handler that returns the exception, as a compiled method of the VM.
+  MethodBlock* compileRead(const char* name, const char* fieldClass, const char* field) {
+    MethodBlock* mb = booted::methodNamed(caller, name);
+    int index = booted::memberEntry(caller, ConstFieldref, fieldClass, field);
+    EXPECT_NE(index, 0);
+    cx.method = mb;
+    cx.classHandle = caller;
+    int32_t handler = newTag();
+    emit(OpPushl, reg(RegEbp));
+    emit(OpMovl, reg(RegEsp), reg(RegEbp));
+    emit(OpSubl, imm(12 + 4 * mb->maxStack), reg(RegEsp));
+    j86NewPatchBlock(&st, PatchGetFieldAddress, index);
+    X86Instr* load = emit(OpMovl, j86AbsoluteOpnd(&st, 0), reg(RegEax));
+    X86Instr* end = emit(OpLeave);
+    emit(OpRet);
+    X86Instr* handlerTag = tag(handler);
+    emit(OpMovl, based(RegEbp, -12 - 4 * mb->maxStack), reg(RegEax));
+    emit(OpLeave);
+    emit(OpRet);
+    j86Assemble(&cx);
+    CodeInfo* info = (CodeInfo*)mb->codeInfo;
+    ExceptionEntry* e = (ExceptionEntry*)hostMalloc(sizeof(ExceptionEntry));
+    memset(e, 0, sizeof *e);
+    e->start = load->offset;
+    e->end = end->offset;
+    e->handler = handlerTag->offset;
+    info->exceptionTable = e;
+    info->exceptionCount = 1;
+    EXPECT_TRUE(JITPCMapInsert(info->code, info->extent, mb));
+    mb->compiledCode = info->code;
+    mb->invoker = (void*)hostInvokeCompiled;
+    mb->access |= AccCompiled;
+    mb->compiledFlags = CompiledFrameSizesValid | CompiledDone;
+    return mb;
+  }
+  // Runs the method from the host: its int result, which the handler makes the exception.
+  uint32_t invoke(MethodBlock* mb) {
+    JavaFrame* frame = env->currentFrame;
+    uint32_t* top = frame->optop;
+    EXPECT_EQ(JITInvokeCompiledMethod(caller, mb, 0, env), 1);
+    EXPECT_FALSE(cjvm::exceptionPending(env));
+    frame->optop = top;
+    return top[0];
+  }
+  PatchBlock* block() {
+    CodeInfo* info = (CodeInfo*)cx.method->codeInfo;
+    return (PatchBlock*)(info->code + info->codeLength);
+  }
+  static std::string classNameOf(uint32_t object) {
+    Handle h = (Handle)(uintptr_t)object;
+    return JITClassOf(((MethodTable*)h->methods)->classHandle)->name;
+  }
+};
+
+TEST_F(BootedPatch, ResolutionLoadsTheClassAndTheLoadReadsTheStaticsStorage) {
+  MethodBlock* mb = compileRead("read", "Counter", "value");
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(invoke(mb), 0u);
+  FieldBlock* value = (FieldBlock*)(uintptr_t)block()->cp[block()->ndx];
+  EXPECT_EQ(value->classHandle, cjvm::findClass(env, "Counter", cjvm::vm.appLoader));
+  EXPECT_STREQ(value->name, "value");
+  value->offsetOrValue = 42;
+  EXPECT_EQ(invoke(mb), 42u);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Patch executed\n");
+  JITStatsFlag = 0;
+}
+
+TEST_F(BootedPatch, ClassMissingFromTheClassPathRaisesIntoTheHandlerUntilItIsThere) {
+  std::string path = cjvm::vm.options.classPath.at(0) + "/Missing.class";
+  std::string bytes = slurp(path);
+  ASSERT_FALSE(bytes.empty());
+  remove(path.c_str());
+  MethodBlock* mb = compileRead("readMissing", "Missing", "value");
+  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/NoClassDefFoundError");
+  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/NoClassDefFoundError") << "the next execution tries again";
+  EXPECT_EQ(block()->kind, PatchGetFieldAddress);
+  spill(path, bytes);
+  EXPECT_EQ(invoke(mb), 0u) << "Missing.value, once Missing can be loaded";
+  EXPECT_EQ(block()->kind, PatchDone);
+}
+
+TEST_F(BootedPatch, FieldThatIsNoLongerStaticRaisesIncompatibleClassChangeError) {
+  MethodBlock* mb = compileRead("readShifty", "Shifty", "v");
+  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/IncompatibleClassChangeError");
+  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/IncompatibleClassChangeError");
 }
 
 }  // namespace
