@@ -1,5 +1,6 @@
 // What every thread that may run compiled code needs: the x87 control word compiled code assumes
 // and an alternate stack on which the fault handler can run when the thread's stack is used up.
+#include <pthread.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -16,6 +17,19 @@ enum : uint16_t { X87DoublePrecision = 0x027f };
 
 enum { AltStackBytes = 64 * 1024 };
 
+// The alternate stacks made here are released when their thread ends.
+pthread_key_t altStackKey;
+pthread_once_t altStackKeyOnce = PTHREAD_ONCE_INIT;
+
+void releaseAltStack(void* memory) {
+  stack_t off = {};
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
+  free(memory);
+}
+
+void makeAltStackKey() { pthread_key_create(&altStackKey, releaseAltStack); }
+
 }  // namespace
 
 void jitAttachThread() {
@@ -24,10 +38,16 @@ void jitAttachThread() {
   stack_t current;
   if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;   // has one
   stack_t alt;
-  alt.ss_sp = malloc(AltStackBytes);   // lives as long as the thread; threads are few
+  alt.ss_sp = malloc(AltStackBytes);
   alt.ss_size = AltStackBytes;
   alt.ss_flags = 0;
-  if (alt.ss_sp && sigaltstack(&alt, nullptr) != 0) free(alt.ss_sp);
+  if (!alt.ss_sp) return;
+  if (sigaltstack(&alt, nullptr) != 0) {
+    free(alt.ss_sp);
+    return;
+  }
+  pthread_once(&altStackKeyOnce, makeAltStackKey);
+  pthread_setspecific(altStackKey, alt.ss_sp);
 }
 
 }  // namespace cjvm
