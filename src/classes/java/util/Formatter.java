@@ -26,7 +26,7 @@ public final class Formatter {
     }
 
     /** One parsed specifier. */
-    private static final class Spec {
+    private static final class Specifier {
         int argIndex = -1;
         boolean leftJustify;
         boolean alternate;
@@ -51,55 +51,55 @@ public final class Formatter {
                 i++;
                 continue;
             }
-            Spec spec = new Spec();
-            i = parse(format, i, spec);
-            if (spec.conversion == 'n') {
+            Specifier fs = new Specifier();
+            i = parse(format, i, fs);
+            if (fs.conversion == 'n') {
                 out.append('\n');
                 continue;
             }
-            if (spec.conversion == '%') {
-                pad(spec, "%");
+            if (fs.conversion == '%') {
+                pad(fs, "%");
                 continue;
             }
-            int index = spec.argIndex >= 0 ? spec.argIndex : ordinary++;
+            int index = fs.argIndex >= 0 ? fs.argIndex : ordinary++;
             if (args == null || index >= args.length) {
-                throw new MissingFormatArgumentException("Format specifier '" + spec.text + "'");
+                throw new MissingFormatArgumentException("Format specifier '" + fs.text + "'");
             }
-            convert(spec, args[index]);
+            convert(fs, args[index]);
         }
         return this;
     }
 
-    private static int parse(String format, int start, Spec spec) {
+    private static int parse(String format, int start, Specifier fs) {
         int i = start + 1;
         int n = digitsEnd(format, i);
         if (n > i && n < format.length() && format.charAt(n) == '$') {
-            spec.argIndex = Integer.parseInt(format.substring(i, n)) - 1;
+            fs.argIndex = Integer.parseInt(format.substring(i, n)) - 1;
             i = n + 1;
         }
         for (; i < format.length(); i++) {
             char f = format.charAt(i);
             if (f == '-') {
-                spec.leftJustify = true;
+                fs.leftJustify = true;
             } else if (f == '#') {
-                spec.alternate = true;
+                fs.alternate = true;
             } else if (f == '+') {
-                spec.plus = true;
+                fs.plus = true;
             } else if (f == ' ') {
-                spec.space = true;
+                fs.space = true;
             } else if (f == '0') {
-                spec.zeroPad = true;
+                fs.zeroPad = true;
             } else if (f == ',') {
-                spec.group = true;
+                fs.group = true;
             } else if (f == '(') {
-                spec.parentheses = true;
+                fs.parentheses = true;
             } else {
                 break;
             }
         }
         n = digitsEnd(format, i);
         if (n > i) {
-            spec.width = Integer.parseInt(format.substring(i, n));
+            fs.width = Integer.parseInt(format.substring(i, n));
             i = n;
         }
         if (i < format.length() && format.charAt(i) == '.') {
@@ -107,14 +107,14 @@ public final class Formatter {
             if (n == i + 1) {
                 throw new UnknownFormatConversionException("Conversion = '.'");
             }
-            spec.precision = Integer.parseInt(format.substring(i + 1, n));
+            fs.precision = Integer.parseInt(format.substring(i + 1, n));
             i = n;
         }
         if (i >= format.length()) {
             throw new UnknownFormatConversionException("Conversion = '%'");
         }
-        spec.conversion = format.charAt(i++);
-        spec.text = format.substring(start, i);
+        fs.conversion = format.charAt(i++);
+        fs.text = format.substring(start, i);
         return i;
     }
 
@@ -125,59 +125,59 @@ public final class Formatter {
         return i;
     }
 
-    private void convert(Spec spec, Object arg) {
-        char c = spec.conversion;
+    private void convert(Specifier fs, Object arg) {
+        char c = fs.conversion;
         if (arg == null && "dxXoeEfgG".indexOf(c) >= 0) {
-            pad(spec, "null");
+            pad(fs, "null");
             return;
         }
         switch (Character.toLowerCase(c)) {
             case 's':
                 String s = String.valueOf(arg);
-                if (spec.precision >= 0 && spec.precision < s.length()) {
-                    s = s.substring(0, spec.precision);
+                if (fs.precision >= 0 && fs.precision < s.length()) {
+                    s = s.substring(0, fs.precision);
                 }
-                pad(spec, c == 'S' ? s.toUpperCase() : s);
+                pad(fs, c == 'S' ? s.toUpperCase() : s);
                 break;
             case 'b':
                 String b = String.valueOf(arg instanceof Boolean ? arg : Boolean.valueOf(arg != null));
-                pad(spec, c == 'B' ? b.toUpperCase() : b);
+                pad(fs, c == 'B' ? b.toUpperCase() : b);
                 break;
             case 'h':
                 String h = arg == null ? "null" : Integer.toHexString(arg.hashCode());
-                pad(spec, c == 'H' ? h.toUpperCase() : h);
+                pad(fs, c == 'H' ? h.toUpperCase() : h);
                 break;
             case 'c':
-                pad(spec, character(spec, arg));
+                pad(fs, character(fs, arg));
                 break;
             case 'd':
-                pad(spec, signed(spec, integral(spec, arg)));
+                pad(fs, signed(fs, integral(fs, arg)));
                 break;
             case 'x':
             case 'o':
-                String digits = unsignedDigits(spec, arg);
-                if (spec.alternate) {
+                String digits = unsignedDigits(fs, arg);
+                if (fs.alternate) {
                     digits = (c == 'o' ? "0" : "0x") + digits;
                 }
-                pad(spec, zeroPadded(spec, "", c == 'X' ? digits.toUpperCase() : digits));
+                pad(fs, zeroPadded(fs, "", c == 'X' ? digits.toUpperCase() : digits));
                 break;
             case 'f':
             case 'e':
             case 'g':
-                String text = floating(spec, arg);
-                pad(spec, Character.isUpperCase(c) ? text.toUpperCase() : text);
+                String text = floating(fs, arg);
+                pad(fs, Character.isUpperCase(c) ? text.toUpperCase() : text);
                 break;
             default:
                 throw new UnknownFormatConversionException("Conversion = '" + c + "'");
         }
     }
 
-    private static IllegalFormatConversionException mismatch(Spec spec, Object arg) {
-        return new IllegalFormatConversionException(spec.conversion + " != "
+    private static IllegalFormatConversionException mismatch(Specifier fs, Object arg) {
+        return new IllegalFormatConversionException(fs.conversion + " != "
                 + arg.getClass().getName());
     }
 
-    private static String character(Spec spec, Object arg) {
+    private static String character(Specifier fs, Object arg) {
         if (arg == null) {
             return "null";
         }
@@ -187,51 +187,51 @@ public final class Formatter {
         if (arg instanceof Byte || arg instanceof Short || arg instanceof Integer) {
             return new String(Character.toChars(((Number) arg).intValue()));
         }
-        throw mismatch(spec, arg);
+        throw mismatch(fs, arg);
     }
 
-    private static long integral(Spec spec, Object arg) {
+    private static long integral(Specifier fs, Object arg) {
         if (arg instanceof Integer || arg instanceof Long || arg instanceof Short
                 || arg instanceof Byte) {
             return ((Number) arg).longValue();
         }
-        throw mismatch(spec, arg);
+        throw mismatch(fs, arg);
     }
 
-    private static String unsignedDigits(Spec spec, Object arg) {
-        long v = integral(spec, arg);
+    private static String unsignedDigits(Specifier fs, Object arg) {
+        long v = integral(fs, arg);
         int bits = arg instanceof Byte ? 8 : arg instanceof Short ? 16 : arg instanceof Integer ? 32 : 64;
         if (bits < 64) {
             v &= (1L << bits) - 1;
         }
-        return Character.toLowerCase(spec.conversion) == 'o' ? Long.toOctalString(v)
+        return Character.toLowerCase(fs.conversion) == 'o' ? Long.toOctalString(v)
                 : Long.toHexString(v);
     }
 
     /** Sign, grouping, zero padding and parentheses around the digits of a number. */
-    private static String signed(Spec spec, long v) {
+    private static String signed(Specifier fs, long v) {
         String digits = v < 0 ? Long.toString(v).substring(1) : Long.toString(v);
-        return decorate(spec, v < 0, spec.group ? grouped(digits) : digits);
+        return decorate(fs, v < 0, fs.group ? grouped(digits) : digits);
     }
 
-    private static String decorate(Spec spec, boolean negative, String magnitude) {
+    private static String decorate(Specifier fs, boolean negative, String magnitude) {
         String prefix;
         String suffix = "";
         if (negative) {
-            prefix = spec.parentheses ? "(" : "-";
-            suffix = spec.parentheses ? ")" : "";
+            prefix = fs.parentheses ? "(" : "-";
+            suffix = fs.parentheses ? ")" : "";
         } else {
-            prefix = spec.plus ? "+" : spec.space ? " " : "";
+            prefix = fs.plus ? "+" : fs.space ? " " : "";
         }
-        return zeroPadded(spec, prefix, magnitude + suffix);
+        return zeroPadded(fs, prefix, magnitude + suffix);
     }
 
-    private static String zeroPadded(Spec spec, String prefix, String body) {
-        if (!spec.zeroPad || spec.width <= prefix.length() + body.length()) {
+    private static String zeroPadded(Specifier fs, String prefix, String body) {
+        if (!fs.zeroPad || fs.width <= prefix.length() + body.length()) {
             return prefix + body;
         }
         StringBuilder sb = new StringBuilder(prefix);
-        for (int n = spec.width - prefix.length() - body.length(); n > 0; n--) {
+        for (int n = fs.width - prefix.length() - body.length(); n > 0; n--) {
             sb.append('0');
         }
         return sb.append(body).toString();
@@ -250,22 +250,22 @@ public final class Formatter {
         return sb.append(digits, end, digits.length()).toString();
     }
 
-    private String floating(Spec spec, Object arg) {
+    private String floating(Specifier fs, Object arg) {
         double v;
         if (arg instanceof Double || arg instanceof Float) {
             v = ((Number) arg).doubleValue();
         } else {
-            throw mismatch(spec, arg);
+            throw mismatch(fs, arg);
         }
         if (Double.isNaN(v) || Double.isInfinite(v)) {
-            String text = Double.isNaN(v) ? "NaN" : (v > 0 ? (spec.plus ? "+Infinity" : "Infinity")
-                    : (spec.parentheses ? "(Infinity)" : "-Infinity"));
+            String text = Double.isNaN(v) ? "NaN" : (v > 0 ? (fs.plus ? "+Infinity" : "Infinity")
+                    : (fs.parentheses ? "(Infinity)" : "-Infinity"));
             return text;
         }
         boolean negative = Double.doubleToRawLongBits(v) < 0;
         Decimal d = new Decimal(Math.abs(v));
-        int precision = spec.precision < 0 ? 6 : spec.precision;
-        char c = Character.toLowerCase(spec.conversion);
+        int precision = fs.precision < 0 ? 6 : fs.precision;
+        char c = Character.toLowerCase(fs.conversion);
         String magnitude;
         if (c == 'g') {
             int p = precision == 0 ? 1 : precision;
@@ -279,14 +279,14 @@ public final class Formatter {
             magnitude = d.scientific(precision);
         } else {
             magnitude = d.fixed(precision);
-            if (spec.alternate && precision == 0) {
+            if (fs.alternate && precision == 0) {
                 magnitude += ".";
             }
         }
-        if (spec.group && c != 'e') {
+        if (fs.group && c != 'e') {
             magnitude = grouped(magnitude);
         }
-        return decorate(spec, negative, magnitude);
+        return decorate(fs, negative, magnitude);
     }
 
     /** The digits of a non-negative double as Double.toString prints them. */
@@ -387,9 +387,9 @@ public final class Formatter {
         }
     }
 
-    private void pad(Spec spec, String s) {
-        int fill = spec.width - s.length();
-        if (!spec.leftJustify) {
+    private void pad(Specifier fs, String s) {
+        int fill = fs.width - s.length();
+        if (!fs.leftJustify) {
             for (; fill > 0; fill--) {
                 out.append(' ');
             }
