@@ -127,7 +127,8 @@ MethodBlock* specialTarget(HostClass* current, MethodBlock* resolved, bool* viaS
 
 }  // namespace
 
-int execute(HostThread* t, JavaFrame* f, uint32_t* result) {
+// The target pragma drops the build's stack realignment; callers may hold esp 4-byte aligned.
+__attribute__((force_align_arg_pointer)) int execute(HostThread* t, JavaFrame* f, uint32_t* result) {
   static void* const table[256] = {
       /*   0 */ &&op_nop, &&op_aconst_null, &&op_iconst, &&op_iconst, &&op_iconst, &&op_iconst, &&op_iconst,
       &&op_iconst, &&op_iconst, &&op_lconst, &&op_lconst, &&op_fconst, &&op_fconst, &&op_fconst, &&op_dconst,

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "host.h"
+#include "strictmath.h"
 #include "jitlink.h"
 
 namespace cjvm {
@@ -373,21 +374,23 @@ MATH1(cos, cosl(a))
 MATH1(tan, tanl(a))
 MATH1(asin, asinl(a))
 MATH1(acos, acosl(a))
-MATH1(atan, atanl(a))
 MATH1(exp, expl(a))
 MATH1(log, logl(a))
 MATH1(log10, log10l(a))
-MATH1(cbrt, cbrtl(a))
 MATH1(sinh, sinhl(a))
 MATH1(cosh, coshl(a))
 MATH1(tanh, tanhl(a))
 MATH1(expm1, expm1l(a))
 MATH1(log1p, log1pl(a))
-MATH2(atan2, atan2l(a, b))
 MATH2(pow, powl(a, b))
-MATH2(hypot, hypotl(a, b))
 #undef MATH1
 #undef MATH2
+
+// The functions written out as the reference library computes them.
+double StrictMath_atan(Handle, double x) { return strictAtan(x); }
+double StrictMath_atan2(Handle, double y, double x) { return strictAtan2(y, x); }
+double StrictMath_hypot(Handle, double x, double y) { return strictHypot(x, y); }
+double StrictMath_cbrt(Handle, double x) { return strictCbrt(x); }
 
 // Exact operations: computed in double, so that nothing is rounded twice.
 __attribute__((target("sse2,fpmath=sse"))) double StrictMath_sqrt(Handle, double x) { return std::sqrt(x); }
