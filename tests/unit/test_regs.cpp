@@ -1,6 +1,7 @@
 // Register allocation and operand materialisation on a hand-built code-generation stack: the choice
 // of a free register, the spills of regJam, the ordering of operands, the local-variable cache,
-// lazy reads before a slot is written; and the cache across a branch target in a compiled method.
+// lazy reads before a slot is written; the cache across a branch target in a compiled method; and
+// random programs that take every register, run against a model of the JVM.
 #include "pass2_fixture.h"
 
 namespace {
@@ -131,6 +132,17 @@ TEST_F(Regs, SpillRangeOfHomesEmitsNothing) {
             "movl %eax, -44(%ebp) (blk bdry (tag))\n");
 }
 
+TEST_F(Regs, SwappedHomeWordsAreLoaded) {
+  // Swapped as they are, each would read the other's home, which a later spill of the entry at
+  // that position overwrites.
+  push(homeSlot(&st, 0));
+  push(homeSlot(&st, 1));
+  j86Swap(&st);
+  EXPECT_EQ(body(), "movl -44(%ebp), %eax\nmovl -40(%ebp), %ecx\n");
+  EXPECT_EQ(st.cgs[0].base, RegEcx);
+  EXPECT_EQ(st.cgs[1].base, RegEax);
+}
+
 TEST_F(Regs, WordPairs) {
   Opnd pair[2] = {based(RegEbp, -8), based(RegEbp, -4)};
   EXPECT_TRUE(j86IsWordPair(pair));
@@ -176,6 +188,139 @@ TEST_F(Pass2Test, CachedLocalSurvivesAFallThroughButNotALabel) {
   ASSERT_NE(code, nullptr);
   EXPECT_EQ((int32_t)call(code, {5}), 5);
   EXPECT_EQ((int32_t)call(code, {0}), 0);
+}
+
+// ---- random straight-line programs with joins, run compiled against a model of the JVM
+
+// Builds random int bytecode together with what the Java virtual machine computes for it: the
+// stack grows deep enough for every register to be taken (ineg loads its operand), joins carry
+// values in their homes, and a selector at the end returns the local its argument names.
+struct RandomProgram {
+  enum { Inputs = 3, Scratch = 4, FirstScratch = 1 + Inputs, FirstResult = FirstScratch + Scratch, MaxDepth = 12 };
+  uint32_t seed;
+  Code code;
+  std::vector<int32_t> locals;
+  std::vector<int32_t> stack;
+  int maxDepth = 0;
+
+  explicit RandomProgram(uint32_t s, const int32_t* inputs) : seed(s), locals(FirstResult + MaxDepth, 0) {
+    for (int i = 0; i < Inputs; i++) locals[1 + i] = inputs[i];
+    // Scratch and result locals start at 0 in the model; the code stores the zeros too.
+    for (int v = FirstScratch; v < FirstResult + MaxDepth; v++) emit({BcIconst0, BcIstore, (uint8_t)v});
+    for (int n = 0; n < 60; n++) step();
+    for (int i = (int)stack.size() - 1; i >= 0; i--) {
+      emit({BcIstore, (uint8_t)(FirstResult + i)});
+      locals[FirstResult + i] = stack[i];
+    }
+    stack.clear();
+    for (int v = 1; v < (int)locals.size(); v++) {
+      emit({BcIload0, BcBipush, (uint8_t)v, BcIfIcmpne, 0, 6, BcIload, (uint8_t)v, BcIreturn});
+    }
+    emit({BcIconstM1, BcIreturn});
+  }
+  uint32_t next() {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  }
+  void emit(std::initializer_list<uint8_t> b) { code.insert(code.end(), b); }
+  void push(int32_t v) {
+    stack.push_back(v);
+    if ((int)stack.size() > maxDepth) maxDepth = (int)stack.size();
+  }
+  int32_t pop() {
+    int32_t v = stack.back();
+    stack.pop_back();
+    return v;
+  }
+  uint8_t anyLocal() { return (uint8_t)(1 + next() % (Inputs + Scratch)); }
+  void step() {
+    size_t depth = stack.size();
+    switch (next() % 10) {
+      case 0: {
+        int8_t c = (int8_t)next();
+        emit({BcBipush, (uint8_t)c});
+        if (depth < MaxDepth) push(c);
+        else emit({BcPop});
+        return;
+      }
+      case 1:
+      case 2: {
+        uint8_t v = anyLocal();
+        emit({BcIload, v});
+        if (depth < MaxDepth) push(locals[v]);
+        else emit({BcPop});
+        return;
+      }
+      case 3:
+        if (!depth) return;
+        emit({BcIneg});
+        stack.back() = (int32_t)(0u - (uint32_t)stack.back());
+        return;
+      case 4:
+        if (!depth) return;
+        {
+          uint8_t v = (uint8_t)(FirstScratch + next() % Scratch);
+          emit({BcIstore, v});
+          locals[v] = pop();
+        }
+        return;
+      case 5: {
+        uint8_t v = anyLocal();
+        int8_t c = (int8_t)next();
+        emit({BcIinc, v, (uint8_t)c});
+        locals[v] = (int32_t)((uint32_t)locals[v] + (uint32_t)c);
+        return;
+      }
+      case 6:
+        if (depth < 2) return;
+        emit({BcSwap});
+        std::swap(stack[depth - 1], stack[depth - 2]);
+        return;
+      case 7:
+        if (!depth) return;
+        if (next() % 2) {
+          emit({BcPop});
+          pop();
+        } else if (depth < MaxDepth) {
+          emit({BcI2l, BcL2i});  // a long made and dropped again
+          push(0);
+          pop();
+        }
+        return;
+      case 8: {
+        // a < b ? c1 : c2 style join with the rest of the stack carried through it
+        if (depth < 2) return;
+        static const uint8_t branches[6] = {BcIfIcmpeq, BcIfIcmpne, BcIfIcmplt, BcIfIcmpge, BcIfIcmpgt, BcIfIcmple};
+        uint8_t op = branches[next() % 6];
+        int8_t c1 = (int8_t)next(), c2 = (int8_t)next();
+        emit({op, 0, 8, BcBipush, (uint8_t)c1, BcGoto, 0, 5, BcBipush, (uint8_t)c2});
+        int32_t b = pop(), a = pop();
+        bool taken = op == BcIfIcmpeq ? a == b : op == BcIfIcmpne ? a != b : op == BcIfIcmplt ? a < b
+                   : op == BcIfIcmpge ? a >= b : op == BcIfIcmpgt ? a > b : a <= b;
+        push(taken ? c2 : c1);
+        return;
+      }
+      case 9:
+        if (!depth) return;
+        emit({BcIfeq, 0, 7, BcIconst0, BcGoto, 0, 4, BcIconst1});  // the boolean idiom
+        stack.back() = stack.back() == 0;
+        return;
+    }
+  }
+};
+
+TEST_F(Pass2Test, RandomProgramsComputeWhatTheModelComputes) {
+  const int32_t inputs[RandomProgram::Inputs] = {7, -123456, 0x7FFFFFF0};
+  for (uint32_t seed = 1; seed <= 500; seed++) {
+    RandomProgram p(seed, inputs);
+    staticMethod("(IIII)I", 4, (int)p.locals.size(), p.maxDepth + 2);
+    execArena.used = 0;  // the code of the previous program is dead
+    void* code = compile(p.code);
+    ASSERT_NE(code, nullptr) << "seed " << seed;
+    for (uint32_t v = 1; v < p.locals.size(); v++)
+      ASSERT_EQ((int32_t)call(code, {v, (uint32_t)inputs[0], (uint32_t)inputs[1], (uint32_t)inputs[2]}), p.locals[v])
+          << "seed " << seed << " local " << v;
+  }
 }
 
 }  // namespace

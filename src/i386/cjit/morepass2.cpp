@@ -159,9 +159,20 @@ void j86PopWords(CodeGenState* st, int words) {
   }
 }
 
+// Whether o reads one of the operand-stack homes.
+static bool readsAHome(CodeGenState* st, const Opnd* o) {
+  int32_t lowest = homeSlot(st, 0).value;
+  return o->kind == OpndBased && o->base == RegEbp && o->value >= lowest &&
+         o->value < lowest + 4 * st->context->method->maxStack;
+}
+
 void j86Swap(CodeGenState* st) {
   Opnd* a = cgsTop(st, 1);
   Opnd* b = cgsTop(st);
+  // A word that reads its own home would read the other one's after the exchange, where a spill
+  // of the entry now at that position would overwrite it: such words are loaded first.
+  if (readsAHome(st, a)) j86Evaluate(st, a);
+  if (readsAHome(st, b)) j86Evaluate(st, b);
   // Two x87 values change places on the x87 stack too, which keeps its order that of the cgs.
   if (a->kind == OpndStFloat && b->kind == OpndStFloat) {
     Opnd st1 = j86StOpnd(OpndStFloat, 1);
