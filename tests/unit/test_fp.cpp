@@ -1,7 +1,8 @@
 // The x87 model through compiled methods: float and double arithmetic rounded as Java rounds it,
 // the comparisons with and without a fused branch on every kind of operand pair (NaN included),
 // values kept on the x87 stack across stores, swaps, pops and returns, the spill of the ninth
-// value; and the listings of abs, sqrt and the spills on a hand-built stack.
+// value, random programs against a model of the JVM; and the listings of abs, sqrt and the spills
+// on a hand-built stack.
 #include <limits>
 
 #include "pass2_fixture.h"
@@ -197,6 +198,147 @@ TEST_F(FpTest, NinthValueSpillsTheDeepest) {
   EXPECT_EQ(callFloat(code, {bitsOf(1.5f)}), 27.0f);
   // The x87 stack is left empty: a second call sees all eight registers free again.
   EXPECT_EQ(callFloat(code, {bitsOf(2.0f)}), 36.0f);
+}
+
+// Random float programs: deep enough for the x87 stack to overflow into the homes, with stores,
+// swaps, pops and joins on comparisons fused with their branch or not, against a model of the
+// JVM; a selector at the end returns the float local its argument names.
+struct RandomFloatProgram {
+  enum { Inputs = 3, Scratch = 4, FirstScratch = 1 + Inputs, FirstResult = FirstScratch + Scratch, MaxDepth = 14 };
+  uint32_t seed;
+  Code code;
+  std::vector<float> locals;
+  std::vector<float> stack;
+  int maxDepth = 0;
+
+  RandomFloatProgram(uint32_t s, const float* inputs) : seed(s), locals(FirstResult + MaxDepth, 0.0f) {
+    for (int i = 0; i < Inputs; i++) locals[1 + i] = inputs[i];
+    for (int v = FirstScratch; v < FirstResult + MaxDepth; v++) emit({BcFconst0, BcFstore, (uint8_t)v});
+    // Every other program first holds ten results at once: more than the x87 stack has room for.
+    if (seed % 2 == 0) {
+      for (int i = 0; i < 10; i++) {
+        uint8_t v = (uint8_t)(1 + next() % Inputs), w = (uint8_t)(1 + next() % Inputs);
+        emit({BcFload, v, BcFload, w, BcFmul});
+        push(arith(BcFmul, locals[v], locals[w]));
+      }
+    }
+    for (int n = 0; n < 70; n++) step();
+    for (int i = (int)stack.size() - 1; i >= 0; i--) {
+      emit({BcFstore, (uint8_t)(FirstResult + i)});
+      locals[FirstResult + i] = stack[i];
+    }
+    for (int v = 1; v < (int)locals.size(); v++)
+      emit({BcIload0, BcBipush, (uint8_t)v, BcIfIcmpne, 0, 6, BcFload, (uint8_t)v, BcFreturn});
+    emit({BcFconst0, BcFreturn});
+  }
+  uint32_t next() {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  }
+  void emit(std::initializer_list<uint8_t> b) { code.insert(code.end(), b); }
+  void push(float v) {
+    stack.push_back(v);
+    if ((int)stack.size() > maxDepth) maxDepth = (int)stack.size();
+  }
+  float pop() {
+    float v = stack.back();
+    stack.pop_back();
+    return v;
+  }
+  static float arith(uint8_t op, float a, float b) {
+    volatile double x = a, y = b;
+    volatile float r = op == BcFadd ? (float)(x + y) : op == BcFsub ? (float)(x - y) : op == BcFmul ? (float)(x * y) : (float)(x / y);
+    return r;
+  }
+  // A comparison and a branch on its result (negated first when unfused): pushes 2 when the
+  // branch is taken, else 1.
+  void compareJoin(bool fused) {
+    static const uint8_t branches[6] = {BcIfeq, BcIfne, BcIflt, BcIfge, BcIfgt, BcIfle};
+    uint8_t cmp = next() % 2 ? BcFcmpg : BcFcmpl, branch = branches[next() % 6];
+    if (fused) emit({cmp, branch, 0, 7, BcFconst1, BcGoto, 0, 4, BcFconst2});
+    else emit({cmp, BcIneg, branch, 0, 7, BcFconst1, BcGoto, 0, 4, BcFconst2});
+    float b = pop(), a = pop();
+    int r = javaCompare(a, b, cmp == BcFcmpg ? 1 : -1);
+    if (!fused) r = -r;
+    bool taken = branch == BcIfeq ? r == 0 : branch == BcIfne ? r != 0 : branch == BcIflt ? r < 0
+               : branch == BcIfge ? r >= 0 : branch == BcIfgt ? r > 0 : r <= 0;
+    push(taken ? 2.0f : 1.0f);
+  }
+  void step() {
+    size_t depth = stack.size();
+    switch (next() % 12) {
+      case 0:
+        if (depth >= MaxDepth) return;
+        {
+          int k = next() % 3;
+          emit({(uint8_t)(BcFconst0 + k)});
+          push((float)k);
+        }
+        return;
+      case 1:
+      case 2:
+      case 3:
+        if (depth >= MaxDepth) return;
+        {
+          uint8_t v = (uint8_t)(1 + next() % (Inputs + Scratch));
+          emit({BcFload, v});
+          push(locals[v]);
+        }
+        return;
+      case 4:
+      case 5:
+      case 6: {
+        if (depth < 2) return;
+        static const uint8_t ops[4] = {BcFadd, BcFsub, BcFmul, BcFdiv};
+        uint8_t op = ops[next() % 4];
+        emit({op});
+        float b = pop(), a = pop();
+        push(arith(op, a, b));
+        return;
+      }
+      case 7:
+        if (!depth) return;
+        {
+          uint8_t v = (uint8_t)(FirstScratch + next() % Scratch);
+          emit({BcFstore, v});
+          locals[v] = pop();
+        }
+        return;
+      case 8:
+        if (depth < 2) return;
+        emit({BcSwap});
+        std::swap(stack[depth - 1], stack[depth - 2]);
+        return;
+      case 9:
+        if (!depth) return;
+        emit({BcPop});
+        pop();
+        return;
+      case 10:
+      case 11:
+        if (depth < 2) return;
+        compareJoin(next() % 2);
+        return;
+    }
+  }
+};
+
+TEST_F(FpTest, RandomFloatProgramsComputeWhatTheModelComputes) {
+  const float inputs[RandomFloatProgram::Inputs] = {1.75f, -3.1f, std::numeric_limits<float>::quiet_NaN()};
+  for (uint32_t seed = 1; seed <= 400; seed++) {
+    float in[3] = {inputs[0], inputs[1], seed % 3 ? 1e-3f : inputs[2]};
+    RandomFloatProgram p(seed, in);
+    staticMethod("(IFFF)F", 4, (int)p.locals.size(), p.maxDepth + 2);
+    execArena.used = 0;  // the code of the previous program is dead
+    void* code = compile(p.code);
+    ASSERT_NE(code, nullptr) << "seed " << seed;
+    for (uint32_t v = 1; v < p.locals.size(); v++) {
+      float got = callFloat(code, {v, bitsOf(in[0]), bitsOf(in[1]), bitsOf(in[2])});
+      float want = p.locals[v];
+      if (std::isnan(want)) ASSERT_TRUE(std::isnan(got)) << "seed " << seed << " local " << v;
+      else ASSERT_EQ(bitsOf(got), bitsOf(want)) << "seed " << seed << " local " << v << ": " << got << " " << want;
+    }
+  }
 }
 
 // ---- the intrinsics and spills on a hand-built stack
