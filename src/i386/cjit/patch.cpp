@@ -122,7 +122,7 @@ ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, Handle caller, 
 void rewrite(PatchBlock* pb, uint32_t value) {
   uint8_t* instruction = pb->jmpAdr;
   int end = pb->lp1;
-  JIT_ASSERT(end >= PatchJumpLength && end <= PatchedBytesMax);  // the jump fits before the field's end
+  JIT_ASSERT(end >= PatchJumpLength && end <= PatchedBytesMax);  // the field ends past the jump, in one instruction
   j86ExchangeCodeWord(instruction, PatchBusyPattern);
   uint8_t finished[PatchedBytesMax];
   memcpy(finished, instruction, end);
