@@ -89,6 +89,9 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     private static int digitValue(int cp) {
+        if (cp < 0x80) {
+            return cp >= '0' && cp <= '9' ? cp - '0' : -1;
+        }
         for (int zero : DIGIT_ZEROS) {
             if (cp >= zero && cp <= zero + 9) {
                 return cp - zero;
