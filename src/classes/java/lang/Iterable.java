@@ -5,4 +5,11 @@ import java.util.Iterator;
 /** A source of iterators: the target of the enhanced for statement. */
 public interface Iterable<T> {
     Iterator<T> iterator();
+
+    default void forEach(java.util.function.Consumer<? super T> action) {
+        java.util.Objects.requireNonNull(action);
+        for (T t : this) {
+            action.accept(t);
+        }
+    }
 }

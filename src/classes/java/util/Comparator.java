@@ -21,6 +21,53 @@ public interface Comparator<T> {
         };
     }
 
+    default <U extends Comparable<? super U>> Comparator<T> thenComparing(
+            java.util.function.Function<? super T, ? extends U> keyExtractor) {
+        return thenComparing(comparing(keyExtractor));
+    }
+
+    default Comparator<T> thenComparingInt(java.util.function.ToIntFunction<? super T> keyExtractor) {
+        return thenComparing(comparingInt(keyExtractor));
+    }
+
+    static <T, U extends Comparable<? super U>> Comparator<T> comparing(
+            final java.util.function.Function<? super T, ? extends U> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return keyExtractor.apply(a).compareTo(keyExtractor.apply(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingInt(final java.util.function.ToIntFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Integer.compare(keyExtractor.applyAsInt(a), keyExtractor.applyAsInt(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingLong(final java.util.function.ToLongFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Long.compare(keyExtractor.applyAsLong(a), keyExtractor.applyAsLong(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingDouble(
+            final java.util.function.ToDoubleFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Double.compare(keyExtractor.applyAsDouble(a), keyExtractor.applyAsDouble(b));
+            }
+        };
+    }
+
     @SuppressWarnings("unchecked")
     static <T extends Comparable<? super T>> Comparator<T> naturalOrder() {
         return (Comparator<T>) Collections.NATURAL_ORDER;

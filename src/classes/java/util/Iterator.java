@@ -6,6 +6,13 @@ public interface Iterator<E> {
 
     E next();
 
+    default void forEachRemaining(java.util.function.Consumer<? super E> action) {
+        Objects.requireNonNull(action);
+        while (hasNext()) {
+            action.accept(next());
+        }
+    }
+
     default void remove() {
         throw new UnsupportedOperationException("remove");
     }

@@ -22,6 +22,13 @@ public interface List<E> extends Collection<E> {
 
     List<E> subList(int fromIndex, int toIndex);
 
+    default void replaceAll(java.util.function.UnaryOperator<E> operator) {
+        Objects.requireNonNull(operator);
+        for (ListIterator<E> li = listIterator(); li.hasNext();) {
+            li.set(operator.apply(li.next()));
+        }
+    }
+
     @SuppressWarnings("unchecked")
     default void sort(Comparator<? super E> c) {
         Object[] a = toArray();

@@ -1,0 +1,6 @@
+package java.util.function;
+
+/** A function from a value to one of the same type. */
+@FunctionalInterface
+public interface UnaryOperator<T> extends Function<T, T> {
+}
