@@ -861,7 +861,9 @@ op_invokevirtual: {
     callLength = 3;
     goto invoke_checked;
   }
-  if (isInterface(classOf(m->classHandle))) {   // a default method found through a class
+  HostClass* owner = classOf(m->classHandle);
+  // An interface's own record found through a class (a class's copy of it is dispatched below).
+  if (isInterface(owner) && m >= owner->methods && m < owner->methods + owner->methodCount) {
     Handle recv = reinterpret_cast<Handle>(sp[-m->argWords]);
     NULL_CHECK(recv);
     callee = interfaceTarget(t, recv, m);

@@ -94,6 +94,19 @@ void resolveNameAndType(uint32_t* cp, int nat, const char* name, const char* sig
   if (nk && sk) markResolved(cp, nat, uint32_t(nk) << 16 | sk);
 }
 
+// The record a default or abstract interface method found through class c has in c's method
+// table: c's copy of it, which carries c's slot number (or the method that the slot selects).
+MethodBlock* classSlotFor(HostClass* c, MethodBlock* im) {
+  const uint32_t* itable = c->interfaceTable;
+  for (uint32_t i = 0; itable && i < itable[0]; i++) {
+    if (reinterpret_cast<Handle>(itable[1 + 2 * i]) != im->classHandle) continue;
+    const int32_t* index = reinterpret_cast<const int32_t*>(itable[2 + 2 * i]);
+    if (!index || index[im->tableIndex] < 0) return im;
+    return c->methodTable->slot[index[im->tableIndex]];
+  }
+  return im;
+}
+
 }  // namespace
 
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig) {
@@ -205,6 +218,11 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
                  javaClassName(owner).c_str(), name, sig, javaClassName(from).c_str());
     return nullptr;
   }
+  // A method reference through a class names a slot of that class, also when the method is an
+  // interface's: compiled code dispatches on the record's method-table index.
+  if (!viaInterface && isInterface(owner) && !isInterface(c) && !isArrayClass(c) &&
+      !(mb->access & (AccStatic | AccPrivate)))
+    mb = classSlotFor(c, mb);
   resolveNameAndType(cp, nat, name, sig);
   markResolved(cp, index, reinterpret_cast<uintptr_t>(mb));
   return mb;
