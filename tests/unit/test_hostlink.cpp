@@ -271,7 +271,11 @@ const char* const fixtureSources[][2] = {
      "}\n"
      "class Hidden {}\n"
      "interface Greets { default String greet() { return \"hi\"; } int size(); }\n"
-     "abstract class Greeter implements Greets {}\n"},
+     "abstract class Greeter implements Greets {}\n"
+     "class Hello extends Greeter {\n"
+     "  public int size() { return 3; }\n"
+     "  static String viaClass(Hello h) { return h.greet(); }\n"
+     "}\n"},
     {"fix/Gone.java", "package fix;\npublic class Gone {}\n"},
     {"other/Peer.java", "package other;\npublic class Peer {}\n"},
     {"fix/BytesLoader.java",
@@ -514,6 +518,25 @@ TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
   ASSERT_TRUE(constantTags(cp)[addNameAndType] & ConstResolved);
   EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] & 0xffff, 0), "(II)I");
   EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] >> 16, 0), "add");
+}
+
+// A method reference through a class to a default method it inherits resolves to the record in
+// the class's method table, whose index compiled code dispatches on.
+TEST_F(BootedVm, ServicesInheritedDefaultMethodsResolveToTheClassSlot) {
+  Handle hello = loadFixture("fix/Hello");
+  int ref = poolIndex(hello, ConstMethodref, "greet");
+  ASSERT_TRUE(hostResolveConstant(hello, ref, env(), 0x400)) << pendingClass();
+  MethodBlock* mb = reinterpret_cast<MethodBlock*>(classOf(hello)->constantPool[ref]);
+  EXPECT_STREQ(mb->name, "greet");
+  ASSERT_LT(mb->tableIndex, classOf(hello)->vtableLength);
+  EXPECT_EQ(classOf(hello)->methodTable->slot[mb->tableIndex], mb);
+  EXPECT_EQ(mb->code, method(loadFixture("fix/Greets"), "greet")->code);   // the default's bytecode
+
+  Handle object = hostNewObject(hello, 0);
+  uint32_t words[1] = {uint32_t(uintptr_t(object))}, result[2] = {};
+  ASSERT_TRUE(callJava(env(), method(hello, "<init>"), words, nullptr));
+  ASSERT_TRUE(callJava(env(), method(hello, "viaClass"), words, result)) << pendingClass();
+  EXPECT_EQ(stringToUtf8(reinterpret_cast<Handle>(result[0])), "hi");
 }
 
 TEST_F(BootedVm, ServicesClassAccess) {

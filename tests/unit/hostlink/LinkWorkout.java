@@ -51,7 +51,7 @@ public class LinkWorkout {
     public static void main(String[] args) throws Exception {
         Step step = new Step();
         Counter c = step;
-        System.out.println("twice " + c.twice() + " " + c.twice());
+        System.out.println("twice " + c.twice() + " " + step.twice());   // through the interface, then the class
         System.out.println("wide " + wide(123456789L, 1000003L) + " " + wide(-5L, Long.MAX_VALUE));
         System.out.println("mixed " + mixed(3, 2.5, 0.25f, 1L << 33));
         System.out.println("narrow " + Float.floatToRawIntBits(narrow(1.0f)));
