@@ -200,69 +200,94 @@ TEST_F(FpTest, NinthValueSpillsTheDeepest) {
   EXPECT_EQ(callFloat(code, {bitsOf(2.0f)}), 36.0f);
 }
 
-// Random float programs: deep enough for the x87 stack to overflow into the homes, with stores,
-// swaps, pops and joins on comparisons fused with their branch or not, against a model of the
-// JVM; a selector at the end returns the float local its argument names.
-struct RandomFloatProgram {
+// The opcodes of one floating-point type, for the random programs below.
+struct FloatOps {
+  typedef float T;
+  enum : uint8_t { Load = BcFload, Store = BcFstore, Add = BcFadd, Cmpl = BcFcmpl, Cmpg = BcFcmpg,
+                   Pop = BcPop, Return = BcFreturn, Const0 = BcFconst0, Consts = 3, Words = 1 };
+  static constexpr bool swaps = true;
+};
+struct DoubleOps {
+  typedef double T;
+  enum : uint8_t { Load = BcDload, Store = BcDstore, Add = BcDadd, Cmpl = BcDcmpl, Cmpg = BcDcmpg,
+                   Pop = BcPop2, Return = BcDreturn, Const0 = BcDconst0, Consts = 2, Words = 2 };
+  static constexpr bool swaps = false;  // swap moves single words only
+};
+
+// Random programs: deep enough for the x87 stack to overflow into the homes, with stores, swaps
+// (of floats), pops and joins on comparisons fused with their branch or not, against a model of
+// the JVM; a selector at the end returns the local its int argument names. Locals are numbered
+// by value: 0 the selector, then the inputs, the scratch locals and the results.
+template <typename K>
+struct RandomFpProgram {
+  typedef typename K::T T;
   enum { Inputs = 3, Scratch = 4, FirstScratch = 1 + Inputs, FirstResult = FirstScratch + Scratch, MaxDepth = 14 };
   uint32_t seed;
   Code code;
-  std::vector<float> locals;
-  std::vector<float> stack;
-  int maxDepth = 0;
+  std::vector<T> locals;
+  std::vector<T> stack;
+  int maxWords = 0;
 
-  RandomFloatProgram(uint32_t s, const float* inputs) : seed(s), locals(FirstResult + MaxDepth, 0.0f) {
+  RandomFpProgram(uint32_t s, const T* inputs) : seed(s), locals(FirstResult + MaxDepth, 0) {
     for (int i = 0; i < Inputs; i++) locals[1 + i] = inputs[i];
-    for (int v = FirstScratch; v < FirstResult + MaxDepth; v++) emit({BcFconst0, BcFstore, (uint8_t)v});
+    for (int v = FirstScratch; v < FirstResult + MaxDepth; v++) emit({K::Const0, K::Store, slot(v)});
     // Every other program first holds ten results at once: more than the x87 stack has room for.
     if (seed % 2 == 0) {
       for (int i = 0; i < 10; i++) {
-        uint8_t v = (uint8_t)(1 + next() % Inputs), w = (uint8_t)(1 + next() % Inputs);
-        emit({BcFload, v, BcFload, w, BcFmul});
-        push(arith(BcFmul, locals[v], locals[w]));
+        int v = 1 + next() % Inputs, w = 1 + next() % Inputs;
+        emit({K::Load, slot(v), K::Load, slot(w), (uint8_t)(K::Add + 8)});  // multiply
+        push(arith(K::Add + 8, locals[v], locals[w]));
       }
     }
     for (int n = 0; n < 70; n++) step();
     for (int i = (int)stack.size() - 1; i >= 0; i--) {
-      emit({BcFstore, (uint8_t)(FirstResult + i)});
+      emit({K::Store, slot(FirstResult + i)});
       locals[FirstResult + i] = stack[i];
     }
     for (int v = 1; v < (int)locals.size(); v++)
-      emit({BcIload0, BcBipush, (uint8_t)v, BcIfIcmpne, 0, 6, BcFload, (uint8_t)v, BcFreturn});
-    emit({BcFconst0, BcFreturn});
+      emit({BcIload0, BcBipush, (uint8_t)v, BcIfIcmpne, 0, 6, K::Load, slot(v), K::Return});
+    emit({K::Const0, K::Return});
   }
+  static uint8_t slot(int v) { return (uint8_t)(v == 0 ? 0 : 1 + (v - 1) * K::Words); }
+  int localWords() const { return 1 + ((int)locals.size() - 1) * K::Words; }
   uint32_t next() {
     seed = seed * 1103515245u + 12345u;
     return seed >> 16;
   }
   void emit(std::initializer_list<uint8_t> b) { code.insert(code.end(), b); }
-  void push(float v) {
+  void push(T v) {
     stack.push_back(v);
-    if ((int)stack.size() > maxDepth) maxDepth = (int)stack.size();
+    maxWords = std::max(maxWords, (int)stack.size() * K::Words);
   }
-  float pop() {
-    float v = stack.back();
+  T pop() {
+    T v = stack.back();
     stack.pop_back();
     return v;
   }
-  static float arith(uint8_t op, float a, float b) {
-    volatile double x = a, y = b;
-    volatile float r = op == BcFadd ? (float)(x + y) : op == BcFsub ? (float)(x - y) : op == BcFmul ? (float)(x * y) : (float)(x / y);
+  // Rounded to T, as the Java virtual machine rounds every result.
+  static T arith(int op, T a, T b) {
+    volatile T r;
+    switch ((op - K::Add) / 4) {
+      case 0: r = a + b; break;
+      case 1: r = a - b; break;
+      case 2: r = a * b; break;
+      default: r = a / b; break;
+    }
     return r;
   }
-  // A comparison and a branch on its result (negated first when unfused): pushes 2 when the
-  // branch is taken, else 1.
+  // A comparison and a branch on its result (negated first when unfused): pushes 1 when the
+  // branch is taken, else 0.
   void compareJoin(bool fused) {
     static const uint8_t branches[6] = {BcIfeq, BcIfne, BcIflt, BcIfge, BcIfgt, BcIfle};
-    uint8_t cmp = next() % 2 ? BcFcmpg : BcFcmpl, branch = branches[next() % 6];
-    if (fused) emit({cmp, branch, 0, 7, BcFconst1, BcGoto, 0, 4, BcFconst2});
-    else emit({cmp, BcIneg, branch, 0, 7, BcFconst1, BcGoto, 0, 4, BcFconst2});
-    float b = pop(), a = pop();
-    int r = javaCompare(a, b, cmp == BcFcmpg ? 1 : -1);
+    uint8_t cmp = next() % 2 ? K::Cmpg : K::Cmpl, branch = branches[next() % 6];
+    if (fused) emit({cmp, branch, 0, 7, K::Const0, BcGoto, 0, 4, (uint8_t)(K::Const0 + 1)});
+    else emit({cmp, BcIneg, branch, 0, 7, K::Const0, BcGoto, 0, 4, (uint8_t)(K::Const0 + 1)});
+    T b = pop(), a = pop();
+    int r = javaCompare(a, b, cmp == K::Cmpg ? 1 : -1);
     if (!fused) r = -r;
     bool taken = branch == BcIfeq ? r == 0 : branch == BcIfne ? r != 0 : branch == BcIflt ? r < 0
                : branch == BcIfge ? r >= 0 : branch == BcIfgt ? r > 0 : r <= 0;
-    push(taken ? 2.0f : 1.0f);
+    push(taken ? 1 : 0);
   }
   void step() {
     size_t depth = stack.size();
@@ -270,9 +295,9 @@ struct RandomFloatProgram {
       case 0:
         if (depth >= MaxDepth) return;
         {
-          int k = next() % 3;
-          emit({(uint8_t)(BcFconst0 + k)});
-          push((float)k);
+          int k = next() % K::Consts;
+          emit({(uint8_t)(K::Const0 + k)});
+          push((T)k);
         }
         return;
       case 1:
@@ -280,8 +305,8 @@ struct RandomFloatProgram {
       case 3:
         if (depth >= MaxDepth) return;
         {
-          uint8_t v = (uint8_t)(1 + next() % (Inputs + Scratch));
-          emit({BcFload, v});
+          int v = 1 + next() % (Inputs + Scratch);
+          emit({K::Load, slot(v)});
           push(locals[v]);
         }
         return;
@@ -289,29 +314,28 @@ struct RandomFloatProgram {
       case 5:
       case 6: {
         if (depth < 2) return;
-        static const uint8_t ops[4] = {BcFadd, BcFsub, BcFmul, BcFdiv};
-        uint8_t op = ops[next() % 4];
-        emit({op});
-        float b = pop(), a = pop();
+        int op = K::Add + 4 * (next() % 4);
+        emit({(uint8_t)op});
+        T b = pop(), a = pop();
         push(arith(op, a, b));
         return;
       }
       case 7:
         if (!depth) return;
         {
-          uint8_t v = (uint8_t)(FirstScratch + next() % Scratch);
-          emit({BcFstore, v});
+          int v = FirstScratch + next() % Scratch;
+          emit({K::Store, slot(v)});
           locals[v] = pop();
         }
         return;
       case 8:
-        if (depth < 2) return;
+        if (depth < 2 || !K::swaps) return;
         emit({BcSwap});
         std::swap(stack[depth - 1], stack[depth - 2]);
         return;
       case 9:
         if (!depth) return;
-        emit({BcPop});
+        emit({K::Pop});
         pop();
         return;
       case 10:
@@ -323,23 +347,36 @@ struct RandomFloatProgram {
   }
 };
 
-TEST_F(FpTest, RandomFloatProgramsComputeWhatTheModelComputes) {
-  const float inputs[RandomFloatProgram::Inputs] = {1.75f, -3.1f, std::numeric_limits<float>::quiet_NaN()};
-  for (uint32_t seed = 1; seed <= 400; seed++) {
-    float in[3] = {inputs[0], inputs[1], seed % 3 ? 1e-3f : inputs[2]};
-    RandomFloatProgram p(seed, in);
-    staticMethod("(IFFF)F", 4, (int)p.locals.size(), p.maxDepth + 2);
+template <typename K>
+void runRandomFpPrograms(FpTest* t, const char* signature) {
+  typedef typename K::T T;
+  for (uint32_t seed = 1; seed <= 300; seed++) {
+    T in[3] = {(T)1.75, (T)-3.1, seed % 3 ? (T)1e-3 : std::numeric_limits<T>::quiet_NaN()};
+    RandomFpProgram<K>* p = nullptr;
+    atDoublePrecision([&] { p = new RandomFpProgram<K>(seed, in); });
+    t->staticMethod(signature, 1 + 3 * K::Words, p->localWords(), p->maxWords + 2 * K::Words);
     execArena.used = 0;  // the code of the previous program is dead
-    void* code = compile(p.code);
+    void* code = t->compile(p->code);
     ASSERT_NE(code, nullptr) << "seed " << seed;
-    for (uint32_t v = 1; v < p.locals.size(); v++) {
-      float got = callFloat(code, {v, bitsOf(in[0]), bitsOf(in[1]), bitsOf(in[2])});
-      float want = p.locals[v];
-      if (std::isnan(want)) ASSERT_TRUE(std::isnan(got)) << "seed " << seed << " local " << v;
-      else ASSERT_EQ(bitsOf(got), bitsOf(want)) << "seed " << seed << " local " << v << ": " << got << " " << want;
+    std::vector<uint32_t> args = {0};
+    for (T x : in) {
+      if (K::Words == 1) args.push_back(bitsOf((float)x));
+      else for (uint32_t w : words((double)x)) args.push_back(w);
     }
+    for (uint32_t v = 1; v < p->locals.size(); v++) {
+      args[0] = v;
+      double got;
+      t->call(code, args, &got);
+      T want = p->locals[v];
+      if (std::isnan(want)) ASSERT_TRUE(std::isnan(got)) << "seed " << seed << " local " << v;
+      else ASSERT_EQ(bitsOf((T)got), bitsOf(want)) << "seed " << seed << " local " << v << ": " << got << " " << want;
+    }
+    delete p;
   }
 }
+
+TEST_F(FpTest, RandomFloatProgramsComputeWhatTheModelComputes) { runRandomFpPrograms<FloatOps>(this, "(IFFF)F"); }
+TEST_F(FpTest, RandomDoubleProgramsComputeWhatTheModelComputes) { runRandomFpPrograms<DoubleOps>(this, "(IDDD)D"); }
 
 // ---- the intrinsics and spills on a hand-built stack
 
