@@ -1,9 +1,10 @@
 # The two commands of the README: `make run` builds and runs the example program,
-# `make test` builds and runs every test. Both first install what is missing.
+# `make test` builds and runs every test. Both first install what is missing. `make bench` builds
+# and runs the benchmarks (bench/run), which are never part of the tests.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test
+.PHONY: setup build run test bench
 
 setup:
 	bash scripts/setup.sh
@@ -19,3 +20,6 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+bench: build
+	bench/run $(BUILD)
