@@ -102,6 +102,10 @@ public class Arithmetic {
                 + " " + Math.min(1.0f, Float.NaN) + " " + Math.round(0.49999999999999994) + " "
                 + Math.round(-2.5) + " " + Math.round(2.5f) + " " + Math.floorDiv(-7, 2) + " "
                 + Math.floorMod(-7, 2) + " " + Math.signum(-3.0) + " " + Math.ulp(1.0));
+        double[] angles = {1, 30, 45, 180, 1e-3, 123.456, -77.7, 0.1};
+        for (double angle : angles) {
+            System.out.println(Math.toRadians(angle) + " " + Math.toDegrees(angle));
+        }
         try {
             Math.addExact(Integer.MAX_VALUE, 1);
         } catch (ArithmeticException e) {

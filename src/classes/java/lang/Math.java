@@ -11,6 +11,8 @@ public final class Math {
     public static final double PI = 3.14159265358979323846;
 
     private static final double TWO_TO_THE_52 = 4503599627370496.0;
+    private static final double DEGREES_TO_RADIANS = 0.017453292519943295;
+    private static final double RADIANS_TO_DEGREES = 57.29577951308232;
     private static final long NEGATIVE_ZERO_BITS = Double.doubleToRawLongBits(-0.0d);
     private static final int NEGATIVE_ZERO_FLOAT_BITS = Float.floatToRawIntBits(-0.0f);
     private static Random randomSource;
@@ -99,11 +101,11 @@ public final class Math {
     }
 
     public static double toRadians(double angdeg) {
-        return angdeg / 180.0 * PI;
+        return angdeg * DEGREES_TO_RADIANS;
     }
 
     public static double toDegrees(double angrad) {
-        return angrad * 180.0 / PI;
+        return angrad * RADIANS_TO_DEGREES;
     }
 
     /** Rounds to the nearest integer, ties to even; NaN, infinities and large values unchanged. */

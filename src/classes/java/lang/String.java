@@ -216,6 +216,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public int indexOf(int ch, int fromIndex) {
+        if (!Character.isBmpCodePoint(ch)) {
+            return indexOf(new String(Character.toChars(ch)), fromIndex);
+        }
         for (int i = Math.max(fromIndex, 0); i < value.length; i++) {
             if (value[i] == ch) {
                 return i;
