@@ -654,10 +654,12 @@ public class Caller {
   static int read() { return Counter.value; }
   static int readMissing() { return Missing.value; }
   static int readShifty() { return Shifty.v; }
+  static int readAbsent() { return Absent.value; }
 }
 class Counter { static int value; }
 class Missing { static int value; }
 class Shifty { static int v; }
+class Absent { static int value; }
 )JAVA";
 const char* shiftyLaterSource = "class Shifty { int v; }";
 
@@ -710,8 +712,9 @@ class BootedPatch : public MachineTest {
   }
 
   // Gives the static int method name the code: try { eax = the static field (patched) } and a
-  // catch-all handler that returns the exception, as a compiled method of the VM.
-  MethodBlock* compileRead(const char* name, const char* fieldClass, const char* field) {
+  // catch-all handler that returns the exception, as a compiled method of the VM. With
+  // rangeEndsAtLoad the protected range covers the instructions before the load instead.
+  MethodBlock* compileRead(const char* name, const char* fieldClass, const char* field, bool rangeEndsAtLoad = false) {
     MethodBlock* mb = booted::methodNamed(caller, name);
     int index = booted::memberEntry(caller, ConstFieldref, fieldClass, field);
     EXPECT_NE(index, 0);
@@ -720,7 +723,7 @@ class BootedPatch : public MachineTest {
     int32_t handler = newTag();
     emit(OpPushl, reg(RegEbp));
     emit(OpMovl, reg(RegEsp), reg(RegEbp));
-    emit(OpSubl, imm(12 + 4 * mb->maxStack), reg(RegEsp));
+    X86Instr* before = emit(OpSubl, imm(12 + 4 * mb->maxStack), reg(RegEsp));
     j86NewPatchBlock(&st, PatchGetFieldAddress, index);
     X86Instr* load = emit(OpMovl, j86AbsoluteOpnd(&st, 0), reg(RegEax));
     X86Instr* end = emit(OpLeave);
@@ -733,8 +736,8 @@ class BootedPatch : public MachineTest {
     CodeInfo* info = (CodeInfo*)mb->codeInfo;
     ExceptionEntry* e = (ExceptionEntry*)hostMalloc(sizeof(ExceptionEntry));
     memset(e, 0, sizeof *e);
-    e->start = load->offset;
-    e->end = end->offset;
+    e->start = rangeEndsAtLoad ? before->offset : load->offset;
+    e->end = rangeEndsAtLoad ? load->offset : end->offset;
     e->handler = handlerTag->offset;
     info->exceptionTable = e;
     info->exceptionCount = 1;
@@ -746,11 +749,11 @@ class BootedPatch : public MachineTest {
     return mb;
   }
   // Runs the method from the host: its int result, which the handler makes the exception.
-  uint32_t invoke(MethodBlock* mb) {
+  uint32_t invoke(MethodBlock* mb, bool returns = true) {
     JavaFrame* frame = env->currentFrame;
     uint32_t* top = frame->optop;
-    EXPECT_EQ(JITInvokeCompiledMethod(caller, mb, 0, env), 1);
-    EXPECT_FALSE(cjvm::exceptionPending(env));
+    EXPECT_EQ(JITInvokeCompiledMethod(caller, mb, 0, env), returns ? 1 : 0);
+    EXPECT_EQ(cjvm::exceptionPending(env), !returns);
     frame->optop = top;
     return top[0];
   }
@@ -790,6 +793,15 @@ TEST_F(BootedPatch, ClassMissingFromTheClassPathRaisesIntoTheHandlerUntilItIsThe
   spill(path, bytes);
   EXPECT_EQ(invoke(mb), 0u) << "Missing.value, once Missing can be loaded";
   EXPECT_EQ(block()->kind, PatchDone);
+}
+
+// The error belongs to the patched instruction, not to the one before it.
+TEST_F(BootedPatch, RangeEndingAtThePatchedInstructionDoesNotCatchItsError) {
+  remove((cjvm::vm.options.classPath.at(0) + "/Absent.class").c_str());
+  MethodBlock* mb = compileRead("readAbsent", "Absent", "value", true);
+  invoke(mb, false);
+  EXPECT_EQ(classNameOf((uint32_t)(uintptr_t)env->exception), "java/lang/NoClassDefFoundError");
+  cjvm::clearException(env);
 }
 
 TEST_F(BootedPatch, FieldThatIsNoLongerStaticRaisesIncompatibleClassChangeError) {
