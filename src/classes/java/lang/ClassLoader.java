@@ -53,6 +53,11 @@ public abstract class ClassLoader {
         if (b == null) throw new NullPointerException();
         if (off < 0 || len < 0 || off > b.length - len) throw new IndexOutOfBoundsException();
         if (name == null) throw new NoClassDefFoundError("a class defined from bytes needs its name");
+        // Only the class library defines classes of the java packages.
+        if (name.startsWith("java.")) {
+            int dot = name.lastIndexOf('.');
+            throw new SecurityException("Prohibited package name: " + name.substring(0, dot));
+        }
         return defineClass0(name, b, off, len);
     }
 
