@@ -59,6 +59,11 @@ public class LoaderWorkout {
         System.arraycopy(tiny, 0, cut, 0, cut.length);
         System.out.println("truncated: " + attempt(new BytesLoader(), "Tiny", cut));
         try {
+            new BytesLoader().define("java.lang.Tiny", emptyClass("java/lang/Tiny"));
+        } catch (SecurityException e) {
+            System.out.println("refused: " + e.getMessage());
+        }
+        try {
             new BytesLoader().defineRange("Tiny", tiny, 4, tiny.length);
         } catch (IndexOutOfBoundsException e) {
             System.out.println("bounds refused");
