@@ -246,7 +246,8 @@ struct RandomProgram {
       case 1:
       case 2: {
         uint8_t v = anyLocal();
-        emit({BcIload, v});
+        if (next() % 4 == 0 && v < FirstResult - 1) emit({BcLload, v, BcL2i});  // the low word of a long
+        else emit({BcIload, v});
         if (depth < MaxDepth) push(locals[v]);
         else emit({BcPop});
         return;
@@ -282,9 +283,12 @@ struct RandomProgram {
           emit({BcPop});
           pop();
         } else if (depth < MaxDepth) {
-          emit({BcI2l, BcL2i});  // a long made and dropped again
-          push(0);
-          pop();
+          // A long made of the top word goes to two scratch locals, whose words iload reads later.
+          uint8_t v = (uint8_t)(FirstScratch + next() % (Scratch - 1));
+          emit({BcI2l, BcLstore, v});
+          int32_t low = pop();
+          locals[v] = low;
+          locals[v + 1] = low < 0 ? -1 : 0;
         }
         return;
       case 8: {
@@ -313,7 +317,7 @@ TEST_F(Pass2Test, RandomProgramsComputeWhatTheModelComputes) {
   const int32_t inputs[RandomProgram::Inputs] = {7, -123456, 0x7FFFFFF0};
   for (uint32_t seed = 1; seed <= 500; seed++) {
     RandomProgram p(seed, inputs);
-    staticMethod("(IIII)I", 4, (int)p.locals.size(), p.maxDepth + 2);
+    staticMethod("(IIII)I", 4, (int)p.locals.size(), p.maxDepth + 3);
     execArena.used = 0;  // the code of the previous program is dead
     void* code = compile(p.code);
     ASSERT_NE(code, nullptr) << "seed " << seed;
