@@ -369,28 +369,52 @@ struct ExtendedPrecision {
     long double a = x, b = y;                             \
     return double(expr);                                  \
   }
-MATH1(sin, sinl(a))
-MATH1(cos, cosl(a))
+MATH1(sinExtended, sinl(a))
+MATH1(cosExtended, cosl(a))
 MATH1(tan, tanl(a))
-MATH1(asin, asinl(a))
-MATH1(acos, acosl(a))
-MATH1(exp, expl(a))
-MATH1(log, logl(a))
+MATH1(expExtended, expl(a))
+MATH1(logExtended, logl(a))
 MATH1(log10, log10l(a))
-MATH1(sinh, sinhl(a))
-MATH1(cosh, coshl(a))
-MATH1(tanh, tanhl(a))
-MATH1(expm1, expm1l(a))
-MATH1(log1p, log1pl(a))
 MATH2(pow, powl(a, b))
 #undef MATH1
 #undef MATH2
+
+// java computes Math's sin, cos, exp and log nearly exactly, and StrictMath's the reference
+// library's way; the class library's Math calls StrictMath, so the calling frame decides.
+bool calledFromMath() {
+  static const char* const math = internName("java/lang/Math");
+  static const char* const strictMath = internName("java/lang/StrictMath");
+  for (JavaFrame* f = env()->currentFrame; f; f = f->prev) {
+    if (!f->currentMethod) continue;   // a host frame
+    const char* cls = classOf(f->currentMethod->classHandle)->name;
+    if (cls != strictMath) return cls == math;   // past the native's own frame
+  }
+  return false;
+}
+
+double StrictMath_exp(Handle cls, double x) { return calledFromMath() ? StrictMath_expExtended(cls, x) : strictExp(x); }
+double StrictMath_log(Handle cls, double x) { return calledFromMath() ? StrictMath_logExtended(cls, x) : strictLog(x); }
+double StrictMath_sin(Handle cls, double x) {
+  double r;
+  return !calledFromMath() && strictSin(x, &r) ? r : StrictMath_sinExtended(cls, x);
+}
+double StrictMath_cos(Handle cls, double x) {
+  double r;
+  return !calledFromMath() && strictCos(x, &r) ? r : StrictMath_cosExtended(cls, x);
+}
 
 // The functions written out as the reference library computes them.
 double StrictMath_atan(Handle, double x) { return strictAtan(x); }
 double StrictMath_atan2(Handle, double y, double x) { return strictAtan2(y, x); }
 double StrictMath_hypot(Handle, double x, double y) { return strictHypot(x, y); }
 double StrictMath_cbrt(Handle, double x) { return strictCbrt(x); }
+double StrictMath_log1p(Handle, double x) { return strictLog1p(x); }
+double StrictMath_expm1(Handle, double x) { return strictExpm1(x); }
+double StrictMath_tanh(Handle, double x) { return strictTanh(x); }
+double StrictMath_cosh(Handle, double x) { return strictCosh(x); }
+double StrictMath_sinh(Handle, double x) { return strictSinh(x); }
+double StrictMath_acos(Handle, double x) { return strictAcos(x); }
+double StrictMath_asin(Handle, double x) { return strictAsin(x); }
 
 // Exact operations: computed in double, so that nothing is rounded twice.
 __attribute__((target("sse2,fpmath=sse"))) double StrictMath_sqrt(Handle, double x) { return std::sqrt(x); }

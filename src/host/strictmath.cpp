@@ -42,6 +42,293 @@ uint32_t setLow(double* x, uint32_t l) {
 const double huge = 1.0e+300;
 const double tiny = 1.0e-300;
 
+const double ln2_hi = 6.93147180369123816490e-01, ln2_lo = 1.90821492927058770002e-10;
+const double invln2 = 1.44269504088896338700e+00, o_threshold = 7.09782712893383973096e+02;
+const double two54 = 1.80143985094819840000e+16;
+
+double fdExp(double x) {
+  const double u_threshold = -7.45133219101941108420e+02, twom1000 = 9.33263618503218878990e-302;
+  const double P1 = 1.66666666666666019037e-01, P2 = -2.77777777770155933842e-03,
+               P3 = 6.61375632143793436117e-05, P4 = -1.65339022054652515390e-06,
+               P5 = 4.13813679705723846039e-08;
+  uint32_t hx = uint32_t(high(x));
+  int xsb = (hx >> 31) & 1;
+  hx &= 0x7fffffff;
+  if (hx >= 0x40862E42) {   // |x| >= 709.78...
+    if (hx >= 0x7ff00000) {
+      if (((hx & 0xfffff) | low(x)) != 0) return x + x;   // NaN
+      return xsb == 0 ? x : 0.0;
+    }
+    if (x > o_threshold) return huge * huge;
+    if (x < u_threshold) return twom1000 * twom1000;
+  }
+  double hi = 0, lo = 0;
+  int k = 0;
+  if (hx > 0x3fd62e42) {     // |x| > ln2 / 2
+    if (hx < 0x3FF0A2B2) {   // and < 1.5 ln2
+      hi = x - (xsb ? -ln2_hi : ln2_hi);
+      lo = xsb ? -ln2_lo : ln2_lo;
+      k = 1 - xsb - xsb;
+    } else {
+      k = int(invln2 * x + (xsb ? -0.5 : 0.5));
+      double t = k;
+      hi = x - t * ln2_hi;
+      lo = t * ln2_lo;
+    }
+    x = hi - lo;
+  } else if (hx < 0x3e300000) {   // |x| < 2^-28
+    if (huge + x > 1.0) return 1.0 + x;
+  }
+  double t = x * x;
+  double c = x - t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))));
+  if (k == 0) return 1.0 - ((x * c) / (c - 2.0) - x);
+  double y = 1.0 - ((lo - (x * c) / (2.0 - c)) - hi);
+  if (k >= -1021) return withHigh(y, high(y) + (k << 20));
+  return withHigh(y, high(y) + ((k + 1000) << 20)) * twom1000;
+}
+
+double fdExpm1(double x) {
+  const double Q1 = -3.33333333333331316428e-02, Q2 = 1.58730158725481460165e-03,
+               Q3 = -7.93650757867487942473e-05, Q4 = 4.00821782732936239552e-06,
+               Q5 = -2.01099218183624371326e-07;
+  uint32_t hx = uint32_t(high(x));
+  uint32_t xsb = hx & 0x80000000u;
+  hx &= 0x7fffffff;
+  if (hx >= 0x4043687A) {     // |x| >= 56 ln2
+    if (hx >= 0x40862E42) {   // |x| >= 709.78...
+      if (hx >= 0x7ff00000) {
+        if (((hx & 0xfffff) | low(x)) != 0) return x + x;   // NaN
+        return xsb == 0 ? x : -1.0;
+      }
+      if (x > o_threshold) return huge * huge;
+    }
+    if (xsb != 0 && x + tiny < 0.0) return tiny - 1.0;   // x < -56 ln2: -1
+  }
+  double hi, lo, c = 0, t;
+  int k;
+  if (hx > 0x3fd62e42) {     // |x| > ln2 / 2
+    if (hx < 0x3FF0A2B2) {   // and < 1.5 ln2
+      if (xsb == 0) {
+        hi = x - ln2_hi;
+        lo = ln2_lo;
+        k = 1;
+      } else {
+        hi = x + ln2_hi;
+        lo = -ln2_lo;
+        k = -1;
+      }
+    } else {
+      k = int(invln2 * x + (xsb == 0 ? 0.5 : -0.5));
+      t = k;
+      hi = x - t * ln2_hi;
+      lo = t * ln2_lo;
+    }
+    x = hi - lo;
+    c = (hi - x) - lo;
+  } else if (hx < 0x3c900000) {   // |x| < 2^-54
+    t = huge + x;
+    return x - (t - (huge + x));
+  } else {
+    k = 0;
+  }
+  double hfx = 0.5 * x, hxs = x * hfx;
+  double r1 = 1.0 + hxs * (Q1 + hxs * (Q2 + hxs * (Q3 + hxs * (Q4 + hxs * Q5))));
+  t = 3.0 - r1 * hfx;
+  double e = hxs * ((r1 - t) / (6.0 - x * t));
+  if (k == 0) return x - (x * e - hxs);
+  e = (x * (e - c) - c);
+  e -= hxs;
+  if (k == -1) return 0.5 * (x - e) - 0.5;
+  if (k == 1) return x < -0.25 ? -2.0 * (e - (x + 0.5)) : 1.0 + 2.0 * (x - e);
+  double y;
+  if (k <= -2 || k > 56) {   // exp(x) - 1 is enough
+    y = 1.0 - (e - x);
+    y = withHigh(y, high(y) + (k << 20));
+    return y - 1.0;
+  }
+  if (k < 20) {
+    t = withHigh(1.0, 0x3ff00000 - (0x200000 >> k));   // 1 - 2^-k
+    y = t - (e - x);
+    y = withHigh(y, high(y) + (k << 20));
+  } else {
+    t = withHigh(1.0, (0x3ff - k) << 20);   // 2^-k
+    y = x - (e + t);
+    y += 1.0;
+    y = withHigh(y, high(y) + (k << 20));
+  }
+  return y;
+}
+
+
+// sin on [-pi/4, pi/4] of x + y (y the tail of a reduced argument when iy is 1).
+double kernelSin(double x, double y, int iy) {
+  const double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-03,
+               S3 = -1.98412698298579493134e-04, S4 = 2.75573137070700676789e-06,
+               S5 = -2.50507602534068634195e-08, S6 = 1.58969099521155010221e-10;
+  int32_t ix = high(x) & 0x7fffffff;
+  if (ix < 0x3e400000 && int(x) == 0) return x;   // |x| < 2^-27
+  double z = x * x, v = z * x;
+  double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+  if (iy == 0) return x + v * (S1 + z * r);
+  return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+}
+
+// cos on [-pi/4, pi/4] of x + y.
+double kernelCos(double x, double y) {
+  const double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03,
+               C3 = 2.48015872894767294178e-05, C4 = -2.75573143513906633035e-07,
+               C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
+  int32_t ix = high(x) & 0x7fffffff;
+  if (ix < 0x3e400000 && int(x) == 0) return 1.0;   // |x| < 2^-27
+  double z = x * x;
+  double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+  if (ix < 0x3FD33333) return 1.0 - (0.5 * z - (z * r - x * y));   // |x| < 0.3
+  double qx = ix > 0x3fe90000 ? 0.28125 : withHigh(0.0, ix - 0x00200000);   // x/4
+  double hz = 0.5 * z - qx, a = 1.0 - qx;
+  return a - (hz - (z * r - x * y));
+}
+
+// x reduced by the nearest multiple n of pi/2: x - n*pi/2 = y[0] + y[1], n returned. False when
+// |x| is too large for the three-part pi/2 used here.
+bool reducePio2(double x, double* y, int* n) {
+  static const int32_t npio2hw[32] = {
+      0x3FF921FB, 0x400921FB, 0x4012D97C, 0x401921FB, 0x401F6A7A, 0x4022D97C, 0x4025FDBB, 0x402921FB,
+      0x402C463A, 0x402F6A7A, 0x4031475C, 0x4032D97C, 0x40346B9C, 0x4035FDBB, 0x40378FDB, 0x403921FB,
+      0x403AB41B, 0x403C463A, 0x403DD85A, 0x403F6A7A, 0x40407E4C, 0x4041475C, 0x4042106C, 0x4042D97C,
+      0x4043A28C, 0x40446B9C, 0x404534AC, 0x4045FDBB, 0x4046C6CB, 0x40478FDB, 0x404858EB, 0x404921FB};
+  const double invpio2 = 6.36619772367581382433e-01, pio2_1 = 1.57079632673412561417e+00,
+               pio2_1t = 6.07710050650619224932e-11, pio2_2 = 6.07710050630396597660e-11,
+               pio2_2t = 2.02226624879595063154e-21, pio2_3 = 2.02226624871116645580e-21,
+               pio2_3t = 8.47842766036889956997e-32;
+  int32_t hx = high(x), ix = hx & 0x7fffffff;
+  if (ix <= 0x3fe921fb) {   // |x| <= pi/4
+    y[0] = x;
+    y[1] = 0;
+    *n = 0;
+    return true;
+  }
+  if (ix < 0x4002d97c) {   // |x| < 3pi/4: n is 1 or -1
+    double sign = hx > 0 ? 1.0 : -1.0;
+    double z = x - sign * pio2_1;
+    if (ix != 0x3ff921fb) {
+      y[0] = z - sign * pio2_1t;
+      y[1] = (z - y[0]) - sign * pio2_1t;
+    } else {   // near pi/2: 33 + 33 + 53 bits of pi
+      z -= sign * pio2_2;
+      y[0] = z - sign * pio2_2t;
+      y[1] = (z - y[0]) - sign * pio2_2t;
+    }
+    *n = hx > 0 ? 1 : -1;
+    return true;
+  }
+  if (ix > 0x413921fb) return false;   // beyond 2^19 * pi/2
+  double t = std::fabs(x);
+  int k = int(t * invpio2 + 0.5);
+  double fn = double(k);
+  double r = t - fn * pio2_1;
+  double w = fn * pio2_1t;
+  if (k < 32 && ix != npio2hw[k - 1]) {
+    y[0] = r - w;
+  } else {
+    int32_t j = ix >> 20;
+    y[0] = r - w;
+    int32_t i = j - ((high(y[0]) >> 20) & 0x7ff);
+    if (i > 16) {   // a second round, good to 118 bits
+      t = r;
+      w = fn * pio2_2;
+      r = t - w;
+      w = fn * pio2_2t - ((t - r) - w);
+      y[0] = r - w;
+      i = j - ((high(y[0]) >> 20) & 0x7ff);
+      if (i > 49) {   // a third, 151 bits
+        t = r;
+        w = fn * pio2_3;
+        r = t - w;
+        w = fn * pio2_3t - ((t - r) - w);
+        y[0] = r - w;
+      }
+    }
+  }
+  y[1] = (r - y[0]) - w;
+  if (hx < 0) {
+    y[0] = -y[0];
+    y[1] = -y[1];
+    k = -k;
+  }
+  *n = k;
+  return true;
+}
+
+double fdLog(double x) {
+  const double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01,
+               Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01,
+               Lg5 = 1.818357216161805012e-01, Lg6 = 1.531383769920937332e-01,
+               Lg7 = 1.479819860511658591e-01;
+  volatile double zero = 0.0;
+  int32_t hx = high(x);
+  uint32_t lx = low(x);
+  int k = 0;
+  if (hx < 0x00100000) {   // x < 2^-1022
+    if (((hx & 0x7fffffff) | int32_t(lx)) == 0) return -two54 / zero;   // log(+-0) = -inf
+    if (hx < 0) return (x - x) / zero;                                   // log(-#) = NaN
+    k -= 54;
+    x *= two54;   // a subnormal, scaled up
+    hx = high(x);
+  }
+  if (hx >= 0x7ff00000) return x + x;
+  k += (hx >> 20) - 1023;
+  hx &= 0x000fffff;
+  int32_t i = (hx + 0x95f64) & 0x100000;
+  x = withHigh(x, hx | (i ^ 0x3ff00000));   // x or x/2 in [sqrt(2)/2, sqrt(2)]
+  k += i >> 20;
+  double f = x - 1.0;
+  double dk;
+  if ((0x000fffff & (2 + hx)) < 3) {   // |f| < 2^-20
+    if (f == 0.0) {
+      if (k == 0) return 0.0;
+      dk = double(k);
+      return dk * ln2_hi + dk * ln2_lo;
+    }
+    double R = f * f * (0.5 - 0.33333333333333333 * f);
+    if (k == 0) return f - R;
+    dk = double(k);
+    return dk * ln2_hi - ((R - dk * ln2_lo) - f);
+  }
+  double s = f / (2.0 + f);
+  dk = double(k);
+  double z = s * s;
+  i = hx - 0x6147a;
+  double w = z * z;
+  int32_t j = 0x6b851 - hx;
+  double t1 = w * (Lg2 + w * (Lg4 + w * Lg6));
+  double t2 = z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
+  i |= j;
+  double R = t2 + t1;
+  if (i > 0) {
+    double hfsq = 0.5 * f * f;
+    if (k == 0) return f - (hfsq - s * (hfsq + R));
+    return dk * ln2_hi - ((hfsq - (s * (hfsq + R) + dk * ln2_lo)) - f);
+  }
+  if (k == 0) return f - s * (f - R);
+  return dk * ln2_hi - ((s * (f - R) - dk * ln2_lo) - f);
+}
+
+// The polynomial of asin and acos: R(t) = p(t) / q(t).
+double asinRatio(double t) {
+  const double pS0 = 1.66666666666666657415e-01, pS1 = -3.25565818622400915405e-01,
+               pS2 = 2.01212532134862925881e-01, pS3 = -4.00555345006794114027e-02,
+               pS4 = 7.91534994289814532176e-04, pS5 = 3.47933107596021167570e-05,
+               qS1 = -2.40339491173441421878e+00, qS2 = 2.02094576023350569471e+00,
+               qS3 = -6.88283971605453293030e-01, qS4 = 7.70381505559019352791e-02;
+  double p = t * (pS0 + t * (pS1 + t * (pS2 + t * (pS3 + t * (pS4 + t * pS5)))));
+  double q = 1.0 + t * (qS1 + t * (qS2 + t * (qS3 + t * qS4)));
+  return p / q;
+}
+
+const double pio2_hi = 1.57079632679489655800e+00, pio2_lo = 6.12323399573676603587e-17;
+const double pio4_hi = 7.85398163397448278999e-01, pi = 3.14159265358979311600e+00;
+
+
 }  // namespace
 
 __attribute__((force_align_arg_pointer)) double strictAtan(double x) {
@@ -230,6 +517,234 @@ __attribute__((force_align_arg_pointer)) double strictCbrt(double x) {
   r = (r - t) / (w + r);
   t = t + t * r;
   return withHigh(t, int32_t(uint32_t(high(t)) | sign));
+}
+
+__attribute__((force_align_arg_pointer)) double strictAsin(double x) {
+  int32_t hx = high(x), ix = hx & 0x7fffffff;
+  if (ix >= 0x3ff00000) {   // |x| >= 1
+    if (((ix - 0x3ff00000) | int32_t(low(x))) == 0) return x * pio2_hi + x * pio2_lo;
+    return (x - x) / (x - x);   // NaN
+  }
+  if (ix < 0x3fe00000) {   // |x| < 0.5
+    if (ix < 0x3e400000 && huge + x > 1.0) return x;   // |x| < 2^-27
+    return x + x * asinRatio(x * x);
+  }
+  double w = 1.0 - std::fabs(x), t = w * 0.5;
+  double r = asinRatio(t);
+  double s = std::sqrt(t);
+  if (ix >= 0x3FEF3333) {   // |x| > 0.975
+    t = pio2_hi - (2.0 * (s + s * r) - pio2_lo);
+  } else {
+    w = s;
+    setLow(&w, 0);
+    double c = (t - w * w) / (s + w);
+    double p = 2.0 * s * r - (pio2_lo - 2.0 * c);
+    double q = pio4_hi - 2.0 * w;
+    t = pio4_hi - (p - q);
+  }
+  return hx > 0 ? t : -t;
+}
+
+__attribute__((force_align_arg_pointer)) double strictAcos(double x) {
+  int32_t hx = high(x), ix = hx & 0x7fffffff;
+  if (ix >= 0x3ff00000) {   // |x| >= 1
+    if (((ix - 0x3ff00000) | int32_t(low(x))) == 0) return hx > 0 ? 0.0 : pi + 2.0 * pio2_lo;
+    return (x - x) / (x - x);   // NaN
+  }
+  if (ix < 0x3fe00000) {   // |x| < 0.5
+    if (ix <= 0x3c600000) return pio2_hi + pio2_lo;   // |x| < 2^-57
+    return pio2_hi - (x - (pio2_lo - x * asinRatio(x * x)));
+  }
+  if (hx < 0) {   // x < -0.5
+    double z = (1.0 + x) * 0.5;
+    double s = std::sqrt(z);
+    double w = asinRatio(z) * s - pio2_lo;
+    return pi - 2.0 * (s + w);
+  }
+  double z = (1.0 - x) * 0.5;   // x > 0.5
+  double s = std::sqrt(z);
+  double df = s;
+  setLow(&df, 0);
+  double c = (z - df * df) / (s + df);
+  double w = asinRatio(z) * s + c;
+  return 2.0 * (df + w);
+}
+
+__attribute__((force_align_arg_pointer)) double strictExpm1(double x) { return fdExpm1(x); }
+
+__attribute__((force_align_arg_pointer)) double strictSinh(double x) {
+  const double shuge = 1.0e307;
+  int32_t jx = high(x), ix = jx & 0x7fffffff;
+  if (ix >= 0x7ff00000) return x + x;
+  double h = jx < 0 ? -0.5 : 0.5;
+  if (ix < 0x40360000) {   // |x| < 22
+    if (ix < 0x3e300000 && shuge + x > 1.0) return x;   // |x| < 2^-28
+    double t = fdExpm1(std::fabs(x));
+    if (ix < 0x3ff00000) return h * (2.0 * t - t * t / (t + 1.0));
+    return h * (t + t / (t + 1.0));
+  }
+  if (ix < 0x40862E42) return h * fdExp(std::fabs(x));   // |x| in [22, log(maxdouble)]
+  uint32_t lx = low(x);
+  if (ix < 0x408633CE || (ix == 0x408633ce && lx <= 0x8fb9f87du)) {   // below the overflow threshold
+    double w = fdExp(0.5 * std::fabs(x));
+    double t = h * w;
+    return t * w;
+  }
+  return x * shuge;
+}
+
+__attribute__((force_align_arg_pointer)) double strictCosh(double x) {
+  int32_t ix = high(x) & 0x7fffffff;
+  if (ix >= 0x7ff00000) return x * x;
+  if (ix < 0x3fd62e43) {   // |x| in [0, ln2 / 2]
+    double t = fdExpm1(std::fabs(x));
+    double w = 1.0 + t;
+    if (ix < 0x3c800000) return w;   // cosh(tiny) = 1
+    return 1.0 + (t * t) / (w + w);
+  }
+  if (ix < 0x40360000) {   // |x| in [ln2 / 2, 22]
+    double t = fdExp(std::fabs(x));
+    return 0.5 * t + 0.5 / t;
+  }
+  if (ix < 0x40862E42) return 0.5 * fdExp(std::fabs(x));   // |x| in [22, log(maxdouble)]
+  uint32_t lx = low(x);
+  if (ix < 0x408633CE || (ix == 0x408633ce && lx <= 0x8fb9f87du)) {
+    double w = fdExp(0.5 * std::fabs(x));
+    double t = 0.5 * w;
+    return t * w;
+  }
+  return huge * huge;
+}
+
+__attribute__((force_align_arg_pointer)) double strictTanh(double x) {
+  int32_t jx = high(x), ix = jx & 0x7fffffff;
+  if (ix >= 0x7ff00000) return jx >= 0 ? 1.0 / x + 1.0 : 1.0 / x - 1.0;   // +-1, or NaN
+  double z;
+  if (ix < 0x40360000) {                        // |x| < 22
+    if (ix < 0x3c800000) return x * (1.0 + x);   // |x| < 2^-55
+    if (ix >= 0x3ff00000) {                      // |x| >= 1
+      double t = fdExpm1(2.0 * std::fabs(x));
+      z = 1.0 - 2.0 / (t + 2.0);
+    } else {
+      double t = fdExpm1(-2.0 * std::fabs(x));
+      z = -t / (t + 2.0);
+    }
+  } else {
+    z = 1.0 - tiny;
+  }
+  return jx >= 0 ? z : -z;
+}
+
+__attribute__((force_align_arg_pointer)) double strictLog1p(double x) {
+  const double Lp1 = 6.666666666666735130e-01, Lp2 = 3.999999999940941908e-01,
+               Lp3 = 2.857142874366239149e-01, Lp4 = 2.222219843214978396e-01,
+               Lp5 = 1.818357216161805012e-01, Lp6 = 1.531383769920937332e-01,
+               Lp7 = 1.479819860511658591e-01;
+  volatile double zero = 0.0;
+  int32_t hx = high(x), ax = hx & 0x7fffffff, hu = 0;
+  int k = 1;
+  double f = 0, c = 0;
+  if (hx < 0x3FDA827A) {     // x < 0.41422
+    if (ax >= 0x3ff00000) {  // x <= -1.0
+      if (x == -1.0) return -two54 / zero;   // -inf
+      return (x - x) / (x - x);              // NaN
+    }
+    if (ax < 0x3e200000) {   // |x| < 2^-29
+      if (two54 + x > zero && ax < 0x3c900000) return x;   // |x| < 2^-54
+      return x - x * x * 0.5;
+    }
+    if (hx > 0 || hx <= int32_t(0xbfd2bec3)) {   // -0.2929 < x < 0.41422
+      k = 0;
+      f = x;
+      hu = 1;
+    }
+  }
+  if (hx >= 0x7ff00000) return x + x;
+  if (k != 0) {
+    double u;
+    if (hx < 0x43400000) {
+      u = 1.0 + x;
+      hu = high(u);
+      k = (hu >> 20) - 1023;
+      c = k > 0 ? 1.0 - (u - x) : x - (u - 1.0);   // correction term
+      c /= u;
+    } else {
+      u = x;
+      hu = high(u);
+      k = (hu >> 20) - 1023;
+      c = 0;
+    }
+    hu &= 0x000fffff;
+    if (hu < 0x6a09e) {
+      u = withHigh(u, hu | 0x3ff00000);   // u normalised
+    } else {
+      k += 1;
+      u = withHigh(u, hu | 0x3fe00000);   // u / 2 normalised
+      hu = (0x00100000 - hu) >> 2;
+    }
+    f = u - 1.0;
+  }
+  double hfsq = 0.5 * f * f;
+  if (hu == 0) {   // |f| < 2^-20
+    if (f == zero) {
+      if (k == 0) return zero;
+      c += k * ln2_lo;
+      return k * ln2_hi + c;
+    }
+    double R = hfsq * (1.0 - 0.66666666666666666 * f);
+    if (k == 0) return f - R;
+    return k * ln2_hi - ((R - (k * ln2_lo + c)) - f);
+  }
+  double s = f / (2.0 + f);
+  double z = s * s;
+  double R = z * (Lp1 + z * (Lp2 + z * (Lp3 + z * (Lp4 + z * (Lp5 + z * (Lp6 + z * Lp7))))));
+  if (k == 0) return f - (hfsq - s * (hfsq + R));
+  return k * ln2_hi - ((hfsq - (s * (hfsq + R) + (k * ln2_lo + c))) - f);
+}
+
+__attribute__((force_align_arg_pointer)) double strictExp(double x) { return fdExp(x); }
+__attribute__((force_align_arg_pointer)) double strictLog(double x) { return fdLog(x); }
+
+__attribute__((force_align_arg_pointer)) bool strictSin(double x, double* result) {
+  int32_t ix = high(x) & 0x7fffffff;
+  double y[2];
+  int n;
+  if (ix <= 0x3fe921fb) {
+    *result = kernelSin(x, 0.0, 0);
+  } else if (ix >= 0x7ff00000) {
+    *result = x - x;
+  } else if (!reducePio2(x, y, &n)) {
+    return false;
+  } else {
+    switch (n & 3) {
+      case 0: *result = kernelSin(y[0], y[1], 1); break;
+      case 1: *result = kernelCos(y[0], y[1]); break;
+      case 2: *result = -kernelSin(y[0], y[1], 1); break;
+      default: *result = -kernelCos(y[0], y[1]); break;
+    }
+  }
+  return true;
+}
+
+__attribute__((force_align_arg_pointer)) bool strictCos(double x, double* result) {
+  int32_t ix = high(x) & 0x7fffffff;
+  double y[2];
+  int n;
+  if (ix <= 0x3fe921fb) {
+    *result = kernelCos(x, 0.0);
+  } else if (ix >= 0x7ff00000) {
+    *result = x - x;
+  } else if (!reducePio2(x, y, &n)) {
+    return false;
+  } else {
+    switch (n & 3) {
+      case 0: *result = kernelCos(y[0], y[1]); break;
+      case 1: *result = -kernelSin(y[0], y[1], 1); break;
+      case 2: *result = -kernelCos(y[0], y[1]); break;
+      default: *result = kernelSin(y[0], y[1], 1); break;
+    }
+  }
+  return true;
 }
 
 }  // namespace cjvm
