@@ -103,5 +103,24 @@ public class Synchronization {
             o.wait(1);
         }
         System.out.println(Thread.currentThread().getName() + " " + consumer.isAlive());
+        final ThreadLocal<Integer> local = new ThreadLocal<Integer>() {
+            protected Integer initialValue() {
+                return 7;
+            }
+        };
+        local.set(1);
+        final int[] seenByOther = new int[2];
+        Thread other = new Thread() {
+            public void run() {
+                seenByOther[0] = local.get();
+                local.set(2);
+                seenByOther[1] = local.get();
+            }
+        };
+        other.start();
+        other.join();
+        System.out.println("thread locals " + local.get() + " " + seenByOther[0] + " " + seenByOther[1]);
+        local.remove();
+        System.out.println("after remove " + local.get());
     }
 }
