@@ -1,6 +1,8 @@
 // The host's side of the link vector: the services it offers the compiler library, the hook
-// variables the library fills with its entry points, the code memory, the raw system locks, the
-// entry code of natives bound by the first linker, and loading libcjit.so.
+// variables the library fills with its entry points and the host's uses of them (class
+// preparation and release, stack walks), loading libcjit.so, the code memory, the raw system
+// locks, what threads need for compiled code, the entry code of natives bound by the first linker,
+// and class-loader objects (the name spaces the compiler compares by loader).
 #pragma once
 #include <cstdint>
 #include <string>
