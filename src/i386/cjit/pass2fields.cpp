@@ -1,0 +1,251 @@
+// Field access in pass 2: instance-field loads (getfield), static loads and stores (getstatic,
+// putstatic) and instance-field stores (putfield). A field resolved at compile time is addressed
+// directly; otherwise the operand that addresses it carries a patch block that supplies the offset
+// or address at the first execution. One-word loads stay lazy memory operands on the cgs.
+#include "JITopcodes.h"
+#include "JITresolve.h"
+#include "fp.h"
+#include "pass2memory.h"
+#include "regs.h"
+
+// What the lowering of one field instruction knows about its field.
+struct FieldRef {
+  uint32_t index;       // constant-pool index
+  char type;            // first character of the signature
+  int32_t where;        // offset or address; 0 when a patch block supplies it
+  bool patched;         // a patch block is pending for the operand built next
+};
+
+static bool isQuick(uint8_t op) {
+  return op == BcGetfieldQuickW || op == BcPutfieldQuickW || op == BcGetstaticQuick ||
+         op == BcPutstaticQuick;
+}
+
+// Resolves the field of the current instruction, or parks a patch block of kind for it. wantStatic
+// says which kind of field the instruction expects; put says whether it stores.
+static FieldRef resolveField(CodeGenState* st, bool wantStatic, bool put, uint8_t kind) {
+  CompileContext* cx = st->context;
+  uint8_t op = st->bytecode[st->curPc];
+  FieldRef f = {};
+  f.index = JITReadU16(st->bytecode + st->curPc + 1);
+  void* entry;
+  if (!JITResolvedEntry(&entry, cx, (int)f.index)) {
+    JIT_ASSERT(!isQuick(op));  // the interpreter writes quick forms only once it has resolved them
+    j86NewPatchBlock(st, kind, f.index);
+    f.type = JITRefSignature(cx, (int)f.index)[0];
+    f.patched = true;
+    return f;
+  }
+  FieldBlock* fb = (FieldBlock*)entry;
+  f.type = fb->signature[0];
+  bool isStatic = (fb->access & AccStatic) != 0;
+  // putfield of a static field is the interpreter's to refuse, without a word.
+  if (isStatic && !wantStatic) JITCompileFailed(cx, put ? nullptr : "Method didn't used to be static\n");
+  if (!isStatic && wantStatic) JITCompileFailed(cx, "Method used to be static\n");
+  // A final field of another class is the interpreter's to refuse.
+  if (put && (fb->access & AccFinal) && fb->classHandle != cx->method->classHandle)
+    JITCompileFailed(cx, nullptr);
+  if (!isStatic) f.where = (int32_t)fb->offsetOrValue;
+  else if (f.type == 'D' || f.type == 'J') f.where = (int32_t)fb->offsetOrValue;  // the storage
+  else f.where = (int32_t)(uintptr_t)&fb->offsetOrValue;
+  return f;
+}
+
+static bool isTwoWords(char type) { return type == 'D' || type == 'J'; }
+
+// The second word of a two-word field operand: 4 bytes further, or, for a patched operand, the
+// same operand with a new patch block that yields the field's offset or address + 4.
+static Opnd secondWord(CodeGenState* st, const Opnd* first, uint8_t kind2) {
+  Opnd o = *first;
+  if (!(first->kind & OpndPatched)) {
+    o.value += 4;
+    return o;
+  }
+  o.kind &= OpndKindMask;
+  o.patch = nullptr;
+  o.value = 0;
+  j86NewPatchBlock(st, kind2, first->patch->ndx);
+  j86TakePendingPatch(st, &o);
+  return o;
+}
+
+// ---- helpers shared with the other heap stores
+
+void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset) {
+  CodeGenState* st = cx->codeGen;
+  j86Evaluate(st, entry);
+  JIT_ASSERT(entry->kind == OpndReg);
+  RegMask handle = entry->base;
+  st->free |= handle;  // the body pointer may go into the handle's own register
+  Opnd body = {};
+  body.kind = OpndBased;
+  body.base = handle;
+  *entry = body;  // the handle's first word
+  j86Evaluate(st, entry);
+  Opnd field = {};
+  field.kind = OpndBased;
+  field.base = entry->base;
+  field.value = offset;
+  j86TakePendingPatch(st, &field);
+  *entry = field;
+}
+
+void j86EvaluateHeapRefs(CodeGenState* st, int32_t n) {
+  JIT_ASSERT(n <= st->cgsDepth);
+  for (int32_t j = 0; j < st->cgsDepth - n; j++) {
+    Opnd* e = &st->cgs[j];
+    uint8_t k = e->kind & OpndKindMask;
+    if (k == OpndAbsolute || (k == OpndBased && e->base != RegEbp)) j86Evaluate(st, e);
+  }
+}
+
+// Stores the popped value words (low word first) to dst and the word above it. kept is locked
+// while the low word is made storable. kind2 is the patch kind of a patched second word.
+static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, uint8_t kind2,
+                          const char* firstComment, const char* secondComment) {
+  CompileContext* cx = st->context;
+  uint32_t lockedBefore = st->locked;
+  st->locked |= j86Mentions(st, high);
+  RegMask t = j86MakeStorable(st, low);
+  j86Emit(cx, OpMovl, low, dst, firstComment);
+  st->locked = lockedBefore;
+  st->free |= t;
+  j86MakeStorable(st, high);
+  Opnd second = secondWord(st, dst, kind2);
+  j86Emit(cx, OpMovl, high, &second, secondComment);
+}
+
+// ---- getfield, getstatic, putstatic
+
+void j86GetField(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  JIT_ASSERT(st->cgsDepth >= 1);
+  FieldRef f = resolveField(st, false, false, PatchGetFieldOffset);
+  Opnd* e = cgsTop(st);
+  j86FieldOperand(cx, e, f.where);
+  if (f.type == 'D') {
+    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+    j86Emit(cx, OpFldl, e, nullptr, "dbl fld");
+    *e = j86StOpnd(OpndStDouble, 0);
+    cgsPush(st, *e);
+    st->fpHeight++;
+  } else if (f.type == 'J') {
+    uint32_t lockedBefore = st->locked;
+    st->locked |= j86Mentions(st, e);
+    Opnd high = j86RegOpnd(j86GetReg(st, RegAny, 0));
+    Opnd second = secondWord(st, e, PatchGetFieldOffset2);
+    j86Emit(cx, OpMovl, &second, &high, "2nd wd of long fld");
+    Opnd low = j86RegOpnd(e->base);
+    j86Emit(cx, OpMovl, e, &low, "1st wd of long fld");
+    *e = low;
+    st->locked = lockedBefore;
+    cgsPush(st, high);
+  }
+}
+
+// The absolute operand of the current static field.
+static Opnd staticOperand(CodeGenState* st, const FieldRef& f) {
+  return j86AbsoluteOpnd(st, f.where);
+}
+
+void j86GetStatic(CodeGenState* st) {
+  FieldRef f = resolveField(st, true, false, PatchGetFieldAddress);
+  Opnd first = staticOperand(st, f);
+  cgsPush(st, first);
+  if (isTwoWords(f.type)) cgsPush(st, secondWord(st, &first, PatchGetFieldAddress2));
+}
+
+void j86PutStatic(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  FieldRef f = resolveField(st, true, true, PatchPutFieldAddress);
+  Opnd d = staticOperand(st, f);
+  j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1);
+  switch (f.type) {
+    case 'D':
+    case 'J': {
+      Opnd h = cgsPop(st), l = cgsPop(st);
+      JIT_ASSERT((l.kind == OpndStDouble) == (h.kind == OpndStDouble));  // both halves or neither
+      if (l.kind == OpndStDouble) {
+        j86Emit(cx, OpFstpl, &d, nullptr, "store stat dbl fld");
+        st->fpHeight--;
+      } else if (f.type == 'D') {
+        storeTwoWords(st, &l, &h, &d, PatchPutFieldAddress2, "store 1st half of stat dbl fld",
+                      "store 2nd half os stat dbl fld");
+      } else {
+        storeTwoWords(st, &l, &h, &d, PatchPutFieldAddress2, "store 1st half of long fld",
+                      "store 2nd half of long fld");
+      }
+      return;
+    }
+    case 'F': {
+      Opnd e = cgsPop(st);
+      if (e.kind == OpndStFloat) {
+        j86Emit(cx, OpFstps, &d, nullptr, "store stat flt fld");
+        st->fpHeight--;
+      } else {
+        j86MakeStorable(st, &e);
+        j86Emit(cx, OpMovl, &e, &d, "store stat flt fld");
+      }
+      return;
+    }
+    case 'B': case 'C': case 'I': case 'L': case 'S': case 'Z': case '[': {
+      Opnd e = cgsPop(st);
+      j86MakeStorable(st, &e);
+      j86Emit(cx, OpMovl, &e, &d, "store static word field");
+      return;
+    }
+    default: JITCompileError(cx, "Putstatic type %c not implemented yet", f.type);
+  }
+}
+
+// ---- putfield
+
+void j86PutField(CodeGenState* st, uint8_t opcode) {
+  CompileContext* cx = st->context;
+  (void)opcode;  // the quick form differs only in being resolved, which resolveField asserts
+  FieldRef f = resolveField(st, false, true, PatchPutFieldOffset);
+  int32_t n = isTwoWords(f.type) ? 3 : 2;
+  JIT_ASSERT(st->cgsDepth >= n);
+  Opnd* object = cgsTop(st, n - 1);
+  j86FieldOperand(cx, object, f.where);
+  st->free = j86Available(st);
+  JIT_ASSERT((object->kind & OpndKindMask) == OpndBased);
+  st->locked |= object->base;
+  j86EvaluateHeapRefs(st, n);
+  Opnd field = *object;
+  Opnd* value = cgsTop(st, n - 2);
+  switch (f.type) {
+    case 'B': case 'C': case 'I': case 'L': case 'S': case 'Z': case '[':
+    case 'F':
+      if (value->kind == OpndStFloat) {
+        j86Emit(cx, OpFstps, &field, nullptr, "store flt fld");
+        st->fpHeight--;
+      } else {
+        j86MakeStorable(st, value);
+        j86Emit(cx, OpMovl, value, &field, "store word field");
+      }
+      break;
+    case 'D':
+    case 'J': {
+      Opnd* high = cgsTop(st);
+      JIT_ASSERT((value->kind == OpndStDouble) == (high->kind == OpndStDouble));
+      if (value->kind == OpndStDouble) {
+        j86Emit(cx, OpFstpl, &field, nullptr, "store dbl fld");
+        st->fpHeight--;
+      } else {
+        Opnd l = *value, h = *high;
+        st->cgsDepth -= 2;  // the words leave the cgs; storeTwoWords keeps their registers apart
+        if (f.type == 'D')
+          storeTwoWords(st, &l, &h, &field, PatchPutFieldOffset2, "store 1st half of dbl fld",
+                        "store 2nd half of dbl fld");
+        else
+          storeTwoWords(st, &l, &h, &field, PatchPutFieldOffset2, "store 1st wd of long field",
+                        "store 2nd wd of long field");
+        st->cgsDepth += 2;
+      }
+      break;
+    }
+    default: JITFatal("Unexpected type in j86PutField()");
+  }
+  st->cgsDepth -= n;
+}
