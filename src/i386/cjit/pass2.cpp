@@ -7,6 +7,7 @@
 #include "JITopcodes.h"
 #include "dumps.h"
 #include "fp.h"
+#include "pass2memory.h"
 #include "regs.h"
 
 // ---- the dispatch table: one row per opcode 0 ... 229, a lowering and two arguments
@@ -61,6 +62,12 @@ static void invokeIgnored(CodeGenState* st, int32_t, int32_t) {
   j86DummyLoad(st, st->bytecode[st->curPc + 1]);
 }
 static void nonNull(CodeGenState* st, int32_t, int32_t) { j86DummyLoad(st, 1); }
+
+// Fields.
+static void getField(CodeGenState* st, int32_t, int32_t) { j86GetField(st); }
+static void getStatic(CodeGenState* st, int32_t, int32_t) { j86GetStatic(st); }
+static void putStatic(CodeGenState* st, int32_t, int32_t) { j86PutStatic(st); }
+static void putField(CodeGenState* st, int32_t, int32_t) { j86PutField(st, st->bytecode[st->curPc]); }
 
 // Branches: a is the jump op.
 static void ifZero(CodeGenState* st, int32_t op, int32_t) { j86IfZeroJump(st, (uint8_t)op); }
@@ -155,6 +162,10 @@ struct DispatchTable {
     rows[BcWide] = {wide, 0, 0};
     rows[BcInvokeignoredQuick] = {invokeIgnored, 0, 0};
     rows[BcNonnullQuick] = {nonNull, 0, 0};
+    rows[BcGetstatic] = rows[BcGetstaticQuick] = {getStatic, 0, 0};
+    rows[BcPutstatic] = rows[BcPutstaticQuick] = {putStatic, 0, 0};
+    rows[BcGetfield] = rows[BcGetfieldQuickW] = {getField, 0, 0};
+    rows[BcPutfield] = rows[BcPutfieldQuickW] = {putField, 0, 0};
   }
 };
 
