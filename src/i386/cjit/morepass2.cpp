@@ -16,25 +16,16 @@ uint32_t j86LocalIndexOperand(CodeGenState* st) {
 
 // ---- constants
 
-static bool isValueConstant(int tag) {
-  return tag == ConstInteger || tag == ConstFloat || tag == ConstLong || tag == ConstDouble;
-}
-
 uint32_t j86ResolveInfallibly(CompileContext* cx, int index) {
-  uint32_t* cp = JITClassOf(cx->classHandle)->constantPool;
-  // A number constant is its own value; the host never marks it resolved.
-  if (!isValueConstant(JITConstantTag(cp, index)) && !resolveCarefully(cx, index))
-    JITFatal("resolveCarefully() failed when called from j86ResolveInfallibly()");
-  return cp[index];
+  if (!resolveCarefully(cx, index)) JITFatal("resolveCarefully() failed when called from j86ResolveInfallibly()");
+  return JITClassOf(cx->classHandle)->constantPool[index];
 }
 
 void j86PushConstant(CodeGenState* st, uint32_t index) {
   CompileContext* cx = st->context;
-  uint32_t* cp = JITClassOf(cx->classHandle)->constantPool;
   // A class literal whose class is not loaded yet, or a string the host cannot make now, is left
   // to the interpreter, which resolves it when it runs.
-  if (!isValueConstant(JITConstantTag(cp, (int)index)) && !resolveCarefully(cx, (int)index))
-    JITCompileFailed(cx, "Constant cannot be resolved at compile time\n");
+  if (!resolveCarefully(cx, (int)index)) JITCompileFailed(cx, "Constant cannot be resolved at compile time\n");
   cgsPush(st, j86ConstOpnd(st, (int32_t)j86ResolveInfallibly(cx, (int)index)));
 }
 
@@ -47,7 +38,8 @@ void j86PushLdc2(CodeGenState* st) {
   uint32_t index = JITReadU16(st->bytecode + st->curPc + 1);
   uint32_t* cp = JITClassOf(st->context->classHandle)->constantPool;
   // A long or double keeps its low word at the index and its high word after it.
-  JIT_ASSERT(isValueConstant(JITConstantTag(cp, (int)index)));
+  int tag = JITConstantTag(cp, (int)index);
+  JIT_ASSERT(tag == ConstLong || tag == ConstDouble);
   j86PushWords(st, (int32_t)cp[index], (int32_t)cp[index + 1]);
 }
 
