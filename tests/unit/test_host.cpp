@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "host.h"
 
@@ -159,6 +161,46 @@ TEST(Host, MonitorsAreRecursiveAndOwned) {
   EXPECT_FALSE(monitorHeldBy(env, key));
   EXPECT_FALSE(monitorExit(env, key));
   EXPECT_EQ(monitorWait(env, key, 1), -1);   // waiting needs the monitor
+}
+
+TEST(Host, IdleMonitorRecordsAreReusedButHeldOnesKept) {
+  ThreadEnv* env = boot();
+  const uint32_t held = 0x51000008;
+  monitorEnter(env, held);
+  monitorEnter(env, held);
+  // Far more keys than the table keeps records for before it reuses idle ones.
+  for (uint32_t key = 0x60000000; key < 0x60000000 + 8 * 20000; key += 8) {
+    monitorEnter(env, key);
+    ASSERT_TRUE(monitorHeldBy(env, key));
+    ASSERT_TRUE(monitorExit(env, key));
+    ASSERT_FALSE(monitorHeldBy(env, key));
+  }
+  EXPECT_TRUE(monitorHeldBy(env, held));
+  EXPECT_TRUE(monitorExit(env, held));
+  EXPECT_TRUE(monitorExit(env, held));
+  EXPECT_FALSE(monitorExit(env, held));
+}
+
+TEST(Host, ContendedMonitorExcludesWhileRecordsChurn) {
+  boot();
+  const uint32_t shared = 0x52000008;
+  long counter = 0;
+  std::vector<std::thread> threads;
+  for (uint32_t n = 0; n < 4; n++) {
+    threads.emplace_back([n, &counter] {
+      ThreadEnv* env = newThreadEnv(1u << 20);
+      for (uint32_t i = 0; i < 20000; i++) {
+        monitorEnter(env, shared);
+        counter++;
+        monitorExit(env, shared);
+        uint32_t other = 0x70000000 + 8 * (n * 20000 + i);   // a fresh key each time
+        monitorEnter(env, other);
+        monitorExit(env, other);
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(counter, 4 * 20000);
 }
 
 TEST(Host, FullHeapRaisesOutOfMemoryError) {
