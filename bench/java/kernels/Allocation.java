@@ -1,7 +1,7 @@
 // Integer kernel: allocation of many small objects and arrays: binary trees built, walked and
 // dropped, and short linked lists of boxed values. Checksum: the sums of the walks.
 public class Allocation {
-    static final int TREES = 150;
+    static final int TREES = 170;
     static final int DEPTH = 14;
 
     static final class Node {

@@ -2,7 +2,7 @@
 // exception object thrown again and again, and the exceptions the virtual machine raises itself
 // (division by zero, an index out of bounds, a null receiver). Checksum: what the handlers saw.
 public class Exceptions {
-    static final int ROUNDS = 400000;
+    static final int ROUNDS = 500000;
 
     static final class Signal extends RuntimeException {
         final int code;
