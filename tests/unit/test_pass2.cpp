@@ -325,6 +325,31 @@ TEST_F(Pass2Test, TagsOfBranchTargets) {
   EXPECT_EQ(j86TagForOffset(&st, 4), 4);
 }
 
+TEST_F(Pass2Test, NullChecksOfQuickFormsAndTheStatistics) {
+  // invokeignored_quick with 2 argument words checks the receiver under the top word;
+  // nonnull_quick checks the top word.
+  staticMethod("(Ljava/lang/Object;I)V", 2, 2, 2);
+  ASSERT_EQ(generate({BcAload0, BcIload1, BcInvokeignoredQuick, 2, 0, BcAload0, BcNonnullQuick, BcReturn}), "");
+  EXPECT_NE(text().find("movl 12(%ebp), %eax\nmovl (%eax), %eax (dummy load)\n"
+                        "movl 12(%ebp), %eax\nmovl (%eax), %eax (dummy load)\n"),
+            std::string::npos)
+      << text();
+  // With "stats", a method with spills says how many; one without says nothing.
+  JITStatsFlag = 1;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(generate({BcReturn}), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  staticMethod("(I)I", 1, 1, 7);
+  Code body;
+  for (int i = 0; i < 6; i++) body.insert(body.end(), {BcIload0, BcIneg});  // six registers
+  for (int i = 0; i < 5; i++) body.push_back(BcPop);
+  body.push_back(BcIreturn);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(generate(body), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "1 spills\n");
+  JITStatsFlag = 0;
+}
+
 // ---- a javac-built program whose methods use only the opcodes above, run by java and by cjvm
 
 const char* const kernelsSource = R"JAVA(public class Kernels {
