@@ -3,20 +3,15 @@ package java.util;
 /**
  * A hash table of chained entries. Table sizes are powers of two, hashes are spread by folding
  * the high half into the low half, new entries go to the tail of their bin, and a resize splits
- * every bin in order, and a crowded bin grows a small table; so iteration visits keys in the
- * same order as the JDK's map (bins that the JDK would turn into trees aside).
+ * every bin in order, and a crowded bin grows a small table or becomes a tree bin (TreeBin); so
+ * iteration visits keys in the same order as the JDK's map.
  */
 public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable,
         java.io.Serializable {
     static final int DEFAULT_INITIAL_CAPACITY = 16;
     static final int MAXIMUM_CAPACITY = 1 << 30;
     static final float DEFAULT_LOAD_FACTOR = 0.75f;
-    /**
-     * A bin that already holds this many entries makes a small table grow when one more joins
-     * it, as in the JDK (which turns such bins into trees once the table has
-     * MIN_TREEIFY_CAPACITY bins; this map keeps them as lists).
-     */
-    static final int CROWDED_BIN = 8;
+    /** Below this many bins a crowded bin makes the table grow instead of becoming a tree. */
     static final int MIN_TREEIFY_CAPACITY = 64;
 
     /** One key and value in a bin. */
@@ -168,9 +163,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             tab = resize();
         }
         int i = (tab.length - 1) & hash;
+        Node<K, V> first = tab[i];
         Node<K, V> last = null;
         int binCount = 0;
-        for (Node<K, V> e = tab[i]; e != null; e = e.next) {
+        for (Node<K, V> e = first; e != null; e = e.next) {
             if (e.hash == hash && (e.key == key || (key != null && key.equals(e.key)))) {
                 V oldValue = e.value;
                 if (!onlyIfAbsent || oldValue == null) {
@@ -181,20 +177,33 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             last = e;
             binCount++;
         }
-        Node<K, V> node = newNode(hash, key, value);
-        if (last == null) {
-            tab[i] = node;
+        if (first instanceof TreeBin.TreeNode) {
+            TreeBin.insert(tab, (TreeBin.TreeNode<K, V>) first, hash, key, value);
         } else {
-            last.next = node;
-        }
-        if (binCount >= CROWDED_BIN && tab.length < MIN_TREEIFY_CAPACITY) {
-            resize();
+            Node<K, V> node = newNode(hash, key, value);
+            if (last == null) {
+                tab[i] = node;
+            } else {
+                last.next = node;
+            }
+            if (binCount >= TreeBin.TREEIFY_THRESHOLD) {
+                treeifyBin(tab, i);
+            }
         }
         modCount++;
         if (++size > threshold) {
             resize();
         }
         return null;
+    }
+
+    /** A crowded bin grows a small table, and becomes a tree bin in a large one. */
+    void treeifyBin(Node<K, V>[] tab, int index) {
+        if (tab.length < MIN_TREEIFY_CAPACITY) {
+            resize();
+        } else {
+            TreeBin.treeifyBin(tab, index);
+        }
     }
 
     Node<K, V> newNode(int hash, K key, V value) {
@@ -236,7 +245,11 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         table = newTab;
         if (oldTab != null) {
             for (int j = 0; j < oldCap; ++j) {
-                splitBin(oldTab[j], newTab, j, oldCap);
+                if (oldTab[j] instanceof TreeBin.TreeNode) {
+                    TreeBin.split(newTab, j, oldCap, (TreeBin.TreeNode<K, V>) oldTab[j]);
+                } else {
+                    splitBin(oldTab[j], newTab, j, oldCap);
+                }
             }
         }
         return newTab;
@@ -277,11 +290,14 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
     }
 
     public V remove(Object key) {
-        Node<K, V> e = removeNode(hash(key), key, null, false);
+        Node<K, V> e = removeNode(hash(key), key, null, false, true);
         return e == null ? null : e.value;
     }
 
-    final Node<K, V> removeNode(int hash, Object key, Object value, boolean matchValue) {
+    /** Removes the entry for key (with that value, if matchValue); iterators pass movable false. */
+    @SuppressWarnings("unchecked")
+    final Node<K, V> removeNode(int hash, Object key, Object value, boolean matchValue,
+                                boolean movable) {
         Node<K, V>[] tab = table;
         if (tab == null) {
             return null;
@@ -293,7 +309,9 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 if (matchValue && !Objects.equals(value, e.value)) {
                     return null;
                 }
-                if (prev == null) {
+                if (e instanceof TreeBin.TreeNode) {
+                    TreeBin.remove(tab, index, (TreeBin.TreeNode<K, V>) e, movable);
+                } else if (prev == null) {
                     tab[index] = e.next;
                 } else {
                     prev.next = e.next;
@@ -411,7 +429,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 throw new ConcurrentModificationException();
             }
             current = null;
-            removeNode(p.hash, p.key, null, false);
+            removeNode(p.hash, p.key, null, false, false);
             expectedModCount = modCount;
         }
     }
@@ -446,7 +464,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 }
                 Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
                 Object key = e.getKey();
-                return removeNode(hash(key), key, e.getValue(), true) != null;
+                return removeNode(hash(key), key, e.getValue(), true, true) != null;
             }
         };
     }
@@ -483,7 +501,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             }
 
             public boolean remove(Object key) {
-                return removeNode(hash(key), key, null, false) != null;
+                return removeNode(hash(key), key, null, false, true) != null;
             }
         };
     }

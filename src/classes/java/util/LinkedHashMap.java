@@ -44,6 +44,13 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         return p;
     }
 
+    /** Crowded bins stay lists: the order of this map does not depend on its bins. */
+    void treeifyBin(HashMap.Node<K, V>[] tab, int index) {
+        if (tab.length < MIN_TREEIFY_CAPACITY) {
+            resize();
+        }
+    }
+
     void nodeRemoved(HashMap.Node<K, V> e) {
         LinkedNode<K, V> p = (LinkedNode<K, V>) e;
         if (p.before == null) {
@@ -110,7 +117,7 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
                 if (modCount != expectedModCount) {
                     throw new ConcurrentModificationException();
                 }
-                removeNode(current.hash, current.key, null, false);
+                removeNode(current.hash, current.key, null, false, false);
                 current = null;
                 expectedModCount = modCount;
             }
