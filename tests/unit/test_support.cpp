@@ -274,14 +274,14 @@ TEST_F(Support, ThrowsAndMonitors) {
 TEST_F(Support, InternalExceptionsByNumber) {
   const std::pair<int, const char*> numbers[] = {
       {1, "error java/lang/NullPointerException"},
-      {2, "error java/lang/ArrayIndexOutOfBoundsException 7"},
+      {2, "error java/lang/ArrayIndexOutOfBoundsException Index 7 out of bounds for length 3"},
       {3, "error java/lang/ArrayStoreException"},
       {4, "error java/lang/ArithmeticException / by zero"},
       {0, "error java/lang/Exception"},
       {9, "error java/lang/Exception"},
   };
   for (auto& [number, raised] : numbers) {
-    EXPECT_EQ(raisedBy((const void*)JITThrowInternalException, {(uint32_t)number, 7}), raised) << number;
+    EXPECT_EQ(raisedBy((const void*)JITThrowInternalException, {(uint32_t)number, 7, 3}), raised) << number;
   }
   MethodBlock* abstract = c.add("area", "()D", AccAbstract, 1);
   EXPECT_EQ(raisedBy((const void*)JITSupport_abstract, {word(abstract), env()}),

@@ -138,7 +138,7 @@ void JITSupport_athrow(Handle obj, ThreadEnv* env) {
 }
 
 void JITSupport_monitorenter(Handle obj, ThreadEnv* env) {
-  if (!obj) JITThrowInternalException(InternalNullPointer, 0);
+  if (!obj) JITThrowInternalException(InternalNullPointer, 0, 0);
   hostMonitorEnter((uint32_t)(uintptr_t)obj);
   handOverPending(env);
 }
@@ -146,18 +146,20 @@ void JITSupport_monitorenter(Handle obj, ThreadEnv* env) {
 // The epilogue of a synchronized method passes its locked object; monitorexit in the body may
 // meet a null reference, which the Java virtual machine answers with NullPointerException.
 void JITSupport_monitorexit(Handle obj, ThreadEnv* env) {
-  if (!obj) JITThrowInternalException(InternalNullPointer, 0);
+  if (!obj) JITThrowInternalException(InternalNullPointer, 0, 0);
   hostMonitorExit((uint32_t)(uintptr_t)obj);
   handOverPending(env);
 }
 
-void JITThrowInternalException(int number, int32_t value) {
+// A failed bounds check passes the index and the array's length, which its message names as the
+// interpreter's does.
+void JITThrowInternalException(int number, int32_t value, int32_t length) {
   const InternalExceptionInfo& info =
       internalExceptions[0 < number && number < InternalExceptionCount ? number : 0];
-  char index[30];
+  char index[60];
   const char* message = info.message;
   if (number == InternalArrayIndex) {
-    hostFormat(index, sizeof index, "%d", value);
+    hostFormat(index, sizeof index, "Index %d out of bounds for length %d", value, length);
     message = index;
   }
   raise(hostCurrentEnv(), info.className, message);

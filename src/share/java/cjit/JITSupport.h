@@ -10,7 +10,7 @@
 // The exception numbers compiled code passes to JITThrowInternalException.
 enum InternalException {
   InternalNullPointer = 1,
-  InternalArrayIndex = 2,   // the value is the index
+  InternalArrayIndex = 2,   // the value is the index, the length follows it
   InternalArrayStore = 3,
   InternalDivideByZero = 4,
 };
@@ -28,7 +28,7 @@ MethodBlock* JITSupport_lookupMethod(Handle obj, MethodBlock* interfaceMethod, T
 [[noreturn]] void JITSupport_athrow(Handle obj, ThreadEnv* env);
 void JITSupport_monitorenter(Handle obj, ThreadEnv* env);
 void JITSupport_monitorexit(Handle obj, ThreadEnv* env);
-[[noreturn]] void JITThrowInternalException(int number, int32_t value);
+[[noreturn]] void JITThrowInternalException(int number, int32_t value, int32_t length);
 [[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env);
 
 // Resumes at the handler of env's pending exception in the nearest compiled frame that has one, or
