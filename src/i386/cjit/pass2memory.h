@@ -21,3 +21,22 @@ void j86PutField(CodeGenState* st, uint8_t opcode);
 void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset);
 // Loads every lazy heap read below the top n entries, before a store to the heap.
 void j86EvaluateHeapRefs(CodeGenState* st, int32_t n);
+
+// ---- stack duplication (pass2dup.cpp)
+// Pushes a copy of entry i; of entries i and i + 1.
+void j86DupEntry(CodeGenState* st, int32_t i);
+void j86DupDouble(CodeGenState* st, int32_t i);
+// Moves the top k entries down past the n entries below them.
+void j86DupInsert(CodeGenState* st, int32_t k, int32_t n);
+// The dup family: k words (1 or 2) copied and inserted n words down (n = k for dup and dup2).
+void j86Dup(CodeGenState* st, int32_t k, int32_t n);
+
+// ---- switches (pass2switch.cpp)
+void j86TableSwitch(CodeGenState* st);
+void j86LookupSwitch(CodeGenState* st);
+// The compares for the n (match, offset) pairs at pairs, the selector s known to lie in [lo, hi].
+void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t hi, int32_t n,
+                   const Opnd* s, const Opnd* byDefault);
+// cmpl $key, s; jg greater; jl less; jmp equal.
+void j86CompareSplit(CodeGenState* st, int32_t key, const Opnd* selector, const Opnd* equal,
+                     const Opnd* less, const Opnd* greater);

@@ -1,0 +1,106 @@
+// Stack duplication in pass 2: dup, dup_x1, dup_x2, dup2, dup2_x1 and dup2_x2. Copies of
+// constants and of argument and local slots are plain operand copies; values that could change
+// under the copy (registers, heap reads, stack homes) are copied into a register, x87 values on the
+// x87 stack; then the copies move down, and entries that live in their stack homes move up a slot.
+#include "fp.h"
+#include "pass2memory.h"
+#include "regs.h"
+
+// The operand-stack area of the frame: the homes of the cgs entries.
+static int32_t stackAreaBase(const CodeGenState* st) { return homeSlot(st, 0).value; }
+
+static bool isStackHome(const CodeGenState* st, const Opnd* e) {
+  return e->kind == OpndBased && e->base == RegEbp && e->value >= stackAreaBase(st) && e->value < -12;
+}
+
+// A copy of the operand record reads the same value as the entry for as long as the entry lives.
+static bool isShareable(const CodeGenState* st, const Opnd* e) {
+  if (e->kind == OpndConst || e->kind == OpndAbsolute) return true;  // patched ones carry a block
+  return e->kind == OpndBased && e->base == RegEbp && (e->value > 0 || e->value < stackAreaBase(st));
+}
+
+// The x87 stack is full: one value goes to its home. It may be the one about to be copied.
+static void makeRoomOnX87(CodeGenState* st) {
+  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+}
+
+void j86DupEntry(CodeGenState* st, int32_t i) {
+  CompileContext* cx = st->context;
+  if (st->cgs[i].kind == OpndStFloat) makeRoomOnX87(st);
+  Opnd* e = &st->cgs[i];
+  if (e->kind == OpndStFloat) {
+    Opnd from = j86StOpnd(OpndStFloat, j86StIndex(st, i));
+    j86Emit(cx, OpFlds, &from, nullptr, "dup1");
+    cgsPush(st, j86StOpnd(OpndStFloat, 0));
+    st->fpHeight++;
+    return;
+  }
+  if (isShareable(st, e)) {
+    cgsPush(st, *e);
+    return;
+  }
+  JIT_ASSERT(e->kind != OpndStDouble);  // a double is duplicated as a pair
+  j86MakeStorable(st, e);
+  uint32_t lockedBefore = st->locked;
+  st->locked |= j86Mentions(st, e);
+  Opnd copy = j86RegOpnd(j86GetReg(st, RegAny, 0));
+  st->locked = lockedBefore;
+  j86Emit(cx, OpMovl, e, &copy, "dup1");
+  cgsPush(st, copy);
+}
+
+void j86DupDouble(CodeGenState* st, int32_t i) {
+  JIT_ASSERT(i <= st->cgsDepth - 2);
+  if (st->cgs[i].kind == OpndStDouble) makeRoomOnX87(st);
+  if (st->cgs[i].kind != OpndStDouble) {
+    // Word by word, so that the copies keep the pair's order.
+    j86DupEntry(st, i);
+    j86DupEntry(st, i + 1);
+    return;
+  }
+  JIT_ASSERT(st->cgs[i + 1].kind == OpndStDouble);
+  Opnd from = j86StOpnd(OpndStDouble, j86StIndex(st, i));
+  j86Emit(st->context, OpFldl, &from, nullptr, "dup2");
+  Opnd held = j86StOpnd(OpndStDouble, 0);
+  cgsPush(st, held);
+  cgsPush(st, held);
+  st->fpHeight++;
+}
+
+void j86DupInsert(CodeGenState* st, int32_t k, int32_t n) {
+  JIT_ASSERT((k == 1 || k == 2) && st->cgsDepth >= k + n);
+  CompileContext* cx = st->context;
+  int32_t top = st->cgsDepth - k;  // the first copy
+  Opnd copies[2] = {st->cgs[top], k == 2 ? st->cgs[top + 1] : Opnd()};
+  for (int32_t p = top - 1; p >= top - n; p--) {
+    Opnd* e = &st->cgs[p];
+    JIT_ASSERT(!isStackHome(st, &copies[0]) && (k == 1 || !isStackHome(st, &copies[1])));
+    if (isStackHome(st, e)) {
+      // The slot belongs to position p, where a copy goes: the value moves to its new position's home.
+      Opnd to = homeSlot(st, p + k);
+      j86Emit(cx, OpPushl, e, nullptr, "dup tweener");
+      j86Emit(cx, OpPopl, &to, nullptr, "dup tweener");
+      st->cgs[p + k] = to;
+    } else {
+      st->cgs[p + k] = *e;
+    }
+  }
+  for (int32_t c = 0; c < k; c++) st->cgs[top - n + c] = copies[c];
+}
+
+// One of the dup family: k words copied and inserted n words down.
+void j86Dup(CodeGenState* st, int32_t k, int32_t n) {
+  int32_t depth = st->cgsDepth;
+  if (n > k) {
+    // The x87 stack keeps the cgs order: a copy on it cannot pass another value on it. Such values
+    // go to their homes first (the topmost entries, so st(0) leaves first).
+    for (int32_t j = depth - n; j < depth; j++)
+      if (isX87Opnd(&st->cgs[j])) {
+        j86SpillRange(st, depth - n, depth, "dup fp");
+        break;
+      }
+  }
+  if (k == 1) j86DupEntry(st, depth - 1);
+  else j86DupDouble(st, depth - 2);
+  j86DupInsert(st, k, n);
+}
