@@ -69,6 +69,11 @@ static void getStatic(CodeGenState* st, int32_t, int32_t) { j86GetStatic(st); }
 static void putStatic(CodeGenState* st, int32_t, int32_t) { j86PutStatic(st); }
 static void putField(CodeGenState* st, int32_t, int32_t) { j86PutField(st, st->bytecode[st->curPc]); }
 
+// The dup family: a words copied, inserted b words down.
+static void dup(CodeGenState* st, int32_t k, int32_t n) { j86Dup(st, k, n); }
+static void tableSwitch(CodeGenState* st, int32_t, int32_t) { j86TableSwitch(st); }
+static void lookupSwitch(CodeGenState* st, int32_t, int32_t) { j86LookupSwitch(st); }
+
 // Branches: a is the jump op.
 static void ifZero(CodeGenState* st, int32_t op, int32_t) { j86IfZeroJump(st, (uint8_t)op); }
 static void ifEqualZero(CodeGenState* st, int32_t op, int32_t) {
@@ -166,6 +171,14 @@ struct DispatchTable {
     rows[BcPutstatic] = rows[BcPutstaticQuick] = {putStatic, 0, 0};
     rows[BcGetfield] = rows[BcGetfieldQuickW] = {getField, 0, 0};
     rows[BcPutfield] = rows[BcPutfieldQuickW] = {putField, 0, 0};
+    rows[BcDup] = {dup, 1, 1};
+    rows[BcDupX1] = {dup, 1, 2};
+    rows[BcDupX2] = {dup, 1, 3};
+    rows[BcDup2] = {dup, 2, 2};
+    rows[BcDup2X1] = {dup, 2, 3};
+    rows[BcDup2X2] = {dup, 2, 4};
+    rows[BcTableswitch] = {tableSwitch, 0, 0};
+    rows[BcLookupswitch] = {lookupSwitch, 0, 0};
   }
 };
 
