@@ -1,0 +1,581 @@
+// Calls out of compiled code: the argument pusher and result pusher that every call follows, the
+// monitor bytecodes, and the invocation sequences (direct, virtual, interface and super calls)
+// with their two shortcuts, the Math intrinsics and the in-line expansion of trivial callees.
+// A Java method is always entered through the code address in its MethodBlock, "call *68(r)".
+#include <cstdio>
+#include <cstring>
+
+#include "JITSupport.h"
+#include "JITopcodes.h"
+#include "JITresolve.h"
+#include "fp.h"
+#include "pass2lower.h"
+#include "patterns.h"
+#include "regs.h"
+
+enum { CompiledCodeOffset = 68 };
+static_assert(offsetof(MethodBlock, compiledCode) == CompiledCodeOffset, "call *68(r)");
+
+static Opnd espOpnd() { return j86RegOpnd(RegEsp); }
+
+// ---- arguments and results
+
+// "Arg m", kept in the workspace so that it outlives the listing.
+static const char* argComment(CodeGenState* st, int32_t m) {
+  char* text = (char*)JITWorkspaceAlloc(st->context, 16);
+  snprintf(text, 16, "Arg %d", m);
+  return text;
+}
+
+// Writes the entries below the arguments to their homes: the callee may change every register and
+// the x87 stack must be empty at the call. Constants and frame slots stay as they are.
+static void spillForCall(CodeGenState* st) {
+  for (int32_t j = st->cgsDepth - 1; j >= 0; j--) {
+    Opnd* e = &st->cgs[j];
+    if (e->kind == OpndConst || (e->kind == OpndBased && e->base == RegEbp)) continue;
+    if (e->kind == OpndStDouble) {
+      JIT_ASSERT(j > 0 && st->cgs[j - 1].kind == OpndStDouble);  // a double is two entries
+      j--;
+      int32_t home = homeSlot(st, j).value;
+      j86StoreToSlot(st, &st->cgs[j], home, 0, "volatile");
+      st->cgs[j + 1] = ebpSlot(home + 4);
+      continue;
+    }
+    j86StoreToSlot(st, e, homeSlot(st, j).value, 0, "volatile");
+  }
+}
+
+void j86PushArgs(CodeGenState* st, int32_t n) {
+  CompileContext* cx = st->context;
+  JIT_ASSERT(n >= 0 && n <= st->cgsDepth);
+  regForgetAll(st);  // after the call no register holds a local any more
+  int32_t bottom = st->cgsDepth - n;
+  Opnd stackTop = ebpSlot(0);
+  stackTop.base = RegEsp;
+  Opnd esp = espOpnd();
+  for (int32_t j = st->cgsDepth - 1, m = n; j >= bottom; m--) {
+    Opnd* e = &st->cgs[j];
+    const char* comment = argComment(st, m);
+    if (e->kind == OpndStDouble || e->kind == OpndStFloat) {
+      // The x87 entries are in stack order: this one is st(0).
+      bool isDouble = e->kind == OpndStDouble;
+      JIT_ASSERT(!isDouble || (j - 1 >= bottom && st->cgs[j - 1].kind == OpndStDouble));
+      Opnd size = j86ConstOpnd(st, isDouble ? 8 : 4);
+      j86Emit(cx, OpSubl, &size, &esp, comment);
+      j86Emit(cx, isDouble ? OpFstpl : OpFstps, &stackTop, nullptr, comment);
+      st->fpHeight--;
+      j -= isDouble ? 2 : 1;
+    } else {
+      j86Emit(cx, OpPushl, e, nullptr, comment);
+      j--;
+    }
+  }
+  st->cgsDepth = bottom;
+  spillForCall(st);
+}
+
+void j86PushResult(const char* signature, CodeGenState* st) {
+  switch (j86ReturnTypeChar(signature)) {
+    case 'B':
+    case 'C':
+    case 'I':
+    case 'L':
+    case 'S':
+    case 'Z':
+    case '[': cgsPush(st, j86RegOpnd(RegEax)); return;
+    case 'J':
+      cgsPush(st, j86RegOpnd(RegEax));
+      cgsPush(st, j86RegOpnd(RegEdx));
+      return;
+    case 'D':
+      cgsPush(st, j86StOpnd(OpndStDouble, 0));
+      cgsPush(st, j86StOpnd(OpndStDouble, 0));
+      st->fpHeight++;
+      return;
+    case 'F':
+      cgsPush(st, j86StOpnd(OpndStFloat, 0));
+      st->fpHeight++;
+      return;
+    default: return;  // void
+  }
+}
+
+static void emitCallOf(CodeGenState* st, const void* routine, const char* comment) {
+  Opnd address = j86ConstOpnd(st, (int32_t)(uintptr_t)routine);
+  j86Emit(st->context, OpCall, &address, nullptr, comment);
+}
+
+static void popBytes(CodeGenState* st, int32_t bytes, const char* comment) {
+  if (bytes == 0) return;
+  Opnd size = j86ConstOpnd(st, bytes), esp = espOpnd();
+  j86Emit(st->context, OpAddl, &size, &esp, comment);
+}
+
+void j86MonitorOp(CodeGenState* st, void (*routine)(Handle, ThreadEnv*), const char* comment) {
+  CompileContext* cx = st->context;
+  Opnd h = cgsPop(st);
+  j86CallExitSetup(st, nullptr);
+  Opnd edi = j86RegOpnd(RegEdi);
+  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
+  j86Emit(cx, OpPushl, &h, nullptr, "handle");
+  j86PushArgs(st, 0);
+  emitCallOf(st, (const void*)routine, comment);
+  popBytes(st, 8, "pop args");
+}
+
+// The call through the MethodBlock in reg, and the removal of its n argument words.
+static void callMethodIn(CodeGenState* st, RegMask reg, int32_t n, const char* comment) {
+  Opnd target = j86BasedOpnd(st, reg, CompiledCodeOffset);
+  j86Emit(st->context, OpCall, &target, nullptr, comment);
+  popBytes(st, 4 * n, "pop callee's C args");
+}
+
+// ---- shared readers of the constant pool
+
+static uint32_t* constantPool(CompileContext* cx) { return JITClassOf(cx->classHandle)->constantPool; }
+
+static uint32_t operandIndex(CodeGenState* st) { return JITReadU16(st->bytecode + st->curPc + 1); }
+
+static bool indexesEntry(CompileContext* cx, uint32_t i, int tag) {
+  return i != 0 && i < JITClassOf(cx->classHandle)->constantPoolCount &&
+         JITConstantTag(constantPool(cx), (int)i) == tag;
+}
+
+// The unresolved word of a member reference, read once; 0 when another thread has resolved the
+// entry meanwhile (its word is then a record, and *resolved receives it).
+static uint32_t unresolvedWord(CompileContext* cx, uint32_t index, MethodBlock** resolved) {
+  uint32_t* cp = constantPool(cx);
+  bool marked = JITConstantResolved(cp, (int)index);
+  uint32_t w = __atomic_load_n(&cp[index], __ATOMIC_ACQUIRE);
+  *resolved = nullptr;
+  if (!marked && indexesEntry(cx, w >> 16, ConstClass) && indexesEntry(cx, w & 0xffff, ConstNameAndType))
+    return w;
+  *resolved = (MethodBlock*)(uintptr_t)w;
+  return 0;
+}
+
+// ---- intrinsics
+
+struct Intrinsic {
+  const char* className;
+  const char* name;
+  const char* signature;
+  int code;
+};
+
+// Sorted by class, method name and signature.
+static const Intrinsic intrinsics[] = {
+    {"Math", "abs", "(D)D", 0},
+    {"Math", "abs", "(F)F", 1},
+    {"Math", "sqrt", "(D)D", 2},
+    {"Math", "sqrt", "(F)F", 3},
+};
+enum { IntrinsicCount = sizeof intrinsics / sizeof intrinsics[0] };
+
+int j86IntrinsicCompare(const char* class1, const char* name1, const char* sig1, const char* class2,
+                        const char* name2, const char* sig2) {
+  if (int c = strcmp(class1, class2)) return c;
+  if (int c = strcmp(name1, name2)) return c;
+  return strcmp(sig1, sig2);
+}
+
+bool j86IntrinsicLookup(CompileContext* cx, const char* className, const char* name, const char* signature) {
+  int low = 0, high = IntrinsicCount - 1;
+  while (low <= high) {
+    int probe = (low + high) / 2;
+    const Intrinsic& in = intrinsics[probe];
+    int c = j86IntrinsicCompare(className, name, signature, in.className, in.name, in.signature);
+    if (c == 0) {
+      bool isDouble = in.code == 0 || in.code == 2;
+      if (in.code <= 1) j86FpAbs(cx->codeGen, isDouble);
+      else j86FpSqrt(cx->codeGen, isDouble);
+      return true;
+    }
+    if (c < 0) high = probe - 1;
+    else low = probe + 1;
+  }
+  return false;
+}
+
+enum { PackagePrefixLength = 10, IntrinsicClassMax = 40 };
+
+// The class name after "java/lang/", dotted, or false when the class is not of that package.
+static bool classInJavaLang(const char* className, char* buffer) {
+  if (strncmp(className, "java/lang/", PackagePrefixLength) != 0) return false;
+  const char* rest = className + PackagePrefixLength;
+  size_t length = strlen(rest);
+  if (length >= IntrinsicClassMax) return false;
+  for (size_t i = 0; i <= length; i++) buffer[i] = rest[i] == '/' ? '.' : rest[i];
+  return true;
+}
+
+bool j86TryIntrinsic(CompileContext* cx, uint32_t index) {
+  uint32_t* cp = constantPool(cx);
+  char buffer[IntrinsicClassMax];
+  MethodBlock* mb = nullptr;
+  uint32_t w = JITConstantResolved(cp, (int)index) ? 0 : unresolvedWord(cx, index, &mb);
+  if (!w) {
+    // Resolved: the method's own class record names it.
+    if (!mb) mb = (MethodBlock*)(uintptr_t)cp[index];
+    return classInJavaLang(JITClassOf(mb->classHandle)->name, buffer) &&
+           j86IntrinsicLookup(cx, buffer, mb->name, mb->signature);
+  }
+  if (!classInJavaLang(hostClassRefName(cp, (int)(w >> 16)), buffer)) return false;
+  uint32_t t = w & 0xffff;
+  bool keys = JITConstantResolved(cp, (int)t);  // first: once the bit is set the word holds keys
+  uint32_t nt = __atomic_load_n(&cp[t], __ATOMIC_ACQUIRE);
+  const char* name;
+  const char* signature;
+  if (!keys && indexesEntry(cx, nt >> 16, ConstUtf8) && indexesEntry(cx, nt & 0xffff, ConstUtf8)) {
+    name = (const char*)(uintptr_t)cp[nt >> 16];
+    signature = (const char*)(uintptr_t)cp[nt & 0xffff];
+  } else {
+    name = hostKeyToText(*hostNameTable, nt >> 16, 0);
+    signature = hostKeyToText(*hostNameTable, nt & 0xffff, 0);
+  }
+  return j86IntrinsicLookup(cx, buffer, name, signature);
+}
+
+// ---- in-line expansion of trivial callees
+
+void j86NullCheckRef(CodeGenState* st, Opnd* e, bool intoAnother) {
+  if (e->kind != OpndReg) j86Evaluate(st, e);
+  RegMask r = e->base;
+  uint32_t lockedBefore = st->locked;
+  st->locked |= r;
+  Opnd body = j86BasedOpnd(st, r, 0);
+  Opnd d = intoAnother ? j86RegOpnd(j86GetRegFor(st, RegAny, RegEax, e)) : *e;
+  j86Emit(st->context, OpMovl, &body, &d, "dummy reference");
+  st->locked = lockedBefore;
+}
+
+// Pops the callee's arguments and takes eax for its result.
+static Opnd popArgsForResult(CodeGenState* st, MethodBlock* mb) {
+  st->cgsDepth -= mb->argWords;
+  st->locked &= ~RegEax;
+  return j86RegOpnd(j86GetReg(st, RegEax, RegEax));
+}
+
+// The field a getter or setter of the callee's class names, when it resolves and is an instance
+// field (wantStatic false) or a static one.
+static FieldBlock* calleeField(CodeGenState* st, MethodBlock* mb, int32_t index, bool wantStatic) {
+  void* entry;
+  if (!JITResolvedEntryOf(&entry, st->context, mb->classHandle, index)) return nullptr;
+  FieldBlock* fb = (FieldBlock*)entry;
+  return ((fb->access & AccStatic) != 0) == wantStatic ? fb : nullptr;
+}
+
+// n + target(this, n - 1), or 0 when n is 0, around a real call of the target.
+static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index, Opnd* e) {
+  CompileContext* cx = st->context;
+  void* entry;
+  if ((mb->access & AccStatic) || !JITResolvedEntryOf(&entry, cx, mb->classHandle, index)) return false;
+  MethodBlock* target = (MethodBlock*)entry;
+  if ((target->access & AccStatic) || JITUsesSuperRule(mb->classHandle, target) || target->argWords != 2)
+    return false;
+  j86NullCheckRef(st, e, true);  // a call on null raises NullPointerException even when n is 0
+  Opnd* f = e + 1;
+  j86Evaluate(st, e);
+  st->locked |= e->base;
+  j86Evaluate(st, f);
+  st->locked |= f->base;
+  Opnd self = *e, count = *f, one = j86ConstOpnd(st, 1), eax = j86RegOpnd(RegEax);
+  j86Emit(cx, OpPushl, &count, nullptr, nullptr);
+  j86Emit(cx, OpSubl, &one, &count, nullptr);
+  j86PushArgs(st, 2);
+  Opnd notZero = j86TagOpnd(st->tagCount++), done = j86TagOpnd(st->tagCount++);
+  j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
+  j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
+  if (count.base != RegEax) j86Emit(cx, OpMovl, &count, &eax, nullptr);
+  popBytes(st, 12, nullptr);
+  j86Emit(cx, OpJmp, &done, nullptr, nullptr);
+  j86Emit(cx, OpTag, &notZero, nullptr, nullptr);
+  Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)target);
+  j86Emit(cx, OpMovl, &method, &self, "mb");
+  callMethodIn(st, self.base, 2, nullptr);
+  st->locked = (st->locked & ~(self.base | count.base)) | RegEax;
+  Opnd g = j86RegOpnd(j86GetReg(st, RegAny, 0));
+  j86Emit(cx, OpPopl, &g, nullptr, nullptr);
+  j86Emit(cx, OpAddl, &g, &eax, nullptr);
+  j86Emit(cx, OpTag, &done, nullptr, nullptr);
+  st->locked &= ~RegEax;
+  return true;
+}
+
+bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
+  CompileContext* cx = st->context;
+  if (mb->access & (AccSynchronized | AccNative | AccAbstract)) return false;
+  // Only a callee no subclass can replace is the one a virtual call reaches.
+  bool exact = (mb->access & AccFinal) || (JITClassOf(mb->classHandle)->access & ClassFinal) || mb == cx->method;
+  if (!exact || mb->argWords == 0) return false;
+  bool isStatic = (mb->access & AccStatic) != 0;
+  Opnd* e = cgsTop(st, mb->argWords - 1);
+  int32_t a, b;
+  switch (JITClassifyTrivialMethod(mb, &a, &b)) {
+    case TrivialConstant: {
+      if (!isStatic) j86NullCheckRef(st, e, false);
+      Opnd eax = popArgsForResult(st, mb), value = j86ConstOpnd(st, a);
+      j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      return true;
+    }
+    case TrivialEmpty:
+      if (!isStatic) j86NullCheckRef(st, e, false);
+      st->cgsDepth -= mb->argWords;
+      return true;
+    case TrivialSelf: {
+      if (!isStatic) j86NullCheckRef(st, e, true);
+      Opnd value = *e;
+      Opnd eax = popArgsForResult(st, mb);
+      if (!(value.kind == OpndReg && value.base == RegEax)) j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      return true;
+    }
+    case TrivialGetter:
+    case TrivialQuickGetter: {
+      int32_t disp;
+      if (JITClassifyTrivialMethod(mb, &a, &b) == TrivialGetter) {
+        FieldBlock* fb = calleeField(st, mb, a, false);
+        if (!fb) return false;
+        disp = (int32_t)fb->offsetOrValue;
+      } else {
+        disp = 4 * a;  // the quick form holds the field's word slot
+      }
+      j86Evaluate(st, e);
+      RegMask r = e->base;
+      Opnd handle = *e;
+      st->cgsDepth -= mb->argWords;
+      st->locked |= r;
+      Opnd eax = j86RegOpnd(r == RegEax ? r : j86GetReg(st, RegEax, RegEax));
+      Opnd body = j86BasedOpnd(st, handle.base, 0);
+      j86Emit(cx, OpMovl, &body, &eax, nullptr);
+      Opnd field = j86BasedOpnd(st, RegEax, disp);
+      j86Emit(cx, OpMovl, &field, &eax, nullptr);
+      st->locked &= ~r;
+      return true;
+    }
+    case TrivialSetter:
+    case TrivialConstantSetter: {
+      bool fromArgument = JITClassifyTrivialMethod(mb, &a, &b) == TrivialSetter;
+      FieldBlock* fb = calleeField(st, mb, a, false);
+      if (!fb || mb->argWords != (fromArgument ? 2 : 1)) return false;
+      j86Evaluate(st, e);
+      st->locked |= e->base;
+      Opnd value = fromArgument ? e[1] : j86ConstOpnd(st, b);
+      if (fromArgument && value.kind != OpndConst) {
+        j86Evaluate(st, &e[1]);
+        value = e[1];
+        st->locked |= value.base;
+      }
+      Opnd body = j86BasedOpnd(st, e->base, 0);
+      j86Emit(cx, OpMovl, &body, e, nullptr);
+      Opnd field = j86BasedOpnd(st, e->base, (int32_t)fb->offsetOrValue);
+      j86Emit(cx, OpMovl, &value, &field, nullptr);
+      st->cgsDepth -= mb->argWords;
+      return true;
+    }
+    case TrivialStaticGetter: {
+      FieldBlock* fb = calleeField(st, mb, a, true);
+      if (!fb) return false;
+      if (!isStatic) j86NullCheckRef(st, e, false);  // the call on null raises NullPointerException
+      Opnd eax = popArgsForResult(st, mb);
+      Opnd value = j86AbsoluteOpnd(st, (int32_t)(uintptr_t)&fb->offsetOrValue);
+      j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      return true;
+    }
+    case TrivialRecursiveSum:
+      if (!expandRecursiveSum(st, mb, a, e)) return false;
+      st->cgsDepth -= mb->argWords;
+      return true;
+    default: return false;
+  }
+}
+
+// ---- the invocation sequences
+
+static bool isStaticOpcode(uint8_t op) { return op == BcInvokestatic || op == BcInvokestaticQuick; }
+
+void j86DirectCall(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  uint8_t op = st->bytecode[st->curPc];
+  uint32_t index = operandIndex(st);
+  bool isStatic = isStaticOpcode(op);
+  if (j86TryIntrinsic(cx, index)) return;
+  void* entry;
+  bool resolved = JITResolvedEntry(&entry, cx, (int)index) != 0;
+  MethodBlock* mb = (MethodBlock*)entry;
+  const char* signature;
+  int32_t n;
+  if (!resolved) {
+    JIT_ASSERT(op == BcInvokestatic || op == BcInvokespecial);  // quick forms are resolved
+    signature = JITRefSignature(cx, (int)index);
+    n = JITArgWords(cx, signature) + (isStatic ? 0 : 1);
+  } else {
+    n = mb->argWords;
+    signature = mb->signature;
+    if (isStatic && !(mb->access & AccStatic)) JITCompileFailed(cx, "Method used to be static\n");
+    if (!isStatic && (mb->access & AccStatic)) JITCompileFailed(cx, "Method didn't used to be static\n");
+    // A call of a superclass's method runs the one the superclass's method table holds.
+    if (!isStatic && JITUsesSuperRule(cx->classHandle, mb))
+      mb = JITClassOf(JITClassOf(cx->classHandle)->superclass)->methodTable->slot[mb->tableIndex];
+    if (j86InlineTrivial(st, mb)) {
+      j86PushResult(signature, st);
+      return;
+    }
+  }
+  j86PushArgs(st, n);
+  if (!resolved) j86NewPatchBlock(st, isStatic ? PatchStaticMethodBlock : PatchSpecialMethodBlock, index);
+  Opnd method = j86ConstOpnd(st, resolved ? (int32_t)(uintptr_t)mb : 0), ecx = j86RegOpnd(RegEcx);
+  j86Emit(cx, OpMovl, &method, &ecx, "mb");
+  if (isStatic) {
+    // The callee sees its class where a receiver would be; for a target resolved at run time it is
+    // word 0 of the MethodBlock the patched move leaves in ecx.
+    Opnd cls = resolved ? j86ConstOpnd(st, (int32_t)(uintptr_t)mb->classHandle) : j86BasedOpnd(st, RegEcx, 0);
+    j86Emit(cx, OpPushl, &cls, nullptr, "cb");
+    n++;
+  }
+  callMethodIn(st, RegEcx, n, nullptr);
+  j86PushResult(signature, st);
+}
+
+// Dispatch through the receiver's method table: mb is null for a target resolved at run time,
+// whose slot displacement the patch block supplies.
+static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, int32_t n, const char* signature,
+                            bool rootClass) {
+  CompileContext* cx = st->context;
+  Opnd* e = cgsTop(st, n - 1);
+  j86Evaluate(st, e);
+  RegMask r = e->base;
+  st->locked |= r;
+  if (mb && !rootClass && j86InlineTrivial(st, mb)) {
+    st->locked &= ~r;
+    j86PushResult(signature, st);
+    return;
+  }
+  j86PushArgs(st, n);
+  RegMask t = j86GetReg(st, RegAny, 0);
+  st->locked |= t;
+  Opnd table = j86RegOpnd(t), tableWord = j86BasedOpnd(st, r, 4);
+  j86Emit(cx, OpMovl, &tableWord, &table, "2nd wd of pair");
+  if (rootClass) {
+    // An array's second word holds its length and element type, not a method table: arrays use
+    // the root class's table.
+    Opnd u = j86RegOpnd(j86GetReg(st, RegAny, 0)), mask = j86ConstOpnd(st, ArrayTypeMask);
+    Opnd notArray = j86TagOpnd(st->tagCount++);
+    Opnd rootTable = j86ConstOpnd(st, (int32_t)(uintptr_t)JITClassOf(*hostRootClass)->methodTable);
+    j86Emit(cx, OpMovl, &table, &u, "len wd?");
+    j86Emit(cx, OpAndl, &mask, &u, nullptr);
+    j86Emit(cx, OpJe, &notArray, nullptr, "if not arr");
+    j86Emit(cx, OpMovl, &rootTable, &table, "jlO's mthd tbl");
+    j86Emit(cx, OpTag, &notArray, nullptr, "mthd tbl ok");
+  }
+  if (!mb) j86NewPatchBlock(st, PatchVirtualMethodTableOffset, index);
+  int32_t displacement = mb ? 4 * (int32_t)mb->tableIndex + 4 : 0;
+  Opnd slot = j86BasedOpnd(st, t, displacement);
+  j86Emit(cx, OpMovl, &slot, &table, "mb (pant, pant)");
+  callMethodIn(st, t, n, nullptr);
+  j86PushResult(signature, st);
+}
+
+static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n);
+
+// Whether the class of an unresolved Methodref's class entry is the root class.
+static bool namesRootClass(CompileContext* cx, uint32_t w) {
+  uint32_t* cp = constantPool(cx);
+  uint32_t c = w >> 16;
+  if (JITConstantResolved(cp, (int)c)) return (Handle)(uintptr_t)cp[c] == *hostRootClass;
+  return strcmp(hostClassRefName(cp, (int)c), "java/lang/Object") == 0;
+}
+
+static bool isInterfaceClass(Handle cls) { return (JITClassOf(cls)->access & ClassInterface) != 0; }
+
+void j86VirtualCall(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  uint32_t index = operandIndex(st);
+  void* entry;
+  if (!JITResolvedEntry(&entry, cx, (int)index)) {
+    MethodBlock* meanwhile;
+    uint32_t w = unresolvedWord(cx, index, &meanwhile);
+    if (w) {
+      const char* signature = JITRefSignature(cx, (int)index);
+      virtualSequence(st, nullptr, index, JITArgWords(cx, signature) + 1, signature, namesRootClass(cx, w));
+      return;
+    }
+    entry = meanwhile;
+  }
+  MethodBlock* mb = (MethodBlock*)entry;
+  if (mb->access & AccStatic) JITCompileFailed(cx, "Method didn't used to be static\n");
+  if (mb->access & AccPrivate) {
+    // A private method has no method-table slot: it is called without dispatch.
+    JIT_ASSERT(st->bytecode[st->curPc] == BcInvokevirtual || st->bytecode[st->curPc] == BcInvokevirtualQuickW);
+    if (j86InlineTrivial(st, mb)) {
+      j86PushResult(mb->signature, st);
+      return;
+    }
+    j86PushArgs(st, mb->argWords);
+    Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
+    j86Emit(cx, OpMovl, &method, &ecx, "mb");
+    callMethodIn(st, RegEcx, mb->argWords, nullptr);
+    j86PushResult(mb->signature, st);
+    return;
+  }
+  // A default method reached through a class: its index is the interface's, not a slot.
+  if (isInterfaceClass(mb->classHandle)) {
+    interfaceSequence(st, mb, mb->argWords);
+    return;
+  }
+  virtualSequence(st, mb, index, mb->argWords, mb->signature, mb->classHandle == *hostRootClass);
+}
+
+static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
+  CompileContext* cx = st->context;
+  int32_t position = st->cgsDepth - n;
+  Opnd* e = &st->cgs[position];
+  j86Evaluate(st, e);
+  RegMask r = e->base;
+  st->locked |= r;
+  Opnd handle = *e;
+  Opnd notNull = j86TagOpnd(st->tagCount++);
+  j86Emit(cx, OpAndl, &handle, &handle, nullptr);
+  j86Emit(cx, OpJne, &notNull, nullptr, "if hdl not null");
+  j86ThrowInternal(cx, InternalNullPointer, nullptr);
+  j86Emit(cx, OpTag, &notNull, nullptr, "hdl not null");
+  j86CallExitSetup(st, nullptr);
+  Opnd edi = j86RegOpnd(RegEdi), method = j86ConstOpnd(st, (int32_t)(uintptr_t)imb);
+  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
+  j86Emit(cx, OpPushl, &method, nullptr, "id");
+  j86Emit(cx, OpPushl, &handle, nullptr, "obj hdl");
+  JIT_ASSERT(e->kind == OpndReg);
+  if (r & (RegEax | RegEcx | RegEdx)) j86StoreToSlot(st, e, homeSlot(st, position).value, 0, "hdl");
+  j86PushArgs(st, 0);
+  emitCallOf(st, (const void*)JITSupport_lookupMethod, "JITSupport_lookupMethod");
+  popBytes(st, 12, "pop 3 c args");
+  st->locked = (st->locked & ~r) | RegEax;  // the MethodBlock found
+  j86PushArgs(st, n);
+  callMethodIn(st, RegEax, n, "call interface method");
+  j86PushResult(imb->signature, st);
+}
+
+void j86InterfaceCall(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  uint32_t index = operandIndex(st);
+  if (!resolveCarefully(cx, (int)index)) JITCompileFailed(cx, "Cannot resolve InterfaceMethodref\n");
+  MethodBlock* imb = (MethodBlock*)(uintptr_t)constantPool(cx)[index];
+  int32_t n = st->bytecode[st->curPc + 3];
+  // A method of the root class called through an interface type is dispatched by slot.
+  if (!isInterfaceClass(imb->classHandle)) {
+    virtualSequence(st, imb, index, n, imb->signature, imb->classHandle == *hostRootClass);
+    return;
+  }
+  interfaceSequence(st, imb, n);
+}
+
+void j86SuperCall(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  Handle super = JITClassOf(cx->classHandle)->superclass;
+  MethodBlock* mb = JITClassOf(super)->methodTable->slot[operandIndex(st)];
+  if (mb->access & AccStatic) JITCompileFailed(cx, "Method didn't used to be static\n");
+  j86PushArgs(st, mb->argWords);
+  Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
+  j86Emit(cx, OpMovl, &method, &ecx, "mb");
+  callMethodIn(st, RegEcx, mb->argWords, nullptr);
+  j86PushResult(mb->signature, st);
+}
