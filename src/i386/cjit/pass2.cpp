@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "JITPass1.h"
+#include "JITSupport.h"
 #include "JITopcodes.h"
 #include "dumps.h"
 #include "fp.h"
+#include "pass2lower.h"
 #include "pass2memory.h"
 #include "regs.h"
+#include "supportarith.h"
 
 // ---- the dispatch table: one row per opcode 0 ... 229, a lowering and two arguments
 
@@ -98,6 +101,27 @@ static void fpCompare(CodeGenState* st, int32_t type, int32_t) {
   j86FpCompare(st, st->bytecode[st->curPc], (uint8_t)type);
 }
 
+// Integer arithmetic: a is the op (the low word's for longs, b the high word's), or the bytecode.
+static void intBinop(CodeGenState* st, int32_t op, int32_t) { j86IntBinop(st, (uint8_t)op); }
+static void longBinop(CodeGenState* st, int32_t low, int32_t high) { j86LongBinop(st, (uint8_t)low, (uint8_t)high); }
+static void intShift(CodeGenState* st, int32_t op, int32_t) { j86IntShift(st, (uint8_t)op); }
+static void narrowInt(CodeGenState* st, int32_t op, int32_t) { j86NarrowInt(st, (uint8_t)op); }
+static void intDivide(CodeGenState* st, int32_t bytecode, int32_t) { j86IntDivide(st, (uint8_t)bytecode); }
+static void longDivide(CodeGenState* st, int32_t bytecode, int32_t) {
+  if (bytecode == BcLdiv) j86LongDivide(st, j86Ldiv, "j86Ldiv");
+  else j86LongDivide(st, j86Lrem, "j86Lrem");
+}
+
+// Calls and monitors: a is 1 for monitorenter.
+static void directCall(CodeGenState* st, int32_t, int32_t) { j86DirectCall(st); }
+static void virtualCall(CodeGenState* st, int32_t, int32_t) { j86VirtualCall(st); }
+static void interfaceCall(CodeGenState* st, int32_t, int32_t) { j86InterfaceCall(st); }
+static void superCall(CodeGenState* st, int32_t, int32_t) { j86SuperCall(st); }
+static void monitor(CodeGenState* st, int32_t enter, int32_t) {
+  if (enter) j86MonitorOp(st, JITSupport_monitorenter, "JITSupport_monitorenter");
+  else j86MonitorOp(st, JITSupport_monitorexit, "JITSupport_monitorexit");
+}
+
 enum : int32_t {
   FloatOne = 0x3F800000,
   FloatTwo = 0x40000000,
@@ -164,6 +188,30 @@ struct DispatchTable {
     rows[BcRet] = {returnFromSubroutine, 0, 0};
     for (int op = BcIreturn; op <= BcReturn; op++) rows[op] = {returnFromMethod, 0, 0};
     rows[BcArraylength] = {arrayLength, 0, 0};
+    const uint8_t intOps[6][2] = {{BcIadd, OpAddl}, {BcIsub, OpSubl}, {BcImul, OpImull},
+                                  {BcIand, OpAndl}, {BcIor, OpOrl},   {BcIxor, OpXorl}};
+    for (const auto& r : intOps) rows[r[0]] = {intBinop, r[1], 0};
+    const uint8_t longOps[5][3] = {{BcLadd, OpAddl, OpAdcl}, {BcLsub, OpSubl, OpSbbl}, {BcLand, OpAndl, OpAndl},
+                                   {BcLor, OpOrl, OpOrl},    {BcLxor, OpXorl, OpXorl}};
+    for (const auto& r : longOps) rows[r[0]] = {longBinop, r[1], r[2]};
+    rows[BcIshl] = {intShift, OpShll, 0};
+    rows[BcIshr] = {intShift, OpSarl, 0};
+    rows[BcIushr] = {intShift, OpShrl, 0};
+    rows[BcI2b] = {narrowInt, OpMovsbl, 0};
+    rows[BcI2c] = {narrowInt, OpMovzwl, 0};
+    rows[BcI2s] = {narrowInt, OpMovswl, 0};
+    rows[BcIdiv] = rows[BcIrem] = {intDivide, 0, 0};
+    rows[BcIdiv].a = BcIdiv;
+    rows[BcIrem].a = BcIrem;
+    rows[BcLdiv] = {longDivide, BcLdiv, 0};
+    rows[BcLrem] = {longDivide, BcLrem, 0};
+    rows[BcInvokevirtual] = rows[BcInvokevirtualQuickW] = {virtualCall, 0, 0};
+    rows[BcInvokespecial] = rows[BcInvokestatic] = {directCall, 0, 0};
+    rows[BcInvokenonvirtualQuick] = rows[BcInvokestaticQuick] = {directCall, 0, 0};
+    rows[BcInvokeinterface] = {interfaceCall, 0, 0};
+    rows[BcInvokesuperQuick] = {superCall, 0, 0};
+    rows[BcMonitorenter] = {monitor, 1, 0};
+    rows[BcMonitorexit] = {monitor, 0, 0};
     rows[BcWide] = {wide, 0, 0};
     rows[BcInvokeignoredQuick] = {invokeIgnored, 0, 0};
     rows[BcNonnullQuick] = {nonNull, 0, 0};
