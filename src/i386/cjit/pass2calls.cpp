@@ -283,6 +283,7 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86Emit(cx, OpPushl, &count, nullptr, nullptr);
   j86Emit(cx, OpSubl, &one, &count, nullptr);
   j86PushArgs(st, 2);
+  st->cgsDepth += 2;  // this and n stay in their registers until the expansion is complete
   Opnd notZero = j86TagOpnd(st->tagCount++), done = j86TagOpnd(st->tagCount++);
   j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
   j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
