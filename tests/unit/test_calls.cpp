@@ -1,0 +1,275 @@
+// Calls out of compiled code: a static callee (a C function behind a MethodBlock) receiving every
+// argument type, from locals and from the x87 stack, with its double result; the listing of a
+// static call; Math.sqrt through an unresolved Methodref compiled as an intrinsic; a final getter
+// expanded in line. And the javac-built programs of tests/java/calls, run by java and by cjvm with
+// and without the compiler, whose methods must all compile where their opcodes are generated.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "pass2_fixture.h"
+#include "pass2lower.h"
+
+namespace {
+
+using namespace pass2_test;
+
+// What the callee received.
+struct Received {
+  Handle cls;
+  int32_t i;
+  int64_t l;
+  float f;
+  double d;
+  void* o;
+};
+Received received;
+
+extern "C" __attribute__((force_align_arg_pointer)) double recordingCallee(Handle cls, int32_t i, int64_t l, float f,
+                                                                          double d, void* o) {
+  received = {cls, i, l, f, d, o};
+  return d * 2 + 1;
+}
+
+// The name of a class entry, resolved (a handle) or not (the index of its name).
+const char* classRefName(uint32_t* cp, int index) {
+  uint32_t w = cp[index];
+  if (w > 0xffff) return ((ClassBlock*)((Handle)(uintptr_t)w)->body)->name;
+  return (const char*)(uintptr_t)cp[w];
+}
+
+struct CallTest : Pass2Test {
+  fake::Class calleeClass{"Callee"};
+  MethodBlock callee = {};
+
+  // A resolved Methodref of the compiled class to the callee, a C function behind its MethodBlock.
+  int staticCallee(const char* signature, int argWords, void* code) {
+    callee.classHandle = calleeClass.self();
+    callee.name = "callee";
+    callee.signature = signature;
+    callee.access = AccStatic;
+    callee.argWords = (uint16_t)argWords;
+    callee.compiledCode = code;
+    int c = m.cls.classRef("Callee");
+    int index = m.cls.methodRef(c, "callee", signature);
+    m.cls.resolve(index, (uint32_t)(uintptr_t)&callee);
+    return index;
+  }
+};
+
+TEST_F(CallTest, EveryArgumentTypeReachesAStaticCallee) {
+  // static double t(int i, long l, float f, double d, Object o) { return callee(i, l, f * f, d + d, o); }
+  const char* sig = "(IJFDLjava/lang/Object;)D";
+  int index = staticCallee(sig, 7, (void*)recordingCallee);
+  staticMethod(sig, 7, 7, 9);
+  Code body = bytes({{BcIload0, BcLload1, BcFload3, BcFload3, BcFmul, BcDload, 4, BcDload, 4, BcDadd, BcAload, 6,
+                      BcInvokestatic},
+                     u16(index),
+                     {BcDreturn}});
+  ASSERT_EQ(generate(body), "");
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  std::string list = text();
+  // The double is st(0) and the float st(1) when the pushes reach them.
+  EXPECT_NE(list.find("subl $8, %esp (Arg 6)\nfstpl (%esp) (Arg 6)\nsubl $4, %esp (Arg 5)\nfstps (%esp) (Arg 5)"),
+            std::string::npos) << list;
+  EXPECT_NE(list.find("(cb)\ncall 68(%ecx)\naddl $32, %esp (pop callee's C args)"), std::string::npos) << list;
+  int dummy;
+  double d = 0;
+  float f = 1.5f;
+  double x = -3.25;
+  uint64_t l = 0x123456789ABCDEF0ull;
+  call(code, {(uint32_t)-7, (uint32_t)l, (uint32_t)(l >> 32), bitsOf(f), (uint32_t)bitsOf(x), (uint32_t)(bitsOf(x) >> 32),
+              (uint32_t)(uintptr_t)&dummy},
+       &d);
+  EXPECT_EQ(received.cls, calleeClass.self());
+  EXPECT_EQ(received.i, -7);
+  EXPECT_EQ((uint64_t)received.l, l);
+  EXPECT_EQ(received.f, 2.25f);
+  EXPECT_EQ(received.d, -6.5);
+  EXPECT_EQ(received.o, &dummy);
+  EXPECT_EQ(d, -12.0);
+}
+
+extern "C" __attribute__((force_align_arg_pointer)) int32_t subtractingCallee(Handle, int32_t a, int32_t b) {
+  return a - b;
+}
+
+TEST_F(CallTest, StaticCallOfTwoIntsAndItsResultInEax) {
+  // static int t(int a) { return callee(a, 5) + a; }; the local cached before the call is reloaded.
+  int index = staticCallee("(II)I", 2, (void*)subtractingCallee);
+  staticMethod("(I)I", 1, 1, 3);
+  Code body = bytes({{BcIload0, BcIconst5, BcInvokestatic}, u16(index), {BcIload0, BcIadd, BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  char expected[200];
+  snprintf(expected, sizeof expected,
+           "pushl $5 (Arg 2)\npushl 12(%%ebp) (Arg 1)\nmovl $%d, %%ecx (mb)\npushl $%d (cb)\ncall 68(%%ecx)\n"
+           "addl $12, %%esp (pop callee's C args)\naddl 12(%%ebp), %%eax\n",
+           (int32_t)(uintptr_t)&callee, (int32_t)(uintptr_t)calleeClass.self());
+  EXPECT_NE(text().find(expected), std::string::npos) << text();
+  for (int32_t a : {0, 9, -100}) EXPECT_EQ((int32_t)call(code, {(uint32_t)a}), a - 5 + a);
+}
+
+TEST_F(CallTest, MathSqrtThroughAnUnresolvedMethodrefIsAnIntrinsic) {
+  int c = m.cls.classRef("java/lang/Math");
+  int index = m.cls.methodRef(c, "sqrt", "(D)D");
+  staticMethod("(D)D", 2, 2, 2);
+  hostClassRefName = classRefName;
+  Code body = bytes({{BcDload0, BcInvokestatic}, u16(index), {BcDreturn}});
+  ASSERT_EQ(generate(body), "");
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_NE(text().find("fsqrt"), std::string::npos) << text();
+  EXPECT_EQ(text().find("call 68"), std::string::npos) << text();
+  for (double x : {2.0, 0.0, -0.0, 1e-310, -1.0}) {
+    double r = 0;
+    call(code, {(uint32_t)bitsOf(x), (uint32_t)(bitsOf(x) >> 32)}, &r);
+    EXPECT_EQ(bitsOf(r), bitsOf(std::sqrt(x))) << x;
+  }
+}
+
+TEST_F(CallTest, FinalGetterIsExpandedInLine) {
+  // final int get() { return field; } in the callee's class; static int t(Object p) { return p.get(); }
+  int fieldIndex = calleeClass.fieldRef(calleeClass.classRef("Callee"), "v", "I");
+  FieldBlock field = {};
+  field.classHandle = calleeClass.self();
+  field.signature = "I";
+  field.name = "v";
+  field.offsetOrValue = 8;
+  calleeClass.resolve(fieldIndex, (uint32_t)(uintptr_t)&field);
+  Code getter = bytes({{BcAload0, BcGetfield}, u16(fieldIndex), {BcIreturn}});
+  callee.classHandle = calleeClass.self();
+  callee.name = "get";
+  callee.signature = "()I";
+  callee.access = AccFinal;
+  callee.argWords = 1;
+  callee.localWords = 1;
+  callee.code = getter.data();
+  callee.codeLength = (uint32_t)getter.size();
+  int index = m.cls.methodRef(m.cls.classRef("Callee"), "get", "()I");
+  m.cls.resolve(index, (uint32_t)(uintptr_t)&callee);
+  fake::Class root{"java/lang/Object"};
+  Handle rootHandle = root.self();
+  hostRootClass = &rootHandle;
+  staticMethod("(Ljava/lang/Object;)I", 1, 1, 1);
+  Code body = bytes({{BcAload0, BcInvokevirtual}, u16(index), {BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_NE(text().find("movl 12(%ebp), %eax\nmovl (%eax), %eax\nmovl 8(%eax), %eax\n"), std::string::npos) << text();
+  EXPECT_EQ(text().find("call 68"), std::string::npos) << text();
+  int32_t fields[3] = {0, 0, 1234};
+  ObjectHandle object = {fields, 0};
+  EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object}), 1234);
+}
+
+// ---- the programs of tests/java/calls
+
+std::string readFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+std::string withoutCompilerLines(const std::string& text) {
+  std::string kept;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(start, end - start);
+    if (line.rfind("DYNAMICALLY COMPILING ", 0) != 0) kept += line;
+  }
+  return kept;
+}
+
+// The methods of each program whose every opcode is one the compiler generates: none of them may
+// be given up. (main and the methods that use field, array, allocation or conversion opcodes are
+// not listed.)
+const char* const mustCompile[] = {
+    "IntArith.add(II)I", "IntArith.sub(II)I", "IntArith.mul(II)I", "IntArith.div(II)I", "IntArith.rem(II)I",
+    "IntArith.shl(II)I", "IntArith.ushr(II)I", "IntArith.constLeft(I)I", "IntArith.mulConsts(I)I",
+    "IntArith.divPow(I)I", "IntArith.remPow(I)I", "IntArith.divOther(I)I", "IntArith.folded()I",
+    "IntArith.shifts(I)I", "IntArith.narrow(I)I", "IntArith.toByte(I)B", "IntArith.many(IIIIII)I",
+    "IntArith.divSafe(II)Ljava/lang/String;", "IntArith.divByZeroConst(I)I",
+    "LongArith.add(JJ)J", "LongArith.sub(JJ)J", "LongArith.and(JJ)J", "LongArith.xor(JJ)J", "LongArith.div(JJ)J",
+    "LongArith.rem(JJ)J", "LongArith.consts(J)J", "LongArith.divConsts(J)J", "LongArith.divZeroConst(J)J",
+    "LongArith.divSafe(JJ)Ljava/lang/String;",
+    "Calls.callStatic(II)I", "Calls.fib(I)I", "Calls.ack(II)I", "Calls.gcd(II)I", "Calls.dpow(DI)D",
+    "Calls.fpow(FI)F", "Calls.mixInts(IJFDLjava/lang/Object;)I", "Calls.mixLongs(IJFDLjava/lang/Object;)J",
+    "Calls.mixFloats(FF)F", "Calls.mixObjects(IJFDLjava/lang/Object;)Ljava/lang/Object;",
+    "Calls.virtualInt(LCalls$Base;I)I", "Calls.virtualLong(LCalls$Base;J)J",
+    "Calls.virtualDouble(LCalls$Base;DF)D", "Calls.interfaceCall(LCalls$Op;II)I",
+    "Calls.charSeq(Ljava/lang/CharSequence;I)I", "Calls.objEquals(Ljava/lang/Object;Ljava/lang/Object;)Z",
+    "Calls.objString(Ljava/lang/Object;)Ljava/lang/String;", "Calls.dabs(D)D", "Calls.fabs(F)F",
+    "Calls.dsqrt(D)D", "Calls.hyp(DD)D", "Calls.absOfJoin(DDZ)D", "Calls.iabs(I)I", "Calls.getters(LCalls$Point;)I",
+    "Calls.setters(LCalls$Point;ILjava/lang/Object;)I", "Calls.sum(LCalls$Summer;I)I", "Calls$Summer.total(I)I",
+    "Calls$Summer.sum(I)I", "Calls$Derived.f(I)I", "Calls$Leaf.f(I)I", "Calls$Add.apply(II)I",
+    "Calls.npe(LCalls$Point;)Ljava/lang/String;",
+};
+
+std::vector<std::string> programs() {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(CJIT_SOURCE_DIR "/tests/java/calls")) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > 5 && n.compare(n.size() - 5, 5, ".java") == 0) names.push_back(n.substr(0, n.size() - 5));
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CallsPrograms : public testing::TestWithParam<std::string> {
+ protected:
+  std::string dir;
+  std::string expected;
+  void SetUp() override {
+    if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
+    dir = std::string(CJIT_OUT) + "/calls_programs/" + GetParam();
+    ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -encoding UTF-8 -bootclasspath " CJIT_OUT
+                        "/classes -d " + dir + " " CJIT_SOURCE_DIR "/tests/java/calls/" + GetParam() + ".java 2>&1";
+    ASSERT_EQ(system(javac.c_str()), 0);
+    ASSERT_EQ(system(("java -cp " + dir + " " + GetParam() + " > " + dir + "/expected").c_str()), 0);
+    expected = readFile(dir + "/expected");
+  }
+  std::pair<std::string, std::string> run(const char* jitArgs, const char* options = "") {
+    std::string command = std::string(jitArgs ? "JIT_ARGS='" + std::string(jitArgs) + "' " : "env -u JIT_ARGS ") +
+                          CJIT_OUT "/cjvm " + options + " -cp " + dir + " " + GetParam() + " > " + dir +
+                          "/out 2> " + dir + "/err < /dev/null";
+    EXPECT_EQ(system(command.c_str()), 0) << command << "\n" << readFile(dir + "/err");
+    return {readFile(dir + "/out"), readFile(dir + "/err")};
+  }
+};
+
+TEST_P(CallsPrograms, PrintWhatJavaPrintsAndCompile) {
+  ASSERT_NE(expected, "");
+  EXPECT_EQ(run(nullptr, "-Xint").first, expected);
+  EXPECT_EQ(run(nullptr).first, expected);
+  auto traced = run("trace");
+  EXPECT_EQ(withoutCompilerLines(traced.first), expected);
+  // Until pass 2 is part of the compile driver every method is given up without a warning.
+  if (traced.second.find("Warning: JIT compiler failed") == std::string::npos)
+    GTEST_SKIP() << "the compiler gives methods up before pass 2";
+  for (const char* method : mustCompile) {
+    std::string name = method;
+    if (name.compare(0, GetParam().size() + 1, GetParam() + ".") != 0 &&
+        name.compare(0, GetParam().size() + 1, GetParam() + "$") != 0)
+      continue;
+    EXPECT_EQ(traced.second.find("JIT compiler failed for " + name + "\n"), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Group, CallsPrograms, testing::ValuesIn(programs()));
+
+}  // namespace
