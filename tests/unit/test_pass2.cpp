@@ -253,7 +253,7 @@ TEST_F(Pass2Test, Refusals) {
   ExceptionEntry endAtLength = {0, 2, 1, 0, 0, 0};
   const Case cases[] = {
       {bytes({{BcLdc2WQuick}, u16(1), {BcPop2, BcReturn}}), {}, "opcode ldc2_w_quick not implemented yet\n"},
-      {{BcIconst1, BcIconst2, BcIadd, BcIreturn}, {}, "opcode iadd not implemented yet\n"},
+      {bytes({{BcLdcWQuick}, u16(1), {BcPop2, BcReturn}}), {}, "opcode ldc_w_quick not implemented yet\n"},
       {{BcNop, BcReturn}, {endAtLength}, "Warning: Exception Table malformed\n"},
   };
   m.cls.add(ConstLong, 5);  // the pool entry of ldc2_w_quick
