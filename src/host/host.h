@@ -81,7 +81,7 @@ struct Vm {
   Handle classObject, classClass, classString, classThread, classThrowable, classCloneable,
       classSerializable, classStackTraceElement;
   Handle primitiveArrayClass[12];   // indexed by element type code
-  uint32_t stringValueOffset, stringHashOffset;
+  uint32_t stringValueOffset;
   uint32_t throwableStackTraceOffset, throwableMessageOffset;
   uint32_t steClassOffset, steMethodOffset, steFileOffset, steLineOffset;
   uint32_t threadNameOffset, threadDaemonOffset, threadPriorityOffset, threadEetopOffset;
@@ -229,7 +229,8 @@ int liveJavaThreads();
 void registerMainThread(HostThread* t);
 // Runs fn(arg) on a new POSIX thread whose C stack fits a Java stack of stackBytes, and waits.
 void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes);
-void setCStackLimits(HostThread* t, uint32_t cStackBytes);
+// The C stack bounds of the calling thread, where t runs.
+void setCStackLimits(HostThread* t);
 
 // --- natives
 struct NativeEntry {

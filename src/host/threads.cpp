@@ -60,7 +60,7 @@ void setEetop(Handle thread, HostThread* t) {
 void* javaThreadMain(void* arg) {
   HostThread* t = static_cast<HostThread*>(arg);
   setCurrentEnv(t);
-  setCStackLimits(t, 0);
+  setCStackLimits(t);
   Handle thread = t->threadObject;
   MethodBlock* run = methodTableOf(thread)->slot[vm.threadRun->tableIndex];
   uint32_t args[1] = {uint32_t(uintptr_t(thread))};
@@ -94,7 +94,7 @@ HostThread* newThreadEnv(uint32_t stackBytes) {
   return t;
 }
 
-void setCStackLimits(HostThread* t, uint32_t) {
+void setCStackLimits(HostThread* t) {
   pthread_attr_t attr;
   void* base = nullptr;
   size_t size = 0;

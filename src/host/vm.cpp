@@ -42,7 +42,6 @@ bool findOffsets() {
   HostClass* ste = classOf(vm.classStackTraceElement);
   HostClass* thread = classOf(vm.classThread);
   vm.stringValueOffset = fieldOffset(string, "value");
-  vm.stringHashOffset = fieldOffset(string, "hash");
   vm.throwableMessageOffset = fieldOffset(throwable, "detailMessage");
   vm.throwableStackTraceOffset = fieldOffset(throwable, "stackTrace");
   vm.steClassOffset = fieldOffset(ste, "declaringClass");
@@ -171,7 +170,7 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
 void* mainThreadBody(void* arg) {
   MainRun* run = static_cast<MainRun*>(arg);
   setCurrentEnv(mainThread);
-  setCStackLimits(mainThread, 0);
+  setCStackLimits(mainThread);
   run->status = runMainHere(mainThread, run->className, *run->args);
   return nullptr;
 }
@@ -192,7 +191,7 @@ bool bootVm(const VmOptions& options) {
   mainThread = newThreadEnv(options.stackBytes);
   if (!mainThread) return false;
   setCurrentEnv(mainThread);
-  setCStackLimits(mainThread, 0);
+  setCStackLimits(mainThread);
   registerMainThread(mainThread);
   ThreadEnv* env = mainThread;
   if (!(vm.classObject = core(env, "java/lang/Object")) || !(vm.classCloneable = core(env, "java/lang/Cloneable")) ||
