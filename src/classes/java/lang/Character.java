@@ -1,8 +1,9 @@
 package java.lang;
 
 /**
- * The box of char and the character classification the library needs: ASCII and Latin-1 exactly,
- * the decimal digits of the common scripts, the Greek and Cyrillic cases, surrogate pairs.
+ * The box of char and the character classification the library needs: ASCII, Latin-1 and
+ * Latin Extended-A exactly; the decimal digits of the common scripts, the basic Greek and
+ * Cyrillic letters and cases, and letter ranges of other scripts approximately; surrogate pairs.
  */
 public final class Character implements java.io.Serializable, Comparable<Character> {
     public static final int MIN_RADIX = 2;
@@ -31,9 +32,27 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     /** Ranges (first, last) of letters above Latin-1: Latin extensions, Greek, Cyrillic, kana, CJK, Hangul. */
     private static final int[] LETTER_RANGES = {
-        0x0100, 0x02AF, 0x0386, 0x0386, 0x0388, 0x03FF, 0x0400, 0x0481, 0x048A, 0x052F,
+        0x0100, 0x02C1, 0x02C6, 0x02D1, 0x02E0, 0x02E4, 0x02EC, 0x02EC, 0x02EE, 0x02EE, 0x0386, 0x0386, 0x0388, 0x03FF, 0x0400, 0x0481, 0x048A, 0x052F,
         0x05D0, 0x05EA, 0x0620, 0x064A, 0x3041, 0x3096, 0x30A1, 0x30FA, 0x4E00, 0x9FFF,
         0xAC00, 0xD7A3, 0xFF21, 0xFF3A, 0xFF41, 0xFF5A,
+    };
+
+    /** Lowercase letters above Latin-1 that have no uppercase form here (kra, IPA, modifiers). */
+    private static final int[] CASELESS_LOWER_RANGES = {
+        0x0138, 0x0138, 0x0149, 0x0149, 0x0250, 0x02B8, 0x02C0, 0x02C1, 0x02E0, 0x02E4,
+    };
+
+    /** Currency symbols and connector punctuation, which may start an identifier. */
+    private static final int[] IDENTIFIER_SYMBOL_RANGES = {
+        0x00A2, 0x00A5, 0x058F, 0x058F, 0x060B, 0x060B, 0x09F2, 0x09F3, 0x0E3F, 0x0E3F,
+        0x17DB, 0x17DB, 0x203F, 0x2040, 0x2054, 0x2054, 0x20A0, 0x20C0, 0xFE33, 0xFE34,
+        0xFE4D, 0xFE4F, 0xFF04, 0xFF04, 0xFF3F, 0xFF3F,
+    };
+
+    /** Format characters, which identifiers may contain and ignore. */
+    private static final int[] IDENTIFIER_IGNORABLE_RANGES = {
+        0x0000, 0x0008, 0x000E, 0x001B, 0x007F, 0x009F, 0x00AD, 0x00AD, 0x0600, 0x0605,
+        0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0xFEFF, 0xFEFF,
     };
 
     private static final Character[] CACHE = new Character[128];
@@ -146,7 +165,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isJavaIdentifierStart(int cp) {
-        return isLetter(cp) || cp == '$' || cp == '_';
+        return isLetter(cp) || cp == '$' || cp == '_' || inRanges(IDENTIFIER_SYMBOL_RANGES, cp);
     }
 
     public static boolean isJavaIdentifierPart(char c) {
@@ -154,8 +173,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isJavaIdentifierPart(int cp) {
-        return isJavaIdentifierStart(cp) || isDigit(cp) || (cp >= 0 && cp <= 8)
-                || (cp >= 0x0E && cp <= 0x1B) || (cp >= 0x7F && cp <= 0x9F);
+        return isJavaIdentifierStart(cp) || isDigit(cp) || inRanges(IDENTIFIER_IGNORABLE_RANGES, cp);
     }
 
     public static boolean isUpperCase(char c) {
@@ -171,7 +189,8 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isLowerCase(int cp) {
-        return cp == 0xAA || cp == 0xBA || cp == 0xDF || (isLetter(cp) && toUpperCase(cp) != cp);
+        return cp == 0xAA || cp == 0xBA || cp == 0xDF || inRanges(CASELESS_LOWER_RANGES, cp)
+                || (isLetter(cp) && toUpperCase(cp) != cp);
     }
 
     public static boolean isTitleCase(char c) {
@@ -195,6 +214,12 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         }
         if (cp == 0x3C2) {
             return 0x3A3;
+        }
+        if (cp == 0x131) {
+            return 'I';
+        }
+        if (cp == 0x17F) {
+            return 'S';
         }
         if (cp >= 0x450 && cp <= 0x45F) {
             return cp - 80;
@@ -221,7 +246,10 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         if (cp == 0x178) {
             return 0xFF;
         }
-        if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x138 && cp != 0x149
+        if (cp == 0x130) {
+            return 'i';
+        }
+        if (cp >= 0x100 && cp <= 0x17E && cp != 0x130 && cp != 0x138 && cp != 0x149
                 && cp != 0x178 && !isLatinExtendedLower(cp)) {
             return cp + 1;
         }
@@ -289,8 +317,22 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return getNumericValue((int) c);
     }
 
+    /** Numeric values of the Latin-1 superscripts; the vulgar fractions have none (-2). */
     public static int getNumericValue(int cp) {
-        return digit(cp, MAX_RADIX);
+        switch (cp) {
+            case 0xB2:
+                return 2;
+            case 0xB3:
+                return 3;
+            case 0xB9:
+                return 1;
+            case 0xBC:
+            case 0xBD:
+            case 0xBE:
+                return -2;
+            default:
+                return digit(cp, MAX_RADIX);
+        }
     }
 
     public static char forDigit(int digit, int radix) {

@@ -374,12 +374,39 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return sb.toString();
     }
 
-    public String toLowerCase() {
+    /** Chars whose full case mapping is more than one char, and what they map to. */
+    private static final String LOWER_EXPANDING = "\u0130";
+    private static final String[] LOWER_EXPANSIONS = {"i\u0307"};
+    private static final String UPPER_EXPANDING = "\u00df\u0149\ufb00\ufb01\ufb02\ufb03\ufb04\ufb05\ufb06";
+    private static final String[] UPPER_EXPANSIONS = {
+        "SS", "\u02bcN", "FF", "FI", "FL", "FFI", "FFL", "ST", "ST",
+    };
+
+    /** Maps every char through one case, expanding the chars whose mapping is longer. */
+    private String convertCase(boolean upper) {
+        String expanding = upper ? UPPER_EXPANDING : LOWER_EXPANDING;
+        String[] expansions = upper ? UPPER_EXPANSIONS : LOWER_EXPANSIONS;
+        StringBuilder sb = null;
         char[] chars = toCharArray();
         for (int i = 0; i < chars.length; i++) {
-            chars[i] = Character.toLowerCase(chars[i]);
+            int special = expanding.indexOf(chars[i]);
+            if (special >= 0 && sb == null) {
+                sb = new StringBuilder(chars.length + 8).append(chars, 0, i);
+            }
+            char mapped = upper ? Character.toUpperCase(chars[i]) : Character.toLowerCase(chars[i]);
+            if (sb == null) {
+                chars[i] = mapped;
+            } else if (special >= 0) {
+                sb.append(expansions[special]);
+            } else {
+                sb.append(mapped);
+            }
         }
-        return new String(chars, true);
+        return sb == null ? new String(chars, true) : sb.toString();
+    }
+
+    public String toLowerCase() {
+        return convertCase(false);
     }
 
     public String toLowerCase(java.util.Locale locale) {
@@ -391,11 +418,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public String toUpperCase() {
-        char[] chars = toCharArray();
-        for (int i = 0; i < chars.length; i++) {
-            chars[i] = Character.toUpperCase(chars[i]);
-        }
-        return new String(chars, true);
+        return convertCase(true);
     }
 
     /** Splits around matches of a regular expression of the subset SimplePattern knows. */
