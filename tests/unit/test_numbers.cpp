@@ -75,6 +75,8 @@ const DoubleText kDoubleTexts[] = {
     {0x43e0000000000000ULL, "9.223372036854776E18"},
     {0xfe41eb2d66005835ULL, "-1.5E300"},
     {0x3ULL, "1.5E-323"},
+    {0x43746e2ddbdd6efcULL, "9.2010284408303552E16"},
+    {0x43df9ea6b35dcd91ULL, "9.1137670031966382E18"},
     {0x3fe0000000000000ULL, "0.5"},
     {0x3fd0000000000000ULL, "0.25"},
     {0x1a56e1fc2f8f359ULL, "1.0E-300"},
@@ -113,6 +115,10 @@ const FloatText kFloatTexts[] = {
     {0x402df854U, "2.7182817"},
     {0x4996b438U, "1234567.0"},
     {0x4b3c614eU, "1.2345678E7"},
+    {0x6a2355cdU, "4.9365022E25"},
+    {0xea69f975U, "-7.0714435E25"},
+    {0x2U, "2.8E-45"},
+    {0x7fU, "1.78E-43"},
 };
 
 const ParseCase kParseCases[] = {
