@@ -371,7 +371,7 @@ struct ExtendedPrecision {
   }
 MATH1(sinExtended, sinl(a))
 MATH1(cosExtended, cosl(a))
-MATH1(tan, tanl(a))
+MATH1(tanExtended, tanl(a))
 MATH1(expExtended, expl(a))
 MATH1(logExtended, logl(a))
 MATH1(log10, log10l(a))
@@ -379,7 +379,7 @@ MATH2(pow, powl(a, b))
 #undef MATH1
 #undef MATH2
 
-// java computes Math's sin, cos, exp and log nearly exactly, and StrictMath's the reference
+// java computes Math's sin, cos, tan, exp and log nearly exactly, and StrictMath's the reference
 // library's way; the class library's Math calls StrictMath, so the calling frame decides.
 bool calledFromMath() {
   static const char* const math = internName("java/lang/Math");
@@ -401,6 +401,10 @@ double StrictMath_sin(Handle cls, double x) {
 double StrictMath_cos(Handle cls, double x) {
   double r;
   return !calledFromMath() && strictCos(x, &r) ? r : StrictMath_cosExtended(cls, x);
+}
+double StrictMath_tan(Handle cls, double x) {
+  double r;
+  return !calledFromMath() && strictTan(x, &r) ? r : StrictMath_tanExtended(cls, x);
 }
 
 // The functions written out as the reference library computes them.

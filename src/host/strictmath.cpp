@@ -259,6 +259,62 @@ bool reducePio2(double x, double* y, int* n) {
   return true;
 }
 
+
+// tan on [-pi/4, pi/4] of x + y; -1/tan when iy is -1.
+double kernelTan(double x, double y, int iy) {
+  static const double T[13] = {3.33333333333334091986e-01,  1.33333333333201242699e-01,
+                               5.39682539762260521377e-02,  2.18694882948595424599e-02,
+                               8.86323982359930005737e-03,  3.59207910759131235356e-03,
+                               1.45620945432529025516e-03,  5.88041240820264096874e-04,
+                               2.46463134818469906812e-04,  7.81794442939557092300e-05,
+                               7.14072491382608190305e-05,  -1.85586374855275456654e-05,
+                               2.59073051863633712884e-05};
+  const double pio4 = 7.85398163397448278999e-01, pio4lo = 3.06161699786838301793e-17;
+  int32_t hx = high(x), ix = hx & 0x7fffffff;
+  double z, r, v, w, s;
+  if (ix < 0x3e300000 && int(x) == 0) {   // |x| < 2^-28
+    if (((ix | int32_t(low(x))) | (iy + 1)) == 0) return 1.0 / std::fabs(x);
+    if (iy == 1) return x;
+    z = w = x + y;   // -1 / (x + y), carefully
+    setLow(&z, 0);
+    v = y - (z - x);
+    double a = -1.0 / w, t = a;
+    setLow(&t, 0);
+    s = 1.0 + t * z;
+    return t + a * (s + t * v);
+  }
+  if (ix >= 0x3FE59428) {   // |x| >= 0.6744
+    if (hx < 0) {
+      x = -x;
+      y = -y;
+    }
+    z = pio4 - x;
+    w = pio4lo - y;
+    x = z + w;
+    y = 0.0;
+  }
+  z = x * x;
+  w = z * z;
+  r = T[1] + w * (T[3] + w * (T[5] + w * (T[7] + w * (T[9] + w * T[11]))));
+  v = z * (T[2] + w * (T[4] + w * (T[6] + w * (T[8] + w * (T[10] + w * T[12])))));
+  s = z * x;
+  r = y + z * (s * (r + v) + y);
+  r += T[0] * s;
+  w = x + r;
+  if (ix >= 0x3FE59428) {
+    v = double(iy);
+    return double(1 - ((hx >> 30) & 2)) * (v - 2.0 * (x - (w * w / (w + v) - r)));
+  }
+  if (iy == 1) return w;
+  z = w;   // -1 / (x + r), accurately
+  setLow(&z, 0);
+  v = r - (z - x);
+  double a = -1.0 / w, t = a;
+  setLow(&t, 0);
+  s = 1.0 + t * z;
+  return t + a * (s + t * v);
+}
+
 double fdLog(double x) {
   const double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01,
                Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01,
@@ -743,6 +799,22 @@ __attribute__((force_align_arg_pointer)) bool strictCos(double x, double* result
       case 2: *result = -kernelCos(y[0], y[1]); break;
       default: *result = kernelSin(y[0], y[1], 1); break;
     }
+  }
+  return true;
+}
+
+__attribute__((force_align_arg_pointer)) bool strictTan(double x, double* result) {
+  int32_t ix = high(x) & 0x7fffffff;
+  double y[2];
+  int n;
+  if (ix <= 0x3fe921fb) {
+    *result = kernelTan(x, 0.0, 1);
+  } else if (ix >= 0x7ff00000) {
+    *result = x - x;
+  } else if (!reducePio2(x, y, &n)) {
+    return false;
+  } else {
+    *result = kernelTan(y[0], y[1], 1 - ((n & 1) << 1));   // 1: n even, -1: n odd
   }
   return true;
 }

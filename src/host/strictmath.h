@@ -19,5 +19,6 @@ double strictLog(double x);
 // False when |x| is beyond the range the reduction by pi/2 covers (2^19 * pi/2).
 bool strictSin(double x, double* result);
 bool strictCos(double x, double* result);
+bool strictTan(double x, double* result);
 
 }  // namespace cjvm
