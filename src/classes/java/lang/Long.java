@@ -179,6 +179,54 @@ public final class Long extends Number implements Comparable<Long> {
         return toString(quotient) + rem;
     }
 
+    public static long parseUnsignedLong(String s) {
+        return parseUnsignedLong(s, 10);
+    }
+
+    /** Parses an unsigned number up to 2^64 - 1, as the JDK does. */
+    public static long parseUnsignedLong(String s, int radix) {
+        checkParse(s, radix);
+        if (s.isEmpty()) {
+            throw NumberFormatException.forInputString(s, radix);
+        }
+        if (s.charAt(0) == '-') {
+            throw new NumberFormatException("Illegal leading minus sign on unsigned string " + s + ".");
+        }
+        int start = s.charAt(0) == '+' ? 1 : 0;
+        if (start == s.length()) {
+            throw NumberFormatException.forInputString(s, radix);
+        }
+        long result = 0;
+        for (int i = start; i < s.length(); i++) {
+            int digit = Character.digit(s.charAt(i), radix);
+            if (digit < 0) {
+                throw NumberFormatException.forInputString(s, radix);
+            }
+            long limit = divideUnsigned(-1L - digit, radix);
+            if (compareUnsigned(result, limit) > 0) {
+                throw new NumberFormatException("String value " + s + " exceeds range of unsigned long.");
+            }
+            result = result * radix + digit;
+        }
+        return result;
+    }
+
+    public static long divideUnsigned(long dividend, long divisor) {
+        if (divisor < 0) {
+            return compareUnsigned(dividend, divisor) < 0 ? 0 : 1;
+        }
+        if (dividend >= 0) {
+            return dividend / divisor;
+        }
+        long quotient = ((dividend >>> 1) / divisor) << 1;
+        long rem = dividend - quotient * divisor;
+        return quotient + (compareUnsigned(rem, divisor) >= 0 ? 1 : 0);
+    }
+
+    public static long remainderUnsigned(long dividend, long divisor) {
+        return dividend - divideUnsigned(dividend, divisor) * divisor;
+    }
+
     public static int compareUnsigned(long x, long y) {
         return compare(x + MIN_VALUE, y + MIN_VALUE);
     }

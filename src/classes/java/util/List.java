@@ -29,6 +29,25 @@ public interface List<E> extends Collection<E> {
         }
     }
 
+    /** An unmodifiable list of the elements, none of which may be null. */
+    @SafeVarargs
+    @SuppressWarnings("varargs")
+    static <E> List<E> of(E... elements) {
+        ArrayList<E> list = new ArrayList<E>(elements.length);
+        for (E e : elements) {
+            list.add(Objects.requireNonNull(e));
+        }
+        return Collections.unmodifiableList(list);
+    }
+
+    static <E> List<E> copyOf(Collection<? extends E> coll) {
+        ArrayList<E> list = new ArrayList<E>(coll.size());
+        for (E e : coll) {
+            list.add(Objects.requireNonNull(e));
+        }
+        return Collections.unmodifiableList(list);
+    }
+
     @SuppressWarnings("unchecked")
     default void sort(Comparator<? super E> c) {
         Object[] a = toArray();
