@@ -56,6 +56,24 @@ inline bool mayQuicken(bool keepsIndex) {
 
 bool singleThreaded() { return liveJavaThreads() == 1; }
 
+// The opcode an instruction had before it was quickened. A handler shared by several opcodes
+// decides what to do from this and never from the byte as it reads it again: another thread may
+// have quickened the instruction since it was dispatched.
+uint8_t unquickened(const uint8_t* pc) {
+  uint8_t op = __atomic_load_n(pc, __ATOMIC_ACQUIRE);
+  switch (op) {
+    case 203: return 18;
+    case 204: return 19;
+    case 206: case 208: case 227: return 180;
+    case 207: case 209: case 228: return 181;
+    case 210: case 212: return 178;
+    case 211: case 213: return 179;
+    case 224: return 192;
+    case 225: return 193;
+    default: return op;
+  }
+}
+
 // The handler for an exception pending at pc, or -1. A catch type that cannot be resolved
 // replaces the pending exception with the resolution error, and the search goes on with that
 // from the next entry.
@@ -206,7 +224,8 @@ __attribute__((force_align_arg_pointer)) int execute(HostThread* t, JavaFrame* f
   } while (0)
 #define NULL_CHECK(h) \
   if (!(h)) THROW("java/lang/NullPointerException", nullptr)
-#define REWRITE(op) (pc[0] = uint8_t(op))
+// The opcode is stored last, so that a thread that sees the quick form sees its operands.
+#define REWRITE(op) __atomic_store_n(pc, uint8_t(op), __ATOMIC_RELEASE)
 #define ARRAY(ref, index, arr)                 \
   Handle arr = reinterpret_cast<Handle>(ref); \
   NULL_CHECK(arr);                             \
@@ -247,7 +266,8 @@ op_sipush:
 
 op_ldc:
 op_ldc_w: {
-  int index = *pc == 18 ? pc[1] : u16(pc + 1);
+  bool narrow = unquickened(pc) == 18;
+  int index = narrow ? pc[1] : u16(pc + 1);
   int tag = constantTags(cp)[index] & ConstTagMask;
   SAVE();
   if (tag == ConstString) {
@@ -257,9 +277,9 @@ op_ldc_w: {
   } else if (tag != ConstInteger && tag != ConstFloat) {
     THROW("java/lang/BootstrapMethodError", "ldc of a method handle or method type constant is not supported");
   }
-  if (mayQuicken(true)) REWRITE(*pc == 18 ? 203 : 204);
+  if (mayQuicken(true)) REWRITE(narrow ? 203 : 204);
   *sp++ = cp[index];
-  NEXT(*pc == 18 || *pc == 203 ? 2 : 3);
+  NEXT(narrow ? 2 : 3);
 }
 op_ldc2_w:
   if (mayQuicken(true)) REWRITE(205);
@@ -722,7 +742,7 @@ op_return:
 op_getstatic:
 op_putstatic: {
   SAVE();
-  bool get = *pc == 178;
+  bool get = unquickened(pc) == 178;
   FieldBlock* fb = resolveFieldEntry(t, cls, u16(pc + 1), true);
   if (!fb) FAIL();
   HostClass* owner = classOf(fb->classHandle);
@@ -762,7 +782,7 @@ op_putstatic2_quick:
 op_getfield:
 op_putfield: {
   SAVE();
-  bool get = *pc == 180;
+  bool get = unquickened(pc) == 180;
   FieldBlock* fb = resolveFieldEntry(t, cls, u16(pc + 1), false);
   if (!fb) FAIL();
   bool wide = fieldWords(fb->signature) == 2;
@@ -1086,9 +1106,10 @@ op_athrow: {
 op_checkcast:
 op_instanceof: {
   SAVE();
+  bool cast = unquickened(pc) == 192;
   if (!resolveClassEntry(t, cls, u16(pc + 1))) FAIL();
-  if (mayQuicken(true)) REWRITE(*pc == 192 ? 224 : 225);
-  if (*pc == 192 || *pc == 224) goto op_checkcast_quick;
+  if (mayQuicken(true)) REWRITE(cast ? 224 : 225);
+  if (cast) goto op_checkcast_quick;
   goto op_instanceof_quick;
 }
 op_checkcast_quick: {
