@@ -819,5 +819,29 @@ __attribute__((force_align_arg_pointer)) bool strictTan(double x, double* result
   return true;
 }
 
+__attribute__((force_align_arg_pointer)) double strictLog10(double x) {
+  const double ivln10 = 4.34294481903251816668e-01, log10_2hi = 3.01029995663611771306e-01,
+               log10_2lo = 3.69423907715893078616e-13;
+  volatile double zero = 0.0;
+  int32_t hx = high(x);
+  uint32_t lx = low(x);
+  int k = 0;
+  if (hx < 0x00100000) {   // x < 2^-1022
+    if (((hx & 0x7fffffff) | int32_t(lx)) == 0) return -two54 / zero;   // -inf
+    if (hx < 0) return (x - x) / zero;                                   // NaN
+    k -= 54;
+    x *= two54;   // a subnormal, scaled up
+    hx = high(x);
+  }
+  if (hx >= 0x7ff00000) return x + x;
+  k += (hx >> 20) - 1023;
+  int i = int((uint32_t(k) & 0x80000000u) >> 31);
+  hx = (hx & 0x000fffff) | ((0x3ff - i) << 20);
+  double y = double(k + i);
+  x = withHigh(x, hx);
+  double z = y * log10_2lo + ivln10 * fdLog(x);
+  return z + y * log10_2hi;
+}
+
 }  // namespace cjvm
 
