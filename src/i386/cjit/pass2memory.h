@@ -40,3 +40,28 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
 // cmpl $key, s; jg greater; jl less; jmp equal.
 void j86CompareSplit(CodeGenState* st, int32_t key, const Opnd* selector, const Opnd* equal,
                      const Opnd* less, const Opnd* greater);
+
+// ---- array access (pass2arrays.cpp); n is the number of entries from the array up
+// The bounds check of the array and index n and n - 1 entries below the top; leaves the array
+// in a register, and the length in *lengthOut when it is given.
+void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n);
+// The two top entries (array, index) become the element.
+void j86ArrayLoad(CompileContext* cx, uint8_t type);
+// Stores the value above the array and index; all are popped.
+void j86ArrayStore(CompileContext* cx, uint8_t type);
+// The type check of aastore, with the length the bounds check left.
+void j86ArrayStoreCheck(CompileContext* cx, Opnd* length);
+void j86NewObjectArray(CompileContext* cx, uint8_t opcode);
+
+// ---- object creation, type tests and throw (pass2objects.cpp)
+void j86New(CodeGenState* st);
+void j86NewArray(CodeGenState* st);
+void j86MultiNewArray(CodeGenState* st);
+// checkcast and instanceof: routine called with the class, the object on top and the thread.
+void j86CallClassSupport(CodeGenState* st, const void* routine, uint8_t opcode);
+void j86Athrow(CodeGenState* st);
+// A call of a support routine at its fixed address, the removal of its argument bytes, and the
+// routine's result in eax pushed.
+void j86CallSupport(CodeGenState* st, const void* routine, const char* comment);
+void j86PopArgBytes(CodeGenState* st, int32_t bytes, const char* comment);
+void j86PushEaxResult(CodeGenState* st);

@@ -1,0 +1,252 @@
+// Array access in pass 2: the bounds check of every element access (skipped when the same array
+// and index locals were checked earlier in straight-line code), element loads and stores by
+// element type, the type check of a reference store, and the allocation of reference arrays; and
+// the tables of the value types they share with the field code.
+#include "JITSupport.h"
+#include "JITopcodes.h"
+#include "JITresolve.h"
+#include "fp.h"
+#include "pass2lower.h"
+#include "pass2memory.h"
+#include "regs.h"
+
+const uint8_t typeScale[10] = {0, 1, 3, 2, 2, 3, 2, 1, 2, 2};
+const uint8_t typeWords[10] = {1, 1, 2, 1, 1, 2, 1, 1, 1, 1};
+const char* const typeNames[10] = {"TypeB", "TypeC", "TypeD", "TypeF", "TypeI",
+                                   "TypeJ", "TypeL", "TypeS", "TypeZ", "TypeA"};
+
+enum { ElementClassShift = 2 };  // the element class record follows the last of 4-byte elements
+
+// Whether the check of (array local a, index local i) was made at an earlier offset with neither
+// local stored to since; remembers this check otherwise.
+static bool checkIsRedundant(CodeGenState* st, int32_t a, int32_t i) {
+  if (a < 0 || i < 0) return false;
+  for (int32_t k = 0; k < st->checkCount; k++) {
+    CheckCacheEntry* c = &st->checkCache[k];
+    if (c->arrayLocal != a || c->indexLocal != i) continue;
+    uint32_t since = (uint32_t)c->pc;
+    if (st->localLoadMarks[a] < since && st->localLoadMarks[i] < since) return true;
+    c->pc = (int32_t)st->curPc;
+    return false;
+  }
+  if (st->checkCount < CheckCacheEntries) st->checkCache[st->checkCount++] = {(int32_t)st->curPc, a, i};
+  return false;
+}
+
+void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
+  CodeGenState* st = cx->codeGen;
+  JIT_ASSERT(st->cgsDepth >= n);
+  Opnd* array = &st->cgs[st->cgsDepth - n];
+  Opnd* index = array + 1;
+  bool redundant = checkIsRedundant(st, j86LocalOfOperand(cx, array), j86LocalOfOperand(cx, index));
+  uint32_t lockedBefore = st->locked;
+  j86Evaluate(st, array);
+  JIT_ASSERT(array->kind == OpndReg);
+  st->locked |= array->base;
+  Opnd length = {};
+  if (!redundant || lengthOut) {
+    length = j86RegOpnd(j86GetReg(st, RegAny, 0));
+    Opnd word = j86BasedOpnd(st, array->base, 4), shift = j86ConstOpnd(st, ArrayLengthShift);
+    j86Emit(cx, OpMovl, &word, &length, "len wd");
+    st->locked |= length.base;
+    j86Emit(cx, OpSarl, &shift, &length, "arr len");
+  }
+  if (index->kind != OpndConst) {
+    j86Evaluate(st, index);
+    st->locked |= index->base;
+  }
+  if (!redundant) {
+    j86Emit(cx, OpCmpl, index, &length, "len :: subscr");
+    Opnd ok = j86TagOpnd(st->tagCount++);
+    j86Emit(cx, OpJa, &ok, nullptr, "if subscr ok");  // unsigned: a negative index fails too
+    // The message names the length as well: the routine's third argument.
+    j86Emit(cx, OpPushl, &length, nullptr, "length");
+    j86ThrowInternal(cx, InternalArrayIndex, index);
+    j86Emit(cx, OpTag, &ok, nullptr, nullptr);
+  }
+  st->locked = lockedBefore;
+  if (lengthOut) *lengthOut = length;
+  else if (length.kind == OpndReg) st->free |= length.base;
+}
+
+// The array entry becomes the element storage pointer and answers the element operand; the index
+// goes into a register unless it is a constant. The array register stays locked.
+static Opnd elementOperand(CodeGenState* st, Opnd* array, Opnd* index, uint8_t type) {
+  CompileContext* cx = st->context;
+  j86Evaluate(st, array);
+  JIT_ASSERT(array->kind == OpndReg);
+  RegMask a = array->base;
+  st->locked |= a;
+  regForget(st, a);  // the handle is overwritten
+  Opnd storage = j86BasedOpnd(st, a, 0);
+  j86Emit(cx, OpMovl, &storage, array, "arr adr");
+  if (index->kind == OpndConst) return j86BasedOpnd(st, a, index->value << typeScale[type]);
+  j86Evaluate(st, index);
+  st->locked |= index->base;
+  return j86IndexedOpnd(st, a, index->base, typeScale[type], 0);
+}
+
+void j86ArrayLoad(CompileContext* cx, uint8_t type) {
+  CodeGenState* st = cx->codeGen;
+  JIT_ASSERT(type < 10 && st->cgsDepth >= 2);
+  uint32_t lockedBefore = st->locked;
+  Opnd* array = cgsTop(st, 1);
+  Opnd* index = cgsTop(st);
+  Opnd element = elementOperand(st, array, index, type);
+  RegMask a = array->base;
+  if (type == TypeD) {
+    st->cgsDepth -= 2;
+    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+    j86Emit(cx, OpFldl, &element, nullptr, "dbl arr elt");
+    Opnd held = j86StOpnd(OpndStDouble, 0);
+    cgsPush(st, held);
+    cgsPush(st, held);
+    st->fpHeight++;
+  } else if (type == TypeJ) {
+    Opnd r = j86RegOpnd(j86GetReg(st, RegAny, 0));
+    Opnd low = j86RegOpnd(a);
+    if (element.kind == OpndBased) {
+      Opnd second = j86BasedOpnd(st, a, element.value + 4);
+      j86Emit(cx, OpMovl, &second, &r, "2nd wd");
+      j86Emit(cx, OpMovl, &element, &low, "1st wd");
+      *index = r;
+    } else {
+      Opnd x = j86RegOpnd(index->base);
+      j86Emit(cx, OpLeal, &element, &r, "adr of long arr elt");
+      Opnd second = j86BasedOpnd(st, r.base, 4), first = j86BasedOpnd(st, r.base, 0);
+      j86Emit(cx, OpMovl, &second, &x, "2nd wd");
+      j86Emit(cx, OpMovl, &first, &low, "1st wd");
+      st->free |= r.base;
+      *index = x;
+    }
+    *array = low;
+  } else {
+    cgsPop(st);
+    *array = element;  // read when it is used
+  }
+  st->locked = lockedBefore;
+}
+
+// Loads every lazy read of array elements (and of other heap words) below the top n entries, so
+// that a store into the same element cannot overtake it.
+static void evaluateElementReads(CodeGenState* st, int32_t n) {
+  for (int32_t j = 0; j < st->cgsDepth - n; j++) {
+    Opnd* e = &st->cgs[j];
+    uint8_t k = e->kind & OpndKindMask;
+    if (k == OpndIndexed || (k == OpndBased && e->base != RegEbp)) j86Evaluate(st, e);
+  }
+}
+
+// A value that a byte store can take: a constant, or a register with a byte form.
+static void makeByteStorable(CodeGenState* st, Opnd* value) {
+  j86MakeStorable(st, value);
+  if (value->kind != OpndReg || (value->base & RegByteForms)) return;
+  Opnd r = j86RegOpnd(j86GetReg(st, RegByteForms, 0));
+  j86Emit(st->context, OpMovl, value, &r, nullptr);
+  *value = r;
+}
+
+void j86ArrayStore(CompileContext* cx, uint8_t type) {
+  CodeGenState* st = cx->codeGen;
+  JIT_ASSERT(type < 10);
+  if (type > TypeS) JITCompileError(cx, "Type %s not implemented yet in j86ArrayStore", typeNames[type]);
+  int32_t words = typeWords[type], n = 2 + words;
+  JIT_ASSERT(st->cgsDepth >= n);
+  uint32_t lockedBefore = st->locked;
+  Opnd* array = &st->cgs[st->cgsDepth - n];
+  Opnd element = elementOperand(st, array, array + 1, type);
+  evaluateElementReads(st, n);
+  Opnd* value = array + 2;
+  bool onX87 = isX87Opnd(value);
+  switch (type) {
+    case TypeB:
+      makeByteStorable(st, value);
+      j86Emit(cx, OpMovb, value, &element, "store byte arr elt");
+      break;
+    case TypeC:
+    case TypeS:
+      j86MakeStorable(st, value);
+      j86Emit(cx, OpMovw, value, &element, "store hw arr elt");
+      break;
+    case TypeF:
+    case TypeI:
+    case TypeL:
+      if (onX87) {
+        JIT_ASSERT(type == TypeF);
+        j86Emit(cx, OpFstps, &element, nullptr, "store flt arr elt");
+        st->fpHeight--;
+      } else {
+        j86MakeStorable(st, value);
+        j86Emit(cx, OpMovl, value, &element, type == TypeF ? nullptr : "store wd arr elt");
+      }
+      break;
+    case TypeD:
+    case TypeJ: {
+      Opnd* high = value + 1;
+      JIT_ASSERT(onX87 == isX87Opnd(high));
+      if (onX87) {
+        JIT_ASSERT(type == TypeD);
+        j86Emit(cx, OpFstpl, &element, nullptr, "store dbl arr elt");
+        st->fpHeight--;
+        break;
+      }
+      RegMask t = j86MakeStorable(st, value);
+      j86Emit(cx, OpMovl, value, &element, "1st half, 2-wd arr elt");
+      *value = j86ConstOpnd(st, 0);  // its register is free again
+      st->free |= t;
+      j86MakeStorable(st, high);
+      Opnd second = element;
+      second.value += 4;
+      j86Emit(cx, OpMovl, high, &second, "2nd half, 2-wd arr elt");
+      break;
+    }
+  }
+  st->cgsDepth -= n;
+  st->locked = lockedBefore;
+}
+
+void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
+  CodeGenState* st = cx->codeGen;
+  JIT_ASSERT(st->cgsDepth >= 3 && length->kind == OpndReg);
+  Opnd* array = cgsTop(st, 2);
+  Opnd* value = cgsTop(st);
+  JIT_ASSERT(array->kind == OpndReg);
+  uint32_t lockedBefore = st->locked;
+  st->locked |= array->base | length->base;
+  j86CallExitSetup(st, nullptr);
+  Opnd edi = j86RegOpnd(RegEdi);
+  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
+  j86Evaluate(st, value);
+  j86Emit(cx, OpPushl, value, nullptr, "storee");
+  Opnd shift = j86ConstOpnd(st, ElementClassShift), storage = j86BasedOpnd(st, array->base, 0);
+  j86Emit(cx, OpShll, &shift, length, "arr len (bytes)");
+  j86Emit(cx, OpAddl, &storage, length, "adr of cb");
+  Opnd elementClass = j86BasedOpnd(st, length->base, 0);
+  j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
+  st->locked = lockedBefore;
+  st->free |= length->base;
+  j86PushArgs(st, 0);
+  j86CallSupport(st, (const void*)JITSupport_checkarraystore, "JITSupport_checkarraystore");
+  j86PopArgBytes(st, 12, "pop args");
+  st->free = j86Available(st);
+}
+
+void j86NewObjectArray(CompileContext* cx, uint8_t opcode) {
+  CodeGenState* st = cx->codeGen;
+  JIT_ASSERT(st->cgsDepth >= 1);
+  j86CallExitSetup(st, nullptr);
+  Opnd count = cgsPop(st);
+  j86Emit(cx, OpPushl, &count, nullptr, "size in entries");
+  uint32_t index = JITReadU16(st->bytecode + st->curPc + 1);
+  void* cb;
+  if (!JITResolvedEntry(&cb, cx, (int)index)) {
+    JIT_ASSERT(opcode != BcAnewarrayQuick);  // quick forms are written once resolved
+    j86NewPatchBlock(st, PatchClassBlockNoCheck, index);
+  }
+  Opnd elementClass = j86ConstOpnd(st, (int32_t)(uintptr_t)cb);
+  j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
+  j86PushArgs(st, 0);
+  j86CallSupport(st, (const void*)JITSupport_anewarray, "JITSupport_anewarray");
+  j86PopArgBytes(st, 8, "pop args");
+  j86PushEaxResult(st);
+}
