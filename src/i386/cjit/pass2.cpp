@@ -77,6 +77,39 @@ static void dup(CodeGenState* st, int32_t k, int32_t n) { j86Dup(st, k, n); }
 static void tableSwitch(CodeGenState* st, int32_t, int32_t) { j86TableSwitch(st); }
 static void lookupSwitch(CodeGenState* st, int32_t, int32_t) { j86LookupSwitch(st); }
 
+// Arrays: a is the element type; b the narrowing op of a short load (0 for none), or the entries
+// from the array up of a store.
+static void arrayLoad(CodeGenState* st, int32_t type, int32_t narrow) {
+  j86ArrayIndexCheck(nullptr, st->context, 2);
+  j86ArrayLoad(st->context, (uint8_t)type);
+  if (narrow) j86ShortLoad(st, (uint8_t)narrow);
+}
+static void arrayStore(CodeGenState* st, int32_t type, int32_t n) {
+  j86ArrayIndexCheck(nullptr, st->context, n);
+  j86ArrayStore(st->context, (uint8_t)type);
+}
+static void referenceArrayStore(CodeGenState* st, int32_t, int32_t) {
+  Opnd length;
+  j86ArrayIndexCheck(&length, st->context, 3);
+  j86ArrayStoreCheck(st->context, &length);
+  j86ArrayStore(st->context, TypeL);
+}
+static void newObjectArray(CodeGenState* st, int32_t, int32_t) {
+  j86NewObjectArray(st->context, st->bytecode[st->curPc]);
+}
+
+// Objects.
+static void newObject(CodeGenState* st, int32_t, int32_t) { j86New(st); }
+static void newArray(CodeGenState* st, int32_t, int32_t) { j86NewArray(st); }
+static void multiNewArray(CodeGenState* st, int32_t, int32_t) { j86MultiNewArray(st); }
+static void checkCast(CodeGenState* st, int32_t, int32_t) {
+  j86CallClassSupport(st, (const void*)JITSupport_checkcast, st->bytecode[st->curPc]);
+}
+static void instanceOf(CodeGenState* st, int32_t, int32_t) {
+  j86CallClassSupport(st, (const void*)JITSupport_instanceof, st->bytecode[st->curPc]);
+}
+static void athrow(CodeGenState* st, int32_t, int32_t) { j86Athrow(st); }
+
 // Branches: a is the jump op.
 static void ifZero(CodeGenState* st, int32_t op, int32_t) { j86IfZeroJump(st, (uint8_t)op); }
 static void ifEqualZero(CodeGenState* st, int32_t op, int32_t) {
@@ -227,6 +260,26 @@ struct DispatchTable {
     rows[BcDup2X2] = {dup, 2, 4};
     rows[BcTableswitch] = {tableSwitch, 0, 0};
     rows[BcLookupswitch] = {lookupSwitch, 0, 0};
+    const int32_t loadTypes[5] = {TypeI, TypeJ, TypeF, TypeD, TypeA};
+    for (int t = 0; t < 5; t++) rows[BcIaload + t] = {arrayLoad, loadTypes[t], 0};
+    rows[BcBaload] = {arrayLoad, TypeB, OpMovsbl};
+    rows[BcCaload] = {arrayLoad, TypeC, OpMovzwl};
+    rows[BcSaload] = {arrayLoad, TypeC, OpMovswl};
+    rows[BcIastore] = {arrayStore, TypeI, 3};
+    rows[BcLastore] = {arrayStore, TypeJ, 4};
+    rows[BcFastore] = {arrayStore, TypeF, 3};
+    rows[BcDastore] = {arrayStore, TypeD, 4};
+    rows[BcAastore] = {referenceArrayStore, 0, 0};
+    rows[BcBastore] = {arrayStore, TypeB, 3};
+    rows[BcCastore] = {arrayStore, TypeC, 3};
+    rows[BcSastore] = {arrayStore, TypeS, 3};
+    rows[BcAnewarray] = rows[BcAnewarrayQuick] = {newObjectArray, 0, 0};
+    rows[BcNew] = rows[BcNewQuick] = {newObject, 0, 0};
+    rows[BcNewarray] = {newArray, 0, 0};
+    rows[BcMultianewarray] = {multiNewArray, 0, 0};
+    rows[BcCheckcast] = rows[BcCheckcastQuick] = {checkCast, 0, 0};
+    rows[BcInstanceof] = rows[BcInstanceofQuick] = {instanceOf, 0, 0};
+    rows[BcAthrow] = {athrow, 0, 0};
   }
 };
 
