@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "JITSupport.h"
 #include "pass2_fixture.h"
 #include "pass2lower.h"
 
@@ -165,6 +166,60 @@ TEST_F(CallTest, FinalGetterIsExpandedInLine) {
   int32_t fields[3] = {0, 0, 1234};
   ObjectHandle object = {fields, 0};
   EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object}), 1234);
+}
+
+extern "C" __attribute__((force_align_arg_pointer)) int32_t interfaceTarget(Handle self, int32_t a) {
+  return a * 3 + (int32_t)(self->methods & 0xF);
+}
+
+TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
+  // interface I { int f(int a); } and a class whose slot 2 implements it;
+  // static int t(I i, int a) { return i.f(a + 1); }
+  fake::Class iface{"I"};
+  iface.block.access = ClassInterface;
+  MethodBlock im = {};
+  im.classHandle = iface.self();
+  im.name = "f";
+  im.signature = "(I)I";
+  im.argWords = 2;
+  im.tableIndex = 0;
+  fake::Class impl{"Impl"};
+  MethodBlock implementation = {};
+  implementation.classHandle = impl.self();
+  implementation.argWords = 2;
+  implementation.compiledCode = (void*)interfaceTarget;
+  alignas(32) uint32_t table[4] = {(uint32_t)(uintptr_t)impl.self(), 0, 0, (uint32_t)(uintptr_t)&implementation};
+  int32_t offsets[1] = {2};
+  uint32_t itable[3] = {1, (uint32_t)(uintptr_t)iface.self(), (uint32_t)(uintptr_t)offsets};
+  impl.block.interfaceTable = itable;
+  impl.block.methodTable = (MethodTable*)table;
+  int index = m.cls.memberRef(ConstInterfaceMethodref, m.cls.classRef("I"), "f", "(I)I");
+  m.cls.resolve(index, (uint32_t)(uintptr_t)&im);
+  staticMethod("(LI;I)I", 2, 2, 3);
+  Code body = bytes({{BcAload0, BcIload1, BcIconst1, BcIadd, BcInvokeinterface}, u16(index), {2, 0, BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  std::string list = text();
+  EXPECT_NE(list.find("jne tag2 (if hdl not null)\ncall $9999 (exitSetup)\npushl $1 (exception nbr)"), std::string::npos)
+      << list;
+  EXPECT_NE(list.find("(JITSupport_lookupMethod)\naddl $12, %esp (pop 3 c args)"), std::string::npos) << list;
+  EXPECT_NE(list.find("call 68(%eax) (call interface method)\naddl $8, %esp (pop callee's C args)"), std::string::npos)
+      << list;
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  ObjectHandle object = {nullptr, (uintptr_t)table};
+  for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
+}
+
+TEST_F(CallTest, MonitorEnterAndExitCallTheirRoutinesWithHandleAndThread) {
+  staticMethod("(Ljava/lang/Object;)V", 1, 1, 1);
+  ASSERT_EQ(generate({BcAload0, BcMonitorenter, BcAload0, BcMonitorexit, BcReturn}), "");
+  char expected[300];
+  snprintf(expected, sizeof expected,
+           "call $9999 (exitSetup)\npushl %%edi (ee)\npushl 12(%%ebp) (handle)\ncall $%d (JITSupport_monitorenter)\n"
+           "addl $8, %%esp (pop args)\ncall $9999 (exitSetup)\npushl %%edi (ee)\npushl 12(%%ebp) (handle)\n"
+           "call $%d (JITSupport_monitorexit)\naddl $8, %%esp (pop args)\n",
+           (int32_t)(uintptr_t)JITSupport_monitorenter, (int32_t)(uintptr_t)JITSupport_monitorexit);
+  EXPECT_NE(text().find(expected), std::string::npos) << text();
 }
 
 // ---- the programs of tests/java/calls
