@@ -375,11 +375,11 @@ MATH1(tanExtended, tanl(a))
 MATH1(expExtended, expl(a))
 MATH1(logExtended, logl(a))
 MATH1(log10Extended, log10l(a))
-MATH2(pow, powl(a, b))
+MATH2(powExtended, powl(a, b))
 #undef MATH1
 #undef MATH2
 
-// java computes Math's sin, cos, tan, exp, log and log10 nearly exactly, and StrictMath's the reference
+// java computes Math's sin, cos, tan, exp, log, log10 and pow nearly exactly, and StrictMath's the reference
 // library's way; the class library's Math calls StrictMath, so the calling frame decides.
 bool calledFromMath() {
   static const char* const math = internName("java/lang/Math");
@@ -394,6 +394,9 @@ bool calledFromMath() {
 
 double StrictMath_exp(Handle cls, double x) { return calledFromMath() ? StrictMath_expExtended(cls, x) : strictExp(x); }
 double StrictMath_log(Handle cls, double x) { return calledFromMath() ? StrictMath_logExtended(cls, x) : strictLog(x); }
+double StrictMath_pow(Handle cls, double x, double y) {
+  return calledFromMath() ? StrictMath_powExtended(cls, x, y) : strictPow(x, y);
+}
 double StrictMath_log10(Handle cls, double x) {
   return calledFromMath() ? StrictMath_log10Extended(cls, x) : strictLog10(x);
 }

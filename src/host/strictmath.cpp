@@ -843,5 +843,171 @@ __attribute__((force_align_arg_pointer)) double strictLog10(double x) {
   return z + y * log10_2hi;
 }
 
+__attribute__((force_align_arg_pointer)) double strictPow(double x, double y) {
+  static const double bp[2] = {1.0, 1.5}, dp_h[2] = {0.0, 5.84962487220764160156e-01},
+                      dp_l[2] = {0.0, 1.35003920212974897128e-08};
+  const double two53 = 9007199254740992.0, L1 = 5.99999999999994648725e-01,
+               L2 = 4.28571428578550184252e-01, L3 = 3.33333329818377432918e-01,
+               L4 = 2.72728123808534006489e-01, L5 = 2.30660745775561754067e-01,
+               L6 = 2.06975017800338417784e-01, P1 = 1.66666666666666019037e-01,
+               P2 = -2.77777777770155933842e-03, P3 = 6.61375632143793436117e-05,
+               P4 = -1.65339022054652515390e-06, P5 = 4.13813679705723846039e-08,
+               lg2 = 6.93147180559945286227e-01, lg2_h = 6.93147182464599609375e-01,
+               lg2_l = -1.90465429995776804525e-09, ovt = 8.0085662595372944372e-17,
+               cp = 9.61796693925975554329e-01, cp_h = 9.61796700954437255859e-01,
+               cp_l = -7.02846165095275826516e-09, ivln2 = 1.44269504088896338700e+00,
+               ivln2_h = 1.44269502162933349609e+00, ivln2_l = 1.92596299112661746887e-08;
+  int32_t hx = high(x), hy = high(y);
+  uint32_t lx = low(x), ly = low(y);
+  int32_t ix = hx & 0x7fffffff, iy = hy & 0x7fffffff;
+  if ((iy | int32_t(ly)) == 0) return 1.0;   // x^0
+  if (ix > 0x7ff00000 || (ix == 0x7ff00000 && lx != 0) || iy > 0x7ff00000 || (iy == 0x7ff00000 && ly != 0))
+    return x + y;   // NaN
+  // For x < 0: 0 when y is not an integer, 1 when it is odd, 2 when even.
+  int yisint = 0;
+  if (hx < 0) {
+    if (iy >= 0x43400000) {
+      yisint = 2;
+    } else if (iy >= 0x3ff00000) {
+      int k = (iy >> 20) - 0x3ff;
+      if (k > 20) {
+        uint32_t j = ly >> (52 - k);
+        if ((j << (52 - k)) == ly) yisint = 2 - int(j & 1);
+      } else if (ly == 0) {
+        int32_t j = iy >> (20 - k);
+        if ((j << (20 - k)) == iy) yisint = 2 - (j & 1);
+      }
+    }
+  }
+  if (ly == 0) {
+    if (iy == 0x7ff00000) {   // y is +-inf
+      if (((ix - 0x3ff00000) | int32_t(lx)) == 0) return y - y;   // 1^+-inf is NaN
+      if (ix >= 0x3ff00000) return hy >= 0 ? y : 0.0;
+      return hy < 0 ? -y : 0.0;
+    }
+    if (iy == 0x3ff00000) return hy < 0 ? 1.0 / x : x;   // y is +-1
+    if (hy == 0x40000000) return x * x;                  // y is 2
+    if (hy == 0x3fe00000 && hx >= 0) return std::sqrt(x);   // y is 0.5
+  }
+  double ax = std::fabs(x);
+  if (lx == 0 && (ix == 0x7ff00000 || ix == 0 || ix == 0x3ff00000)) {   // x is +-0, +-inf, +-1
+    double z = ax;
+    if (hy < 0) z = 1.0 / z;
+    if (hx < 0) {
+      if (((ix - 0x3ff00000) | yisint) == 0)
+        z = (z - z) / (z - z);   // (-1)^non-integer is NaN
+      else if (yisint == 1)
+        z = -z;
+    }
+    return z;
+  }
+  int n = (hx >> 31) + 1;
+  if ((n | yisint) == 0) return (x - x) / (x - x);   // (x < 0)^non-integer is NaN
+  double s = 1.0;
+  if ((n | (yisint - 1)) == 0) s = -1.0;   // (-x)^odd integer
+  double t1, t2;
+  if (iy > 0x41e00000) {     // |y| > 2^31
+    if (iy > 0x43f00000) {   // |y| > 2^64: must overflow or underflow
+      if (ix <= 0x3fefffff) return hy < 0 ? huge * huge : tiny * tiny;
+      if (ix >= 0x3ff00000) return hy > 0 ? huge * huge : tiny * tiny;
+    }
+    if (ix < 0x3fefffff) return hy < 0 ? s * huge * huge : s * tiny * tiny;
+    if (ix > 0x3ff00000) return hy > 0 ? s * huge * huge : s * tiny * tiny;
+    // |1 - x| <= 2^-20: log(x) by its series
+    double t = ax - 1.0;
+    double w = (t * t) * (0.5 - t * (0.3333333333333333333333 - t * 0.25));
+    double u = ivln2_h * t;
+    double v = t * ivln2_l - w * ivln2;
+    t1 = u + v;
+    setLow(&t1, 0);
+    t2 = v - (t1 - u);
+  } else {
+    n = 0;
+    if (ix < 0x00100000) {   // subnormal x
+      ax *= two53;
+      n -= 53;
+      ix = high(ax);
+    }
+    n += (ix >> 20) - 0x3ff;
+    int32_t j = ix & 0x000fffff;
+    int k;
+    ix = j | 0x3ff00000;   // normalised
+    if (j <= 0x3988E) {
+      k = 0;   // |x| < sqrt(3/2)
+    } else if (j < 0xBB67A) {
+      k = 1;   // |x| < sqrt(3)
+    } else {
+      k = 0;
+      n += 1;
+      ix -= 0x00100000;
+    }
+    ax = withHigh(ax, ix);
+    double u = ax - bp[k];   // ss = s_h + s_l = (x - 1) / (x + 1) or (x - 1.5) / (x + 1.5)
+    double v = 1.0 / (ax + bp[k]);
+    double ss = u * v;
+    double s_h = ss;
+    setLow(&s_h, 0);
+    double t_h = withHigh(0.0, ((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18));
+    double t_l = ax - (t_h - bp[k]);
+    double s_l = v * ((u - s_h * t_h) - s_h * t_l);
+    double s2 = ss * ss;   // log(ax)
+    double r = s2 * s2 * (L1 + s2 * (L2 + s2 * (L3 + s2 * (L4 + s2 * (L5 + s2 * L6)))));
+    r += s_l * (s_h + ss);
+    s2 = s_h * s_h;
+    t_h = 3.0 + s2 + r;
+    setLow(&t_h, 0);
+    t_l = r - ((t_h - 3.0) - s2);
+    u = s_h * t_h;   // u + v = ss * (1 + ...)
+    v = s_l * t_h + t_l * ss;
+    double p_h = u + v;   // 2 / (3 log2) * (ss + ...)
+    setLow(&p_h, 0);
+    double p_l = v - (p_h - u);
+    double z_h = cp_h * p_h;
+    double z_l = cp_l * p_h + p_l * cp + dp_l[k];
+    double t = double(n);   // log2(ax) = n + dp_h + z_h + z_l
+    t1 = ((z_h + z_l) + dp_h[k]) + t;
+    setLow(&t1, 0);
+    t2 = z_l - (((t1 - t) - dp_h[k]) - z_h);
+  }
+  double y1 = y;   // (y1 + y2) * (t1 + t2)
+  setLow(&y1, 0);
+  double p_l = (y - y1) * t1 + y * t2;
+  double p_h = y1 * t1;
+  double z = p_l + p_h;
+  int32_t j = high(z);
+  int32_t i = int32_t(low(z));
+  if (j >= 0x40900000) {   // z >= 1024
+    if (((j - 0x40900000) | i) != 0) return s * huge * huge;
+    if (p_l + ovt > z - p_h) return s * huge * huge;
+  } else if ((j & 0x7fffffff) >= 0x4090cc00) {   // z <= -1075
+    if (((j - int32_t(0xc090cc00)) | i) != 0) return s * tiny * tiny;
+    if (p_l <= z - p_h) return s * tiny * tiny;
+  }
+  i = j & 0x7fffffff;   // 2^(p_h + p_l)
+  int k = (i >> 20) - 0x3ff;
+  n = 0;
+  if (i > 0x3fe00000) {   // |z| > 0.5: n = [z + 0.5]
+    n = j + (0x00100000 >> (k + 1));
+    k = ((n & 0x7fffffff) >> 20) - 0x3ff;
+    double t = withHigh(0.0, n & ~(0x000fffff >> k));
+    n = ((n & 0x000fffff) | 0x00100000) >> (20 - k);
+    if (j < 0) n = -n;
+    p_h -= t;
+  }
+  double t = p_l + p_h;
+  setLow(&t, 0);
+  double u = t * lg2_h;
+  double v = (p_l - (t - p_h)) * lg2 + t * lg2_l;
+  z = u + v;
+  double w = v - (z - u);
+  t = z * z;
+  t1 = z - t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))));
+  double r = (z * t1) / (t1 - 2.0) - (w + z * w);
+  z = 1.0 - (r - z);
+  j = high(z) + (n << 20);
+  if ((j >> 20) <= 0) return s * std::ldexp(z, n);   // a subnormal result
+  return s * withHigh(z, j);
+}
+
 }  // namespace cjvm
 

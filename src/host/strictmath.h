@@ -17,6 +17,7 @@ double strictLog1p(double x);
 double strictExp(double x);
 double strictLog(double x);
 double strictLog10(double x);
+double strictPow(double x, double y);
 // False when |x| is beyond the range the reduction by pi/2 covers (2^19 * pi/2).
 bool strictSin(double x, double* result);
 bool strictCos(double x, double* result);
