@@ -15,7 +15,10 @@ namespace {
 // Entries are resolved once; the lock keeps a second resolver from reading a half-written entry.
 std::recursive_mutex resolveLock;
 
-bool resolved(const uint32_t* cp, int index) { return (constantTags(cp)[index] & ConstResolved) != 0; }
+// Loads the tag before the value (see markResolved), also when another thread is resolving it.
+bool resolved(const uint32_t* cp, int index) {
+  return (__atomic_load_n(&constantTags(cp)[index], __ATOMIC_ACQUIRE) & ConstResolved) != 0;
+}
 
 // Store the value before the tag bit, so a reader that sees the bit sees the value.
 void markResolved(uint32_t* cp, int index, uint32_t value) {
