@@ -8,6 +8,7 @@
 #include "JITopcodes.h"
 #include "dumps.h"
 #include "fp.h"
+#include "pass2longfp.h"
 #include "pass2lower.h"
 #include "pass2memory.h"
 #include "regs.h"
@@ -155,6 +156,29 @@ static void monitor(CodeGenState* st, int32_t enter, int32_t) {
   else j86MonitorOp(st, JITSupport_monitorexit, "JITSupport_monitorexit");
 }
 
+// Long and floating-point operations: a is 1 for the double (or long) form.
+static void longNegate(CodeGenState* st, int32_t, int32_t) { j86LongNegate(st); }
+static void longMultiply(CodeGenState* st, int32_t, int32_t) { j86LongMultiply(st); }
+static void longCompare(CodeGenState* st, int32_t, int32_t) { j86LongCompare(st); }
+// a is the bytecode: lshl shifts the low word into the high one, the others the high into the low.
+static void longShift(CodeGenState* st, int32_t bytecode, int32_t) {
+  Opnd* low = cgsTop(st, 2);
+  Opnd* high = cgsTop(st, 1);
+  Opnd* count = cgsTop(st);
+  Opnd sign = j86ConstOpnd(st, 31);
+  if (bytecode == BcLshl) j86LongShift(st, low, high, count, OpShldl, OpShll, OpSubl, low);
+  else if (bytecode == BcLshr) j86LongShift(st, high, low, count, OpShrdl, OpSarl, OpSarl, &sign);
+  else j86LongShift(st, high, low, count, OpShrdl, OpShrl, OpSubl, high);
+}
+static void intToFloating(CodeGenState* st, int32_t isDouble, int32_t) { j86IntToFloating(st, isDouble); }
+static void longToFloating(CodeGenState* st, int32_t isDouble, int32_t) { j86LongToFloating(st, isDouble); }
+static void floatToInteger(CodeGenState* st, int32_t isLong, int32_t) { j86FloatToInteger(st, isLong); }
+static void doubleToInteger(CodeGenState* st, int32_t isLong, int32_t) { j86DoubleToInteger(st, isLong); }
+static void floatToDouble(CodeGenState* st, int32_t, int32_t) { j86FloatToDouble(st); }
+static void doubleToFloat(CodeGenState* st, int32_t, int32_t) { j86DoubleToFloat(st); }
+static void fpNegate(CodeGenState* st, int32_t isDouble, int32_t) { j86FpNegate(st, isDouble); }
+static void fpRemainder(CodeGenState* st, int32_t isDouble, int32_t) { j86FpRemainder(st, isDouble); }
+
 enum : int32_t {
   FloatOne = 0x3F800000,
   FloatTwo = 0x40000000,
@@ -201,6 +225,24 @@ struct DispatchTable {
       rows[BcDadd + 4 * k] = {doubleOp, doubleOps[k], 0};
     }
     rows[BcIneg] = {ineg, 0, 0};
+    rows[BcLneg] = {longNegate, 0, 0};
+    rows[BcFneg] = {fpNegate, 0, 0};
+    rows[BcDneg] = {fpNegate, 1, 0};
+    rows[BcLmul] = {longMultiply, 0, 0};
+    rows[BcFrem] = {fpRemainder, 0, 0};
+    rows[BcDrem] = {fpRemainder, 1, 0};
+    for (int op = BcLshl; op <= BcLushr; op += 2) rows[op] = {longShift, op, 0};  // lshl, lshr, lushr
+    rows[BcLcmp] = {longCompare, 0, 0};
+    rows[BcI2f] = {intToFloating, 0, 0};
+    rows[BcI2d] = {intToFloating, 1, 0};
+    rows[BcL2f] = {longToFloating, 0, 0};
+    rows[BcL2d] = {longToFloating, 1, 0};
+    rows[BcF2i] = {floatToInteger, 0, 0};
+    rows[BcF2l] = {floatToInteger, 1, 0};
+    rows[BcD2i] = {doubleToInteger, 0, 0};
+    rows[BcD2l] = {doubleToInteger, 1, 0};
+    rows[BcF2d] = {floatToDouble, 0, 0};
+    rows[BcD2f] = {doubleToFloat, 0, 0};
     rows[BcIinc] = {iinc, 0, 0};
     rows[BcI2l] = {i2l, 0, 0};
     rows[BcL2i] = {l2i, 0, 0};
