@@ -2,8 +2,12 @@
 // constant and variable counts, lcmp alone and fused with every branch, every conversion between
 // int, long, float and double on the edge values (NaN, infinities, -0.0, the bounds and values just
 // outside them), fneg, dneg, frem and drem; the listings of the shift, compare and conversion
-// shapes; and a conversion while all eight x87 registers are in use.
+// shapes; a conversion while all eight x87 registers are in use; and the javac-built program of
+// tests/java/longfp run by java and by cjvm with and without the compiler.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "pass2_fixture.h"
@@ -411,6 +415,66 @@ TEST_F(LongFpTest, RemainderHasTheDividendsSign) {
       EXPECT_EQ(bitsOf(fgot), bitsOf(fwant)) << fa << " % " << fb;
     }
   }
+}
+
+// ---- the program of tests/java/longfp
+
+std::string readFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+// The lines of text that start with prefix, with the prefix removed.
+std::string linesAfter(const std::string& text, const std::string& prefix, bool keep) {
+  std::string out;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(start, end - start);
+    bool match = line.compare(0, prefix.size(), prefix) == 0;
+    if (match == keep) out += keep ? line.substr(prefix.size()) : line;
+  }
+  return out;
+}
+
+TEST(LongFpProgram, PrintsWhatJavaPrintsAndCompiles) {
+  if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
+  std::string dir = CJIT_OUT "/longfp_program";
+  ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+  std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -encoding UTF-8 -bootclasspath " CJIT_OUT
+                      "/classes -d " + dir + " " CJIT_SOURCE_DIR "/tests/java/longfp/LongFp.java 2>&1";
+  ASSERT_EQ(system(javac.c_str()), 0);
+  ASSERT_EQ(system(("java -cp " + dir + " LongFp > " + dir + "/expected").c_str()), 0);
+  std::string expected = readFile(dir + "/expected");
+  ASSERT_NE(expected, "");
+  auto run = [&](const char* jitArgs, const char* options) {
+    std::string command = std::string(jitArgs ? "JIT_ARGS='" + std::string(jitArgs) + "' " : "env -u JIT_ARGS ") +
+                          CJIT_OUT "/cjvm " + options + " -cp " + dir + " LongFp > " + dir + "/out 2> " + dir +
+                          "/err < /dev/null";
+    EXPECT_EQ(system(command.c_str()), 0) << command << "\n" << readFile(dir + "/err");
+    return std::make_pair(linesAfter(readFile(dir + "/out"), "DYNAMICALLY COMPILING ", false), readFile(dir + "/err"));
+  };
+  EXPECT_EQ(run(nullptr, "-Xint").first, expected);
+  EXPECT_EQ(run(nullptr, "").first, expected);
+  for (const char* args : {"dump", "trail", "stats"}) EXPECT_EQ(run(args, "").first, expected) << args;
+  auto traced = run("trace", "");
+  EXPECT_EQ(traced.first, expected);
+  std::string failed = linesAfter(traced.second, "Warning: JIT compiler failed for ", true);
+  if (failed.empty()) GTEST_SKIP() << "the compile driver gives every method up before pass 2";
+  // Only main and the two printers, which allocate and call, and the static initialiser may stay
+  // interpreted: every other method is made of the operations under test.
+  for (const char* kept : {"LongFp.main([Ljava/lang/String;)V\n", "LongFp.f(F)Ljava/lang/String;\n",
+                                  "LongFp.d(D)Ljava/lang/String;\n", "LongFp.<clinit>()V\n"}) {
+    size_t at = failed.find(kept);
+    if (at != std::string::npos) failed.erase(at, strlen(kept));
+  }
+  EXPECT_EQ(failed, "");
 }
 
 }  // namespace
