@@ -308,11 +308,15 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
   if (mb->access & (AccSynchronized | AccNative | AccAbstract)) return false;
   // Only a callee no subclass can replace is the one a virtual call reaches.
   bool exact = (mb->access & AccFinal) || (JITClassOf(mb->classHandle)->access & ClassFinal) || mb == cx->method;
-  if (!exact || mb->argWords == 0) return false;
+  if (!exact) return false;
   bool isStatic = (mb->access & AccStatic) != 0;
-  Opnd* e = cgsTop(st, mb->argWords - 1);
+  // The receiver, or the first argument; a static callee without arguments has none.
+  Opnd* e = mb->argWords ? cgsTop(st, mb->argWords - 1) : nullptr;
   int32_t a, b;
-  switch (JITClassifyTrivialMethod(mb, &a, &b)) {
+  int kind = JITClassifyTrivialMethod(mb, &a, &b);
+  bool needsFirst = kind != TrivialConstant && kind != TrivialEmpty && kind != TrivialStaticGetter;
+  if (!e && (needsFirst || !isStatic)) return false;
+  switch (kind) {
     case TrivialConstant: {
       if (!isStatic) j86NullCheckRef(st, e, false);
       Opnd eax = popArgsForResult(st, mb), value = j86ConstOpnd(st, a);
