@@ -122,6 +122,16 @@ TEST_F(ArraysTest, RedundantChecksInStraightLineCode) {
   }
 }
 
+TEST_F(ArraysTest, ALazyElementReadKeepsTheValueFromBeforeTheStore) {
+  // static int f(int[] a) { int old = a[0] (left on the stack); a[0] = 5; return old; }
+  staticMethod("([I)I", 1, 1, 4);
+  void* code = compile(bytes({{BcAload0, BcIconst0, BcIaload, BcAload0, BcIconst0, BcIconst5, BcIastore, BcIreturn}}));
+  ASSERT_NE(code, nullptr);
+  elements[0] = 77;
+  EXPECT_EQ((uint32_t)call(code, {handle(2, 10)}), 77u);
+  EXPECT_EQ(elements[0], 5u);
+}
+
 TEST_F(ArraysTest, StoreTypesLeftToTheInterpreter) {
   staticMethod("([II)V", 2, 2, 3);
   ASSERT_EQ(generate(bytes({{BcAload0, BcIload1, BcIconst1, BcIastore, BcReturn}})), "");

@@ -114,6 +114,19 @@ TEST_F(Pass2Test, DoublesOnTheX87StackAreDuplicatedThere) {
     call(code, {(uint32_t)a, (uint32_t)(a >> 32), (uint32_t)b, (uint32_t)(b >> 32)}, &result);
     EXPECT_EQ(result, c.expected) << text();
   }
+  // A float copied while eight values fill the x87 stack: the deepest goes home first.
+  staticMethod("(FF)F", 2, 2, 10);
+  Code eight;
+  for (int i = 0; i < 8; i++) eight = bytes({eight, {BcFload0, BcFload1, BcFadd}});
+  Code sum = {BcDup};
+  for (int i = 0; i < 8; i++) sum.push_back(BcFadd);
+  void* floats = compile(bytes({eight, sum, {BcFreturn}}));
+  ASSERT_NE(floats, nullptr);
+  double fresult = 0;
+  call(floats, {bitsOf(1.5f), bitsOf(0.25f)}, &fresult);
+  EXPECT_EQ(fresult, 9 * 1.75);
+  ASSERT_EQ(generate(bytes({eight, sum, {BcFreturn}})), "");
+  EXPECT_LT(text().find("(fp-stack spill)"), text().find("(dup1)")) << text();
   staticMethod("(DD)D", 4, 4, 8);
   ASSERT_EQ(generate(bytes({{BcDload0, BcDload2, BcDadd, BcDup2, BcDadd, BcDreturn}})), "");
   EXPECT_NE(text().find("fldl double(%st(0)) (dup2)"), std::string::npos) << text();
