@@ -324,6 +324,33 @@ TEST_F(ConversionTest, BetweenFloatAndDouble) {
   EXPECT_TRUE(std::isnan(floatOfBits(callFloatBits(narrow, doubleWords(DNaN)))));
 }
 
+TEST_F(ConversionTest, HeldValuesConvertedWithARegisterBelow) {
+  // static int f(double a, double b, int c) { return -c + (int) (a / b); }: the quotient is on the
+  // x87 stack and -c in a register across the call of the routine.
+  staticMethod("(DDI)I", 5, 5, 5);
+  Code body = {BcIload, 4, BcIneg, BcDload0, BcDload2, BcDdiv, BcD2i, BcIadd, BcIreturn};
+  ASSERT_EQ(generate(body), "");
+  EXPECT_NE(text().find("(volatile)"), std::string::npos) << text();
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(callInt(code, doubleWords(7.0) + doubleWords(2.0) + Words{5}), -5 + 3);
+  EXPECT_EQ(callInt(code, doubleWords(1.0) + doubleWords(0.0) + Words{1}), -1 + INT32_MAX);
+  EXPECT_EQ(callInt(code, doubleWords(0.0) + doubleWords(0.0) + Words{9}), -9);
+  // static long g(float a, float b, long c) { return c + (long) (a * b); }
+  staticMethod("(FFJ)J", 4, 4, 6);
+  body = {BcLload2, BcFload0, BcFload1, BcFmul, BcF2l, BcLadd, BcLreturn};
+  code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(callLong(code, floatWords(3e9f) + floatWords(4.0f) + longWords(1)), 12000000001ll);
+  EXPECT_EQ(callLong(code, floatWords(3e30f) + floatWords(-4e30f) + longWords(-1)), LMax);  // LMin - 1 wraps
+  // Remainder and long-to-float with a long below in registers: (float) (a + 1) with c % d over it.
+  staticMethod("(JFF)F", 4, 4, 6);
+  body = {BcLload0, BcLconst1, BcLadd, BcL2f, BcFload2, BcFload3, BcFrem, BcFadd, BcFstore2, BcFload2, BcFreturn};
+  code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(callFloatBits(code, longWords(9) + floatWords(7.5f) + floatWords(2.0f)), bitsOf(11.5f));
+}
+
 TEST_F(ConversionTest, ConversionListings) {
   // f2d of a float held in a register: ineg leaves the float's bits in one.
   staticMethod("(I)D", 1, 1, 2);
