@@ -229,7 +229,7 @@ Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const
     forgetClass(hc->self);
     return nullptr;
   }
-  hc->status = (hc->status & ~StatusLoading) | ClassStatusLinked;
+  hc->status = (hc->status & ~StatusLoading) | ClassStatusInitialized;
   jitClassLoaded(hc->self);   // the compiler prepares its methods
   return hc->self;
 }
@@ -253,7 +253,7 @@ HostClass* newSyntheticClass(const char* name, uint16_t access) {
   hc->methods = new MethodBlock[1]();
   hc->fields = new FieldBlock[1]();
   hc->initState = InitDone;
-  hc->status = ClassStatusLinked;
+  hc->status = ClassStatusInitialized;
   return hc;
 }
 

@@ -67,7 +67,7 @@ enum ClassAccess {
   ClassInterface = 0x200,
   ClassAbstract = 0x400,
 };
-enum { ClassStatusLinked = 0x2 };  // careful resolution trusts a loaded class only with this bit
+enum { ClassStatusInitialized = 0x2 };  // set once the class is initialised
 
 // A method record; the first 24 bytes have a FieldBlock's layout.
 struct MethodBlock {

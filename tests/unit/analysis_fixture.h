@@ -29,7 +29,7 @@ struct Class {
   explicit Class(const char* name, void* loader = nullptr) {
     block.name = name;
     block.classLoader = loader;
-    block.status = ClassStatusLinked;
+    block.status = ClassStatusInitialized;
     block.constantPool = words;
     words[0] = (uint32_t)(uintptr_t)tags;
     handle.body = &block;

@@ -42,7 +42,7 @@ TEST(Host, LoadedClassesAreLinkedWithTheirRecords) {
   ASSERT_NE(string, nullptr);
   EXPECT_STREQ(string->name, "java/lang/String");
   EXPECT_EQ(string->superclass, vm.classObject);
-  EXPECT_TRUE(string->status & ClassStatusLinked);
+  EXPECT_TRUE(string->status & ClassStatusInitialized);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(string->methodTable) & ArrayTypeMask, 0u);
   EXPECT_EQ(string->methodTable->classHandle, string->self);
   // A class handle's method table is Class's, so getClass() of a class answers Class.

@@ -431,7 +431,7 @@ struct JavacClass {
     block.name = cf.thisName;
     block.constantPool = words.data();
     block.constantPoolCount = (uint16_t)n;
-    block.status = ClassStatusLinked;
+    block.status = ClassStatusInitialized;
     handle.body = &block;
   }
 };

@@ -115,7 +115,7 @@ TEST_F(Resolve, UnlinkedOrInaccessibleClassIsLeftToRunTime) {
   EXPECT_EQ(m.failed[c], 1);
 
   m.failed.assign(m.failed.size(), 0);
-  other.block.status = ClassStatusLinked;
+  other.block.status = ClassStatusInitialized;
   scope.h.accessAllowed = false;
   EXPECT_EQ(resolveCarefully(cx, c), 0);
   scope.h.accessAllowed = true;

@@ -98,7 +98,7 @@ static const char* classEntryName(Handle cls, const uint32_t* cp, int k) {
 }
 
 // Whether the class that class entry k names, or for an array class its element class, is loaded
-// by cls's loader, linked and accessible from cls. Arrays of primitives need nothing loaded.
+// by cls's loader, initialised and accessible from cls. Arrays of primitives need nothing loaded.
 static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
   const char* name = classEntryName(cls, cp, k);
   if (!name) return true;  // resolved meanwhile: the host found the class for cls itself
@@ -125,7 +125,7 @@ static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
   }
   hostUnlockClassTable();
   if (copy && copy != buffer) hostFree(copy);
-  return found && (JITClassOf(found)->status & ClassStatusLinked) &&
+  return found && (JITClassOf(found)->status & ClassStatusInitialized) &&
          hostCheckClassAccess(cls, found, 1);
 }
 
