@@ -37,6 +37,8 @@ void finish(ThreadEnv* env, HostClass* c, InitState state) {
   uint32_t key = uint32_t(uintptr_t(c->self));
   monitorEnter(env, key);
   c->initThread = nullptr;
+  // Compiled code takes the status bit as leave to skip the initialisation check.
+  if (state == InitDone) __atomic_or_fetch(&c->status, uint16_t(ClassStatusInitialized), __ATOMIC_RELEASE);
   c->initState = state;
   monitorNotify(env, key, true);
   monitorExit(env, key);
