@@ -229,7 +229,7 @@ Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const
     forgetClass(hc->self);
     return nullptr;
   }
-  hc->status = (hc->status & ~StatusLoading) | ClassStatusInitialized;
+  hc->status &= ~StatusLoading;
   jitClassLoaded(hc->self);   // the compiler prepares its methods
   return hc->self;
 }
