@@ -182,7 +182,8 @@ TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
 }
 
 TEST_F(FieldsTest, FieldsLeftToTheInterpreter) {
-  Handle other = (Handle)&object;  // any class handle that is not the compiled method's
+  fake::Class otherClass{"Other"};  // initialised, and not the compiled method's class
+  Handle other = otherClass.self();
   struct Case {
     uint8_t op;
     uint16_t access;

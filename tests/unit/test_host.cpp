@@ -42,6 +42,8 @@ TEST(Host, LoadedClassesAreLinkedWithTheirRecords) {
   ASSERT_NE(string, nullptr);
   EXPECT_STREQ(string->name, "java/lang/String");
   EXPECT_EQ(string->superclass, vm.classObject);
+  // The status bit that lets compiled code skip the initialisation check waits for the initialiser.
+  ASSERT_TRUE(initializeClass(env, string));
   EXPECT_TRUE(string->status & ClassStatusInitialized);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(string->methodTable) & ArrayTypeMask, 0u);
   EXPECT_EQ(string->methodTable->classHandle, string->self);

@@ -179,13 +179,57 @@ TEST_F(Resolve, StringsAndInterfaceMethodsGoStraightToTheHost) {
   int s = cls.add(ConstString, (uint32_t)cls.utf8("hello"));
   int c = cls.classRef("Other");
   int im = cls.memberRef(ConstInterfaceMethodref, c, "y", "()V");
+  MethodBlock method = {};
   answer(s, 0x444);
-  answer(im, 0x555);
+  answer(im, (uint32_t)(uintptr_t)&method);
   EXPECT_EQ(resolveCarefully(cx, s), 1);
   EXPECT_EQ(resolveCarefully(cx, im), 1);
   EXPECT_EQ(scope.h.lockCount, 0);
   EXPECT_EQ(scope.h.resolveCalls[0], std::make_pair(s, 1u << ConstString));
   EXPECT_EQ(scope.h.resolveCalls[1], std::make_pair(im, 1u << ConstInterfaceMethodref));
+}
+
+// A static member is used directly only once its declaring class is initialised, whoever
+// resolved the entry; an instance member does not wait for its class.
+TEST_F(Resolve, AResolvedStaticMemberWaitsForItsDeclaringClass) {
+  struct Case {
+    uint8_t tag;
+    uint16_t access;
+    uint16_t declaringStatus;
+    int answer;
+  } cases[] = {
+      {ConstFieldref, AccStatic, 0, 0},
+      {ConstFieldref, AccStatic, ClassStatusInitialized, 1},
+      {ConstFieldref, 0, 0, 1},
+      {ConstMethodref, AccStatic, 0, 0},
+      {ConstMethodref, AccStatic, ClassStatusInitialized, 1},
+      {ConstInterfaceMethodref, AccStatic, 0, 0},
+      {ConstMethodref, 0, 0, 1},
+  };
+  fake::Class declaring{"Declaring", loader};
+  load(other);
+  int c = cls.classRef("Other");
+  int nt = cls.nameAndType("x", "I");
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << "tag " << (int)t.tag << " access " << t.access
+                                    << " status " << t.declaringStatus);
+    declaring.block.status = t.declaringStatus;
+    MethodBlock member = {};  // a field record has the same first 24 bytes
+    member.classHandle = declaring.self();
+    member.access = t.access;
+    member.signature = "I";
+    // Resolved before the compilation (by the interpreter, say) ...
+    int before = cls.add(t.tag, (uint32_t)c << 16 | (uint32_t)nt);
+    cls.words[before] = (uint32_t)(uintptr_t)&member;
+    cls.tags[before] |= ConstResolved;
+    EXPECT_EQ(resolveCarefully(cx, before), t.answer);
+    EXPECT_EQ(m.failed[before], 1 - t.answer);
+    // ... or by the host when careful resolution asks.
+    int now = cls.add(t.tag, (uint32_t)c << 16 | (uint32_t)nt);
+    answer(now, (uint32_t)(uintptr_t)&member);
+    EXPECT_EQ(JITResolveCarefullyIn(cx, cls.self(), now), t.answer);
+    EXPECT_STREQ(JITRefSignature(cx, now), "I");
+  }
 }
 
 TEST_F(Resolve, HostFailureIsDiscardedAndRemembered) {
@@ -304,11 +348,18 @@ TEST_F(BootedResolve, ClassOfAnotherLoaderIsLeftToRunTime) {
   EXPECT_STREQ(JITRefSignature(&c.cx, out), "Ljava/io/PrintStream;");
 }
 
-TEST_F(BootedResolve, LoadedClassOfTheSameLoaderResolves) {
-  ASSERT_NE(cjvm::findClass(cjvm::currentEnv(), "ResolveHelper", cjvm::vm.appLoader), nullptr);
-  booted::Context c(booted::methodNamed(sample, "use"));
+// Once initialised: until then a static call must run the initialiser first, at run time.
+TEST_F(BootedResolve, InitialisedClassOfTheSameLoaderResolves) {
+  Handle helper = cjvm::findClass(cjvm::currentEnv(), "ResolveHelper", cjvm::vm.appLoader);
+  ASSERT_NE(helper, nullptr);
   int twice = booted::memberEntry(sample, ConstMethodref, "ResolveHelper", "twice");
   ASSERT_NE(twice, 0);
+  {
+    booted::Context loadedOnly(booted::methodNamed(sample, "use"));
+    EXPECT_EQ(resolveCarefully(&loadedOnly.cx, twice), 0);
+  }
+  ASSERT_TRUE(cjvm::initializeClass(cjvm::currentEnv(), cjvm::classOf(helper)));
+  booted::Context c(booted::methodNamed(sample, "use"));
   EXPECT_EQ(resolveCarefully(&c.cx, twice), 1);
   void* entry = nullptr;
   ASSERT_EQ(JITResolvedEntry(&entry, &c.cx, twice), 1);
@@ -331,7 +382,9 @@ TEST_F(BootedResolve, BootClassesResolveAmongThemselves) {
   cjvm::HostClass* hc = cjvm::classOf(system);
   ASSERT_GT(hc->methodCount, 0);
   booted::Context c(&hc->methods[0]);
-  // Any unresolved class entry of System that names a loaded, linked boot class.
+  // An unresolved class entry of System that names a loaded, initialised boot class.
+  Handle string = cjvm::lookupLoadedClass("java/lang/String");
+  ASSERT_TRUE(cjvm::initializeClass(cjvm::currentEnv(), cjvm::classOf(string)));
   int entry = 0;
   for (int i = 1; i < hc->constantPoolCount && !entry; i++) {
     uint8_t tag = cjvm::constantTags(hc->constantPool)[i];

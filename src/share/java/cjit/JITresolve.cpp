@@ -133,14 +133,32 @@ static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
 // when its patch block resolves the entry at run time, so here it is discarded.
 static void discardPendingException(CompileContext* cx) { cx->env->exceptionKind = 0; }
 
+// A resolved static member may be used directly only once the class that declares it is
+// initialised (another thread may still be running its initialiser, or it may have failed);
+// until then the patch block's run-time resolution initialises the class first.
+static bool staticMemberReady(uint32_t* cp, int index) {
+  int tag = JITConstantTag(cp, index);
+  if (tag != ConstFieldref && tag != ConstMethodref && tag != ConstInterfaceMethodref) return true;
+  // Field and method records share the layout of their first 24 bytes, access flags included.
+  FieldBlock* member = (FieldBlock*)(uintptr_t)entryWord(cp, index);
+  return !(member->access & AccStatic) || (JITClassOf(member->classHandle)->status & ClassStatusInitialized);
+}
+
+// The answer for an entry the host has resolved.
+static int resolvedAnswer(uint32_t* cp, uint8_t* failed, int index) {
+  if (staticMemberReady(cp, index)) return 1;
+  if (failed) failed[index] = 1;
+  return 0;
+}
+
 int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int index) {
   uint32_t* cp = constantPoolOf(cls);
   if (failed && failed[index]) return 0;
-  if (JITConstantResolved(cp, index)) return 1;
+  if (JITConstantResolved(cp, index)) return resolvedAnswer(cp, failed, index);
   int tag = JITConstantTag(cp, index);
   if (isNumericTag(tag)) return 1;
   int k = dependedClassEntry(cx, cls, cp, index);
-  if (k < 0) return 1;
+  if (k < 0) return resolvedAnswer(cp, failed, index);
   bool ok = true;
   if (k != 0) {
     if (failed && failed[k]) {
@@ -152,7 +170,7 @@ int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int 
       discardPendingException(cx);
   }
   if (ok) {
-    if (hostResolveConstant(cls, index, cx->env, 1u << tag)) return 1;
+    if (hostResolveConstant(cls, index, cx->env, 1u << tag)) return resolvedAnswer(cp, failed, index);
     discardPendingException(cx);
   } else if (failed) {
     failed[k] = 1;
