@@ -166,13 +166,24 @@ const char* hostClassRefName(uint32_t* constantPool, int index) {
   return reinterpret_cast<const char*>(constantPool[w]);
 }
 
+// Run-time resolution for compiled code: a static field or method is used once its declaring
+// class is initialised, as getstatic, putstatic and invokestatic require. The class of a new is
+// initialised by hostNewObject, since a class entry alone does not say what it is for.
 int hostResolveConstantAs(uint32_t* constantPool, int index, ThreadEnv* env, uint32_t mask) {
+  if (!env) env = currentEnv();
   HostClass* hc = classForPool(constantPool);
   if (!hc) {
-    signalError(env ? env : currentEnv(), "java/lang/InternalError", "constant pool of no loaded class");
+    signalError(env, "java/lang/InternalError", "constant pool of no loaded class");
     return 0;
   }
-  return resolveEntry(hc, index, env, mask);
+  if (!resolveEntry(hc, index, env, mask)) return 0;
+  unsigned tag = constantTags(constantPool)[index] & ConstTagMask;
+  if (tag != ConstFieldref && tag != ConstMethodref && tag != ConstInterfaceMethodref) return 1;
+  // Field and method records share their first 24 bytes, access flags included.
+  FieldBlock* member = reinterpret_cast<FieldBlock*>(constantPool[index]);
+  if (!(member->access & AccStatic)) return 1;
+  HostClass* owner = classOf(member->classHandle);
+  return classReady(owner) || initializeClass(env, owner);
 }
 
 int hostResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask) {
@@ -190,11 +201,16 @@ Handle hostFindClass(ThreadEnv* env, const char* name, int resolve) {
   return findClass(env ? env : currentEnv(), name, nullptr);
 }
 
+// The class is initialised first, as new requires; when that fails the answer is null with its
+// exception pending. When the heap is exhausted nothing is pending: the caller raises its own
+// OutOfMemoryError.
 Handle hostNewObject(Handle cls, int zero) {
   (void)zero;
   ThreadEnv* env = currentEnv();
-  Handle h = allocObject(env, classOf(cls));
-  if (!h) clearException(env);   // the caller raises its own OutOfMemoryError
+  HostClass* hc = classOf(cls);
+  if (!classReady(hc) && !initializeClass(env, hc)) return nullptr;
+  Handle h = allocObject(env, hc);
+  if (!h) clearException(env);
   return h;
 }
 

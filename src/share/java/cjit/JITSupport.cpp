@@ -63,8 +63,10 @@ Handle JITObjectClass(Handle obj) {
 Handle JITSupport_new(Handle cls) {
   Handle obj = hostNewObject(cls, 0);
   if (!obj) {
+    ThreadEnv* env = hostCurrentEnv();
+    handOverPending(env);  // the class's initialisation failed
     char name[128];
-    raise(hostCurrentEnv(), "java/lang/OutOfMemoryError", printableName(cls, name, sizeof name));
+    raise(env, "java/lang/OutOfMemoryError", printableName(cls, name, sizeof name));
   }
   memset(obj->body, 0, JITClassOf(cls)->instanceSize);
   return obj;
