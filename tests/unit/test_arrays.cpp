@@ -122,6 +122,23 @@ TEST_F(ArraysTest, RedundantChecksInStraightLineCode) {
   }
 }
 
+TEST_F(ArraysTest, ConstantsStoreAsImmediates) {
+  // static void f(T[] a) { a[1] = -2; } for the narrow and word stores
+  const std::pair<uint8_t, int> stores[] = {{BcBastore, 1}, {BcCastore, 2}, {BcSastore, 2}, {BcIastore, 4}};
+  for (auto [op, size] : stores) {
+    SCOPED_TRACE(bytecodeNames[op]);
+    staticMethod("([?)V", 1, 1, 3);
+    void* code = compile(bytes({{BcAload0, BcIconst1, BcBipush, 0xFE, op, BcReturn}}));
+    ASSERT_NE(code, nullptr);
+    memset(elements, 0x55, sizeof elements);
+    call(code, {handle(4, 10)});
+    const uint8_t* b = (const uint8_t*)elements;
+    for (int k = 0; k < size; k++) EXPECT_EQ(b[size + k], k == 0 ? 0xFE : 0xFF) << k;
+    EXPECT_EQ(b[2 * size], 0x55);
+    EXPECT_EQ(b[size - 1], 0x55);
+  }
+}
+
 TEST_F(ArraysTest, ALazyElementReadKeepsTheValueFromBeforeTheStore) {
   // static int f(int[] a) { int old = a[0] (left on the stack); a[0] = 5; return old; }
   staticMethod("([I)I", 1, 1, 4);
