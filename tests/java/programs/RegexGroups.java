@@ -32,6 +32,8 @@ public class RegexGroups {
                 + " " + "aaa".replaceAll("a*?", "-") + " " + "abcabc".replaceFirst("(b|c)+", "X")
                 + " " + "x".replaceAll("^", ">") + " " + "tail".replaceAll("$", "<") + " "
                 + "<b>bold</b> <i>it</i>".replaceAll("<.+?>", ""));
+        System.out.println("the cat scattered cats".replaceAll("\\bcat\\b", "dog") + " "
+                + "ab cd".replaceAll("\\B", "-") + " " + "x".matches("\\bx\\b"));
         try {
             "x".matches("a**");
         } catch (IllegalArgumentException e) {

@@ -88,15 +88,19 @@ public final class Integer extends Number implements Comparable<Integer> {
     }
 
     public static String toHexString(int i) {
-        return Long.toUnsignedString(i & 0xffffffffL, 4);
+        return Long.toPowerOfTwoString(i & 0xffffffffL, 4);
     }
 
     public static String toOctalString(int i) {
-        return Long.toUnsignedString(i & 0xffffffffL, 3);
+        return Long.toPowerOfTwoString(i & 0xffffffffL, 3);
     }
 
     public static String toBinaryString(int i) {
-        return Long.toUnsignedString(i & 0xffffffffL, 1);
+        return Long.toPowerOfTwoString(i & 0xffffffffL, 1);
+    }
+
+    public static String toUnsignedString(int i, int radix) {
+        return Long.toString(i & 0xffffffffL, radix);
     }
 
     public static String toUnsignedString(int i) {

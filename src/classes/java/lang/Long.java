@@ -147,7 +147,7 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     /** Prints i as unsigned in radix 2^shift. */
-    static String toUnsignedString(long i, int shift) {
+    static String toPowerOfTwoString(long i, int shift) {
         char[] buf = new char[64];
         int at = buf.length;
         int mask = (1 << shift) - 1;
@@ -159,15 +159,15 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     public static String toHexString(long i) {
-        return toUnsignedString(i, 4);
+        return toPowerOfTwoString(i, 4);
     }
 
     public static String toOctalString(long i) {
-        return toUnsignedString(i, 3);
+        return toPowerOfTwoString(i, 3);
     }
 
     public static String toBinaryString(long i) {
-        return toUnsignedString(i, 1);
+        return toPowerOfTwoString(i, 1);
     }
 
     public static String toUnsignedString(long i) {
@@ -225,6 +225,18 @@ public final class Long extends Number implements Comparable<Long> {
 
     public static long remainderUnsigned(long dividend, long divisor) {
         return dividend - divideUnsigned(dividend, divisor) * divisor;
+    }
+
+    public static String toUnsignedString(long i, int radix) {
+        if (i >= 0) {
+            return toString(i, radix);
+        }
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            radix = 10;
+        }
+        long quotient = divideUnsigned(i, radix);
+        int rem = (int) (i - quotient * radix);
+        return toString(quotient, radix) + Character.forDigit(rem, radix);
     }
 
     public static int compareUnsigned(long x, long y) {

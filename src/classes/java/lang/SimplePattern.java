@@ -5,7 +5,7 @@ import java.util.ArrayList;
 /**
  * The regular expressions the string methods accept: literals, escaped characters, '.', \d \D
  * \s \S \w \W, bracketed classes with ranges and negation, groups (capturing or (?:...), though
- * nothing is captured), alternation, the anchors ^ and $, and the quantifiers * + ? {n} {n,}
+ * nothing is captured), alternation, the anchors ^ $ \b \B, and the quantifiers * + ? {n} {n,}
  * {n,m}, greedy or lazy. Matching backtracks as the JDK's does: leftmost match, alternatives in
  * order. Look-around, back references, possessive quantifiers and the other constructs are refused
  * with UnsupportedOperationException.
@@ -60,6 +60,22 @@ final class SimplePattern {
 
         int match(CharSequence s, int pos, Next next) {
             return (atStart ? pos == 0 : pos == s.length()) ? next.match(pos) : -1;
+        }
+    }
+
+    /** \b or \B: a position between a word character and a non-word one (or not). */
+    private static final class WordBoundary extends Node {
+        static final CharClass WORD_CHAR = new CharClass(WORD, false);
+        final boolean wanted;
+
+        WordBoundary(boolean wanted) {
+            this.wanted = wanted;
+        }
+
+        int match(CharSequence s, int pos, Next next) {
+            boolean before = pos > 0 && WORD_CHAR.accepts(s.charAt(pos - 1));
+            boolean after = pos < s.length() && WORD_CHAR.accepts(s.charAt(pos));
+            return (before != after) == wanted ? next.match(pos) : -1;
         }
     }
 
@@ -244,6 +260,9 @@ final class SimplePattern {
                     return new CharClass(ranges.toString(), negated);
                 case '\\':
                     char e = charAt(regex, at++);
+                    if (e == 'b' || e == 'B') {
+                        return new WordBoundary(e == 'b');
+                    }
                     return new CharClass(classEscape(e), "DSW".indexOf(e) >= 0);
                 case '.':
                     return new CharClass(ANY, false);
