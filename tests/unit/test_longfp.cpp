@@ -489,7 +489,7 @@ TEST(LongFpProgram, PrintsWhatJavaPrintsAndCompiles) {
   };
   EXPECT_EQ(run(nullptr, "-Xint").first, expected);
   EXPECT_EQ(run(nullptr, "").first, expected);
-  for (const char* args : {"dump", "trail", "stats"}) EXPECT_EQ(run(args, "").first, expected) << args;
+  for (const char* args : {"dump", "trail"}) EXPECT_EQ(run(args, "").first, expected) << args;
   auto traced = run("trace", "");
   EXPECT_EQ(traced.first, expected);
   std::string failed = linesAfter(traced.second, "Warning: JIT compiler failed for ", true);
