@@ -277,6 +277,30 @@ const char* const fixtureSources[][2] = {
      "  static String viaClass(Hello h) { return h.greet(); }\n"
      "}\n"},
     {"fix/Gone.java", "package fix;\npublic class Gone {}\n"},
+    // Each initialiser sets its bit in Trace.seen; the users name their classes the way compiled
+    // getstatic, invokestatic and new do.
+    {"init/User.java",
+     "package init;\n"
+     "public class User {\n"
+     "  static int field() { return HasField.value; }\n"
+     "  static int call() { return HasMethod.call(); }\n"
+     "  static Object make() { return new Made(); }\n"
+     "  static int instance(HasInstance h) { return h.v; }\n"
+     "  static int inherited() { return Sub.base; }\n"
+     "  static int broken() { return Fails.broken; }\n"
+     "  static int slow() { return Slow.enter(); }\n"
+     "}\n"
+     "class Trace { static int seen; static int mark(int bit) { seen |= bit; return bit; } }\n"
+     "class HasField { static int value = Trace.mark(1); }\n"
+     "class HasMethod { static { Trace.mark(2); } static int call() { return 5; } }\n"
+     "class Made { static { Trace.mark(4); } }\n"
+     "class HasInstance { static { Trace.mark(8); } int v; }\n"
+     "class Super { static int base = Trace.mark(16); }\n"
+     "class Sub extends Super { static { Trace.mark(32); } }\n"
+     "class Fails { static int broken = 1 / (Trace.seen & 0); }\n"
+     "class FailsNew { static { Trace.mark(64 / (Trace.seen & 0)); } }\n"
+     "class Gate { static volatile int entered, open; }\n"
+     "class Slow { static { Gate.entered = 1; while (Gate.open == 0) {} } static int enter() { return 1; } }\n"},
     {"other/Peer.java", "package other;\npublic class Peer {}\n"},
     {"fix/BytesLoader.java",
      "package fix;\n"
@@ -537,6 +561,114 @@ TEST_F(BootedVm, ServicesInheritedDefaultMethodsResolveToTheClassSlot) {
   ASSERT_TRUE(callJava(env(), method(hello, "<init>"), words, nullptr));
   ASSERT_TRUE(callJava(env(), method(hello, "viaClass"), words, result)) << pendingClass();
   EXPECT_EQ(stringToUtf8(reinterpret_cast<Handle>(result[0])), "hi");
+}
+
+// ---- class initialisation for compiled code
+
+// The value word of a one-word static field.
+volatile uint32_t* staticWord(Handle cls, const char* name) {
+  HostClass* hc = classOf(cls);
+  for (uint32_t i = 0; i < hc->fieldCount; i++)
+    if (strcmp(hc->fields[i].name, name) == 0) return &hc->fields[i].offsetOrValue;
+  ADD_FAILURE() << "no field " << name;
+  static uint32_t none;
+  return &none;
+}
+int32_t staticInt(Handle cls, const char* name) { return int32_t(*staticWord(cls, name)); }
+
+bool marked(Handle cls) { return (classOf(cls)->status & ClassStatusInitialized) != 0; }
+
+// Run-time resolution initialises the class that declares a static field or method, as
+// getstatic, putstatic and invokestatic do; a class entry or an instance field initialises
+// nothing. The status bit that lets compiled code skip the check follows the initialiser.
+TEST_F(BootedVm, RunTimeResolutionInitialisesTheDeclaringClassOfStaticMembers) {
+  Handle user = loadFixture("init/User"), trace = loadFixture("init/Trace");
+  uint32_t* cp = classOf(user)->constantPool;
+  struct Case {
+    unsigned tag;
+    const char* text;
+    uint32_t mask;
+    const char* declaring;   // the class that must be initialised afterwards
+    int bits;                // the initialisers that must have run (Trace.seen)
+  } cases[] = {
+      {ConstClass, "init/Made", 0x80, nullptr, 0},
+      {ConstFieldref, "v", 0x200, nullptr, 0},
+      {ConstFieldref, "value", 0x200, "init/HasField", 1},
+      {ConstMethodref, "call", 0x400, "init/HasMethod", 2},
+      {ConstFieldref, "base", 0x200, "init/Super", 16},   // declared by Super: Sub stays as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int index = poolIndex(user, c.tag, c.text);
+    if (c.declaring) {
+      EXPECT_FALSE(marked(loadFixture(c.declaring)));
+    }
+    ASSERT_TRUE(hostResolveConstantAs(cp, index, env(), c.mask)) << pendingClass();
+    EXPECT_EQ(staticInt(trace, "seen"), c.bits);
+    if (c.declaring) {
+      EXPECT_TRUE(marked(loadFixture(c.declaring)));
+    }
+    // Resolved again, nothing runs twice.
+    ASSERT_TRUE(hostResolveConstantAs(cp, index, env(), c.mask));
+    EXPECT_EQ(staticInt(trace, "seen"), c.bits);
+    *staticWord(trace, "seen") = 0;
+  }
+  EXPECT_FALSE(marked(loadFixture("init/Sub")));
+  EXPECT_FALSE(marked(loadFixture("init/Made")));
+}
+
+// hostNewObject initialises the class it instantiates, as new does; the initialiser's exception
+// stays pending, ExceptionInInitializerError first and NoClassDefFoundError afterwards, as the
+// interpreter raises them, and the class never counts as initialised.
+TEST_F(BootedVm, NewObjectsAndFailedInitialisersForCompiledCode) {
+  Handle trace = loadFixture("init/Trace"), made = loadFixture("init/Made");
+  Handle object = hostNewObject(made, 0);
+  ASSERT_NE(object, nullptr) << pendingClass();
+  EXPECT_EQ(methodTableOf(object)->classHandle, made);
+  EXPECT_EQ(staticInt(trace, "seen") & 4, 4);
+  EXPECT_TRUE(marked(made));
+
+  Handle failsNew = loadFixture("init/FailsNew");
+  EXPECT_EQ(hostNewObject(failsNew, 0), nullptr);
+  EXPECT_EQ(pendingClass(), "java/lang/ExceptionInInitializerError");
+  EXPECT_EQ(hostNewObject(failsNew, 0), nullptr);
+  EXPECT_EQ(pendingClass(), "java/lang/NoClassDefFoundError");
+  EXPECT_FALSE(marked(failsNew));
+
+  Handle user = loadFixture("init/User");
+  int broken = poolIndex(user, ConstFieldref, "broken");
+  uint32_t* cp = classOf(user)->constantPool;
+  EXPECT_FALSE(hostResolveConstantAs(cp, broken, env(), 0x200));
+  EXPECT_EQ(pendingClass(), "java/lang/ExceptionInInitializerError");
+  EXPECT_FALSE(hostResolveConstantAs(cp, broken, env(), 0x200));
+  EXPECT_EQ(pendingClass(), "java/lang/NoClassDefFoundError");
+  EXPECT_FALSE(marked(loadFixture("init/Fails")));
+}
+
+// A class whose initialiser runs on another thread is not initialised for this one: the status
+// bit stays clear until the initialiser returns, and run-time resolution waits for it.
+TEST_F(BootedVm, AnInitialiserInProgressOnAnotherThreadIsWaitedFor) {
+  Handle user = loadFixture("init/User"), slow = loadFixture("init/Slow"), gate = loadFixture("init/Gate");
+  ASSERT_TRUE(initializeClass(env(), classOf(gate)));
+  int enter = poolIndex(user, ConstMethodref, "enter");
+  std::thread initialiser([&] {
+    setCurrentEnv(newThreadEnv(1 << 20));
+    EXPECT_TRUE(initializeClass(currentEnv(), classOf(slow)));   // spins until the gate opens
+  });
+  while (staticInt(gate, "entered") == 0) std::this_thread::yield();
+  EXPECT_FALSE(marked(slow));
+  std::atomic<int> resolved{-1};
+  std::thread resolver([&] {
+    setCurrentEnv(newThreadEnv(1 << 20));
+    resolved = hostResolveConstantAs(classOf(user)->constantPool, enter, currentEnv(), 0x400);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(resolved, -1) << "resolution waits for the initialiser";
+  *staticWord(gate, "open") = 1;
+  initialiser.join();
+  resolver.join();
+  EXPECT_EQ(resolved, 1);
+  EXPECT_TRUE(marked(slow));
 }
 
 TEST_F(BootedVm, ServicesClassAccess) {
