@@ -109,6 +109,31 @@ TEST_F(LongFpTest, ShiftsByConstantAndVariableCounts) {
   EXPECT_EQ(callLong(inEcx, longWords(3) + Words{80}), javaShl(3, 40));
 }
 
+TEST_F(LongFpTest, OperandsInRegistersAndConstants) {
+  // static long f(long a, int n) { return ((a + 1) << n) ^ ((a - 1) >> 3) ^ (-(a ^ 5L) >>> n); }: words
+  // in registers, a constant count, a count and values competing for ecx.
+  staticMethod("(JI)J", 3, 3, 6);
+  Code body = {BcLload0, BcLconst1, BcLadd, BcIload2, BcLshl, BcLload0, BcLconst1, BcLsub, BcIconst3, BcLshr,
+               BcLxor, BcLload0, BcIconst5, BcI2l, BcLxor, BcLneg, BcIload2, BcLushr, BcLxor, BcLreturn};
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  for (int64_t a : longValues)
+    for (int n : {0, 1, 31, 32, 45, 64, -7}) {
+      uint64_t u = (uint64_t)a;
+      int64_t want = javaShl((int64_t)(u + 1), n) ^ javaShr((int64_t)(u - 1), 3) ^ javaUshr((int64_t)(0 - (u ^ 5)), n);
+      EXPECT_EQ(callLong(code, longWords(a) + Words{(uint32_t)n}), want) << a << " " << n;
+    }
+  // lcmp of a sum and a constant, left on the stack; then a product compared with 0 by a fused
+  // iflt, which decides the result.
+  staticMethod("(J)I", 2, 2, 6);
+  body = bytes({{BcLload0, BcLconst1, BcLadd, BcLconst0, BcLcmp, BcLload0, BcLload0, BcLmul, BcLconst0, BcLcmp, BcIflt},
+                u16(5), {BcIconst0, BcIreturn, BcIconst1, BcIreturn}});
+  code = compile(body);
+  ASSERT_NE(code, nullptr);
+  for (int64_t a : longValues)
+    EXPECT_EQ(callInt(code, longWords(a)), (int64_t)((uint64_t)a * (uint64_t)a) < 0 ? 1 : 0) << a;
+}
+
 TEST_F(LongFpTest, ShiftListings) {
   struct Case {
     uint8_t op;

@@ -241,7 +241,7 @@ void j86LongToFloating(CodeGenState* st, bool isDouble) {
   pushX87Result(st, isDouble);
 }
 
-// A float argument pushed from memory; a float on the x87 stack is first stored there.
+// A float argument; a float on the x87 stack is first stored to its home.
 static void pushFloatArg(CodeGenState* st, const char* comment) {
   Opnd e = cgsTop(st)->kind == OpndStFloat ? j86PopFloat(st) : cgsPop(st);
   pushWord(st, &e, comment);
@@ -279,8 +279,9 @@ static const IntegerConversion fromDouble[2] = {
 
 void j86FloatToInteger(CodeGenState* st, bool isLong) {
   const IntegerConversion& c = fromFloat[isLong];
+  Opnd e = j86PopFloat(st);
   j86CallExitSetup(st, nullptr);
-  pushFloatArg(st, c.forArg);
+  pushWord(st, &e, c.forArg);
   j86PushArgs(st, 0);
   callRoutine(st, c.routine, c.name);
   popArgBytes(st, 4, "pop arg");
