@@ -47,6 +47,7 @@ TEST_F(Unwind, NullDereferenceResumesAtHandlerInSameFrame) {
   ASSERT_TRUE(run(nullDereference(plain, {{"xor", "after", "handler", 0}}), result));
   EXPECT_STREQ(classNameOf(result[0]), "java/lang/NullPointerException");
   EXPECT_EQ(thread.env.exceptionKind, 0) << "a handler takes the exception";
+  EXPECT_EQ(thread.env.exception, nullptr) << "and nothing is left pending for the host";
   EXPECT_EQ(rec.events, std::vector<std::string>{"error java/lang/NullPointerException"});
 }
 

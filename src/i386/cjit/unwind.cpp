@@ -39,7 +39,9 @@ void returnThroughInvoker(HandlerTarget* result, ThreadEnv* env, const RaisePoin
 void enterHandler(HandlerTarget* result, ThreadEnv* env, const MethodBlock* mb, uintptr_t base, Handle exc,
                   uintptr_t handler) {
   *(Handle*)(base - FixedFrameBytes - 4 * mb->maxStack) = exc;
+  // The handler holds the exception now; nothing is pending any more.
   env->exceptionKind = 0;
+  env->exception = nullptr;
   *result = {base, base - (FixedFrameBytes + 4 * (mb->maxStack + mb->localWords)), handler, env};
 }
 
