@@ -128,7 +128,7 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
     if (c == '.') c = '/';
   Handle cls = slashName[0] == '[' ? nullptr : findClass(env, slashName.c_str(), vm.appLoader);
   if (!cls) {
-    if (!env->exception) signalError(env, "java/lang/NoClassDefFoundError", slashName.c_str());
+    if (!exceptionPending(env)) signalError(env, "java/lang/NoClassDefFoundError", slashName.c_str());
     reportMainClassError(env, slashName);
     return 1;
   }
@@ -157,9 +157,9 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
     static_cast<Handle*>(array->body)[i] = s;
   }
   uint32_t words[1] = {uint32_t(uintptr_t(array))};
-  if (!env->exception && (classReady(c) || initializeClass(env, c))) callJava(env, main, words, nullptr);
+  if (!exceptionPending(env) && (classReady(c) || initializeClass(env, c))) callJava(env, main, words, nullptr);
   int status = 0;
-  if (env->exception) {
+  if (exceptionPending(env)) {
     reportUncaught(env);
     status = 1;
   }
