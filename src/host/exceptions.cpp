@@ -41,6 +41,15 @@ enum { MaxTraceFrames = 1024 };
 // The frames a new throwable's trace shows: fillInStackTrace and the throwable's own
 // constructors are left out. Compiled frames are seen through the compiler's walk, whose frames
 // are scratch records: the trace keeps copies.
+// Whether the frame is one of the throwable's constructors or its fillInStackTrace. A compiled
+// frame keeps no local variables: the method's class stands in for the receiver there.
+bool buildsThrowable(const JavaFrame* f, MethodBlock* mb, Handle throwable) {
+  if ((mb->access & AccStatic) || !(hostMethod(mb)->isInit || strcmp(mb->name, "fillInStackTrace") == 0))
+    return false;
+  if (isCompiledFrame(f)) return isInstanceOf(throwable, classOf(mb->classHandle));
+  return f->vars[0] == uint32_t(uintptr_t(throwable));
+}
+
 std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
   std::vector<JavaFrame> frames;
   bool skipping = true;
@@ -48,9 +57,7 @@ std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
     JavaFrame* f = walk.frame;
     MethodBlock* mb = f->currentMethod;
     if (!mb) continue;
-    if (skipping && !(mb->access & AccStatic) && f->vars[0] == uint32_t(uintptr_t(throwable)) &&
-        (hostMethod(mb)->isInit || strcmp(mb->name, "fillInStackTrace") == 0))
-      continue;
+    if (skipping && buildsThrowable(f, mb, throwable)) continue;
     skipping = false;
     frames.push_back(*f);
   }
