@@ -38,18 +38,16 @@ Handle traceString(ThreadEnv* env, Handle* cache, const std::string& text) {
 // As java does, a trace keeps the innermost 1024 frames.
 enum { MaxTraceFrames = 1024 };
 
-// The frames a new throwable's trace shows: fillInStackTrace and the throwable's own
-// constructors are left out. Compiled frames are seen through the compiler's walk, whose frames
-// are scratch records: the trace keeps copies.
-// Whether the frame is one of the throwable's constructors or its fillInStackTrace. A compiled
-// frame keeps no local variables: the method's class stands in for the receiver there.
-bool buildsThrowable(const JavaFrame* f, MethodBlock* mb, Handle throwable) {
-  if ((mb->access & AccStatic) || !(hostMethod(mb)->isInit || strcmp(mb->name, "fillInStackTrace") == 0))
-    return false;
-  if (isCompiledFrame(f)) return isInstanceOf(throwable, classOf(mb->classHandle));
-  return f->vars[0] == uint32_t(uintptr_t(throwable));
+// Whether mb builds the throwable: fillInStackTrace or a constructor of a class the throwable is
+// an instance of. Told by the method alone, since a compiled frame keeps no receiver word.
+bool buildsThrowable(MethodBlock* mb, Handle throwable) {
+  if (!hostMethod(mb)->isInit && strcmp(mb->name, "fillInStackTrace") != 0) return false;
+  return isInstanceOf(throwable, classOf(mb->classHandle));
 }
 
+// The frames a new throwable's trace shows: the leading frames that build it are left out.
+// Compiled frames are seen through the compiler's walk, whose frames are scratch records: the
+// trace keeps copies.
 std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
   std::vector<JavaFrame> frames;
   bool skipping = true;
@@ -57,7 +55,7 @@ std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
     JavaFrame* f = walk.frame;
     MethodBlock* mb = f->currentMethod;
     if (!mb) continue;
-    if (skipping && buildsThrowable(f, mb, throwable)) continue;
+    if (skipping && buildsThrowable(mb, throwable)) continue;
     skipping = false;
     frames.push_back(*f);
   }

@@ -146,6 +146,10 @@ public class Exceptions {
             System.out.println(trace[0].getMethodName() + " " + trace[0].getClassName() + " "
                     + trace[0].getFileName() + " " + trace.length);
         }
+        StackTraceElement maker = new Wrapping().getCause().getStackTrace()[0];
+        System.out.println(maker.getMethodName() + " " + maker.getClassName() + " " + maker.getLineNumber());
+        StackTraceElement nested = new Nested(1).inner.getStackTrace()[0];
+        System.out.println(nested.getMethodName() + " " + nested.getLineNumber());
         Throwable t = new Throwable("plain");
         System.out.println(t + " " + t.getCause() + " " + new RuntimeException(new Error("e")).getMessage());
         try {
@@ -173,6 +177,25 @@ public class Exceptions {
         System.out.println(quiet.getSuppressed().length + " " + quiet.getStackTrace().length);
         assert false : "assertions are off";
         System.out.println("done");
+    }
+
+    // The cause is made in another throwable's constructor, which its trace keeps.
+    static class Wrapping extends Exception {
+        Wrapping() {
+            super(new IllegalStateException("made in a constructor"));
+        }
+    }
+
+    // The inner throwable is made in a constructor of its own class, run for another receiver:
+    // its trace leaves out both constructor frames.
+    static class Nested extends Exception {
+        Nested inner;
+
+        Nested(int n) {
+            if (n > 0) {
+                inner = new Nested(n - 1);
+            }
+        }
     }
 
     static class Quiet extends RuntimeException {
