@@ -1,8 +1,9 @@
 // Calls out of compiled code: a static callee (a C function behind a MethodBlock) receiving every
 // argument type, from locals and from the x87 stack, with its double result; the listing of a
 // static call; Math.sqrt through an unresolved Methodref compiled as an intrinsic; a final getter
-// expanded in line. And the javac-built programs of tests/java/calls, run by java and by cjvm with
-// and without the compiler, whose methods must all compile where their opcodes are generated.
+// expanded in line; virtual calls through array types dispatched by the root class's table. And
+// the javac-built programs of tests/java/calls, run by java and by cjvm with and without the
+// compiler, whose methods must all compile where their opcodes are generated.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -209,6 +210,44 @@ TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
   ObjectHandle object = {nullptr, (uintptr_t)table};
   for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
 }
+
+// The class entry of an unresolved Methodref called by invokevirtual, and whether an array
+// receiver must be sent to the root class's method table: javac names the array type for
+// clone() on an array.
+struct VirtualTarget {
+  const char* className;
+  bool classResolved;
+  bool arrayTest;
+};
+
+struct VirtualTargets : CallTest, testing::WithParamInterface<VirtualTarget> {};
+
+TEST_P(VirtualTargets, ArrayReceiversUseTheRootClassTable) {
+  // static Object t(Object a) { return a.clone(); }, with the Methodref's class as in the table
+  fake::Class root{"java/lang/Object"}, named{GetParam().className};
+  Handle rootHandle = root.self();
+  hostRootClass = &rootHandle;
+  hostClassRefName = classRefName;
+  int c = m.cls.classRef(GetParam().className);
+  Handle resolved = strcmp(GetParam().className, "java/lang/Object") == 0 ? rootHandle : named.self();
+  if (GetParam().classResolved) m.cls.resolve(c, (uint32_t)(uintptr_t)resolved);
+  int index = m.cls.methodRef(c, "clone", "()Ljava/lang/Object;");
+  staticMethod("(Ljava/lang/Object;)Ljava/lang/Object;", 1, 1, 1);
+  ASSERT_EQ(generate(bytes({{BcAload0, BcInvokevirtual}, u16(index), {BcAreturn}})), "");
+  std::string list = text();
+  EXPECT_NE(list.find("(mb (pant, pant))"), std::string::npos) << list;
+  EXPECT_EQ(list.find("(len wd?)") != std::string::npos, GetParam().arrayTest) << list;
+  EXPECT_EQ(list.find("(jlO's mthd tbl)") != std::string::npos, GetParam().arrayTest) << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, VirtualTargets,
+                         testing::Values(VirtualTarget{"java/lang/Object", false, true},
+                                         VirtualTarget{"java/lang/Object", true, true},
+                                         VirtualTarget{"[I", false, true},
+                                         VirtualTarget{"[Ljava/lang/String;", false, true},
+                                         VirtualTarget{"[[D", true, true},
+                                         VirtualTarget{"Callee", false, false},
+                                         VirtualTarget{"Callee", true, false}));
 
 TEST_F(CallTest, MonitorEnterAndExitCallTheirRoutinesWithHandleAndThread) {
   staticMethod("(Ljava/lang/Object;)V", 1, 1, 1);

@@ -482,12 +482,18 @@ static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, i
 
 static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n);
 
-// Whether the class of an unresolved Methodref's class entry is the root class.
+// Whether an unresolved Methodref's method dispatches through the root class's table: its class
+// entry names the root class, or an array class (javac names the array type for clone() on an
+// array), whose methods are all the root class's.
 static bool namesRootClass(CompileContext* cx, uint32_t w) {
   uint32_t* cp = constantPool(cx);
   uint32_t c = w >> 16;
-  if (JITConstantResolved(cp, (int)c)) return (Handle)(uintptr_t)cp[c] == *hostRootClass;
-  return strcmp(hostClassRefName(cp, (int)c), "java/lang/Object") == 0;
+  if (JITConstantResolved(cp, (int)c)) {
+    Handle cls = (Handle)(uintptr_t)cp[c];
+    return cls == *hostRootClass || JITClassOf(cls)->name[0] == '[';
+  }
+  const char* name = hostClassRefName(cp, (int)c);
+  return name[0] == '[' || strcmp(name, "java/lang/Object") == 0;
 }
 
 static bool isInterfaceClass(Handle cls) { return (JITClassOf(cls)->access & ClassInterface) != 0; }
