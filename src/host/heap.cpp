@@ -131,11 +131,14 @@ Handle classOfObject(Handle object) {
   return isArrayHandle(object) ? arrayClassOf(object) : methodTableOf(object)->classHandle;
 }
 
+// Compiled code allocates a reference array as an array of Object and then stores its element
+// class, whose array class need not exist yet: it is made on first use.
 Handle arrayClassOf(Handle array) {
   unsigned code = arrayCode(array);
   if (code != ArrayOfRefs) return vm.primitiveArrayClass[code];
   Handle element = static_cast<Handle*>(array->body)[arrayLength(array)];
-  return classOf(element)->arrayClass;
+  Handle cls = classOf(element)->arrayClass;
+  return cls ? cls : arrayClassFor(currentEnv(), element);
 }
 
 uint32_t heapFreeBytes() { return uint32_t(bodies.end - bodies.top); }

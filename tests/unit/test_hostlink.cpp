@@ -729,6 +729,24 @@ TEST_F(BootedVm, ServicesAllocationAndInstanceTests) {
   EXPECT_EQ(pendingClass(), "");
 }
 
+// Compiled code allocates a reference array as an array of Object and stores the element class
+// after the last element: an element class whose array class does not exist yet still gives the
+// array its class.
+TEST_F(BootedVm, ServicesReferenceArraysTakeTheirElementClassAfterAllocation) {
+  Handle element = loadFixture("[[[[[S");
+  ASSERT_EQ(classOf(element)->arrayClass, nullptr);
+  Handle array = hostNewArray(ArrayOfRefs, 2);
+  ASSERT_NE(array, nullptr);
+  static_cast<Handle*>(array->body)[2] = element;
+  EXPECT_NE(hostIsInstanceOf(array, loadFixture("[[Ljava/lang/Object;"), env()), 0);
+  EXPECT_EQ(hostIsInstanceOf(array, loadFixture("[Ljava/lang/String;"), env()), 0);
+  Handle cls = classOfObject(array);
+  ASSERT_NE(cls, nullptr);
+  EXPECT_STREQ(classOf(cls)->name, "[[[[[[S");
+  EXPECT_EQ(loadFixture("[[[[[[S"), cls);
+  EXPECT_EQ(pendingClass(), "");
+}
+
 TEST_F(BootedVm, ServicesExecuteMethodResultConvention) {
   Handle fixture = loadFixture("fix/Fixture");
   ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
