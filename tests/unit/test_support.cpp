@@ -133,7 +133,7 @@ class Support : public CompiledCodeTest {
   }
 };
 
-TEST_F(Support, NewClearsTheInstanceFieldsOrRaisesOutOfMemoryWithTheClassName) {
+TEST_F(Support, NewClearsTheInstanceFieldsOrRaisesOutOfMemory) {
   bool raised;
   Handle obj = (Handle)(uintptr_t)call((const void*)JITSupport_new, {word(&c.handle)}, &raised);
   ASSERT_FALSE(raised);
@@ -143,7 +143,7 @@ TEST_F(Support, NewClearsTheInstanceFieldsOrRaisesOutOfMemoryWithTheClassName) {
   EXPECT_EQ(body[1], 0u);
   EXPECT_EQ(body[2], 0xABABABABu) << "only the instance size is cleared";
   allocationFails = true;
-  EXPECT_EQ(raisedBy((const void*)JITSupport_new, {word(&c.handle)}), "error java/lang/OutOfMemoryError p.C");
+  EXPECT_EQ(raisedBy((const void*)JITSupport_new, {word(&c.handle)}), "error java/lang/OutOfMemoryError Java heap space");
 }
 
 TEST_F(Support, ArraysCheckTheirLengthBeforeAllocating) {
@@ -157,12 +157,21 @@ TEST_F(Support, ArraysCheckTheirLengthBeforeAllocating) {
   EXPECT_EQ(((Handle*)refs->body)[3], &c.handle) << "the element class follows the last element";
   allocations.clear();
   for (const void* routine : {(const void*)JITSupport_newarray, (const void*)JITSupport_anewarray}) {
-    EXPECT_EQ(raisedBy(routine, {ArrayOfInt, (uint32_t)-1}), "error java/lang/NegativeArraySizeException");
+    EXPECT_EQ(raisedBy(routine, {ArrayOfInt, (uint32_t)-1}), "error java/lang/NegativeArraySizeException -1");
+    EXPECT_EQ(raisedBy(routine, {ArrayOfInt, 0x80000000u}),
+              "error java/lang/NegativeArraySizeException -2147483648");
   }
   EXPECT_TRUE(allocations.empty());
   allocationFails = true;
-  EXPECT_EQ(raisedBy((const void*)JITSupport_newarray, {ArrayOfByte, 5}), "error java/lang/OutOfMemoryError");
-  EXPECT_EQ(raisedBy((const void*)JITSupport_anewarray, {word(&c.handle), 5}), "error java/lang/OutOfMemoryError");
+  EXPECT_EQ(raisedBy((const void*)JITSupport_newarray, {ArrayOfByte, 5}),
+            "error java/lang/OutOfMemoryError Java heap space");
+  EXPECT_EQ(raisedBy((const void*)JITSupport_anewarray, {word(&c.handle), 5}),
+            "error java/lang/OutOfMemoryError Java heap space");
+  // A length the handle's 27 length bits cannot hold.
+  EXPECT_EQ(raisedBy((const void*)JITSupport_newarray, {ArrayOfByte, 1u << 27}),
+            "error java/lang/OutOfMemoryError Requested array size exceeds VM limit");
+  EXPECT_EQ(raisedBy((const void*)JITSupport_newarray, {ArrayOfByte, (1u << 27) - 1}),
+            "error java/lang/OutOfMemoryError Java heap space");
 }
 
 TEST_F(Support, MultiArraysTakeTheSizesOutermostFirst) {
@@ -173,11 +182,13 @@ TEST_F(Support, MultiArraysTakeTheSizesOutermostFirst) {
   EXPECT_EQ(allocations[0].values, (std::vector<int32_t>{2, 3, 0}));
   allocations.clear();
   EXPECT_EQ(raisedBy((const void*)JITSupport_multianewarray, {word(&c.handle), env(), 2, 3, (uint32_t)-1}),
-            "error java/lang/NegativeArraySizeException");
+            "error java/lang/NegativeArraySizeException -1");
+  EXPECT_EQ(raisedBy((const void*)JITSupport_multianewarray, {word(&c.handle), env(), 3, 1, (uint32_t)-5, (uint32_t)-7}),
+            "error java/lang/NegativeArraySizeException -5");
   EXPECT_TRUE(allocations.empty()) << "sizes are checked before anything is allocated";
   allocationFails = true;
   EXPECT_EQ(raisedBy((const void*)JITSupport_multianewarray, {word(&c.handle), env(), 1, 4}),
-            "error java/lang/OutOfMemoryError");
+            "error java/lang/OutOfMemoryError Java heap space");
   allocationFails = false;
   leavePending = true;
   EXPECT_EQ(raisedBy((const void*)JITSupport_multianewarray, {word(&c.handle), env(), 1, 4}),
@@ -211,12 +222,39 @@ TEST_F(Support, TypeTests) {
     EXPECT_EQ(instanceTests, k.object ? 1 : 0) << "a null reference is answered without the host";
   }
   EXPECT_EQ(call((const void*)JITSupport_instanceof, {word(&other.handle), word(obj), env()}, &raised), 0u);
-  EXPECT_EQ(raisedBy((const void*)JITSupport_checkcast, {word(&other.handle), word(obj), env()}),
-            "error java/lang/ClassCastException p.C");
-  EXPECT_EQ(raisedBy((const void*)JITSupport_checkcast, {word(&other.handle), word(array), env()}),
-            "error java/lang/ClassCastException java.lang.Object");
-  EXPECT_EQ(raisedBy((const void*)JITSupport_checkarraystore, {word(&other.handle), word(obj), env()}),
-            "error java/lang/ArrayStoreException");
+  // The messages name the object's class as Class.getName does, arrays included, and the
+  // modules of both classes.
+  Handle refs = newHandle(3, 2u << ArrayLengthShift | ArrayOfRefs);
+  ((Handle*)refs->body)[2] = &c.handle;
+  FakeClass matrix{"[[J"}, loaded{"q/L"};
+  loaded.block.classLoader = &loaded;
+  Handle nested = newHandle(2, 1u << ArrayLengthShift | ArrayOfRefs);
+  ((Handle*)nested->body)[1] = &matrix.handle;
+  const char* const sameModule = "java.base of loader 'bootstrap')";
+  struct Failure {
+    Handle object;
+    Handle cls;
+    std::string cast;
+    std::string store;
+  };
+  const Failure failures[] = {
+      {obj, &other.handle, "class p.C cannot be cast to class p.J (p.C and p.J are in module " + std::string(sameModule),
+       "p.C"},
+      {array, &other.handle,
+       "class [I cannot be cast to class p.J ([I and p.J are in module " + std::string(sameModule), "[I"},
+      {refs, &other.handle,
+       "class [Lp.C; cannot be cast to class p.J ([Lp.C; and p.J are in module " + std::string(sameModule), "[Lp.C;"},
+      {nested, &loaded.handle,
+       "class [[[J cannot be cast to class q.L ([[[J is in module java.base of loader 'bootstrap'; q.L is in unnamed "
+       "module of loader 'app')",
+       "[[[J"},
+  };
+  for (const Failure& f : failures) {
+    EXPECT_EQ(raisedBy((const void*)JITSupport_checkcast, {word(f.cls), word(f.object), env()}),
+              "error java/lang/ClassCastException " + f.cast);
+    EXPECT_EQ(raisedBy((const void*)JITSupport_checkarraystore, {word(f.cls), word(f.object), env()}),
+              "error java/lang/ArrayStoreException " + f.store);
+  }
   leavePending = true;
   EXPECT_EQ(raisedBy((const void*)JITSupport_instanceof, {word(&iface.handle), word(obj), env()}),
             "error java/lang/IllegalMonitorStateException");
@@ -241,10 +279,11 @@ TEST_F(Support, InterfaceLookupSearchesTheInterfaceTableFromTheEnd) {
   FakeClass k{"p/K"};
   unrelated->classHandle = &k.handle;
   EXPECT_EQ(raisedBy((const void*)JITSupport_lookupMethod, {word(obj), word(unrelated), env()}),
-            "error java/lang/IncompatibleClassChangeError class p.C does not implement interface p.K");
+            "error java/lang/IncompatibleClassChangeError Class p.C does not implement the requested interface p.K");
   Handle array = newHandle(2, ArrayOfInt);
   EXPECT_EQ(raisedBy((const void*)JITSupport_lookupMethod, {word(array), word(im), env()}),
-            "error java/lang/IncompatibleClassChangeError class java.lang.Object does not implement interface p.I");
+            "error java/lang/IncompatibleClassChangeError Class java.lang.Object does not implement the requested "
+            "interface p.I");
   free(table);
 }
 
@@ -285,7 +324,7 @@ TEST_F(Support, InternalExceptionsByNumber) {
   }
   MethodBlock* abstract = c.add("area", "()D", AccAbstract, 1);
   EXPECT_EQ(raisedBy((const void*)JITSupport_abstract, {word(abstract), env()}),
-            "error java/lang/AbstractMethodError area");
+            "error java/lang/AbstractMethodError p.C.area()D");
 }
 
 }  // namespace

@@ -19,18 +19,58 @@ void handOverPending(ThreadEnv* env) {
   if (exceptionPending(env)) JITHandleExceptionInCompiledCode(env);
 }
 
+// A negative array size is its message, as the interpreter and java report it.
+void checkSize(ThreadEnv* env, int32_t size) {
+  if (size >= 0) return;
+  char text[16];
+  hostFormat(text, sizeof text, "%d", size);
+  raise(env, "java/lang/NegativeArraySizeException", text);
+}
+
+// The message of a failed allocation: an array length the handle's length bits cannot hold
+// exceeds the VM's limit, anything else found the heap full.
+const char* outOfMemoryText(int32_t length) {
+  return length >= (1 << (32 - ArrayLengthShift)) ? "Requested array size exceeds VM limit" : "Java heap space";
+}
+
 // Allocation failures of the array routines: a negative length, then no memory.
 Handle checkedArray(int typeCode, int32_t length) {
   ThreadEnv* env = hostCurrentEnv();
-  if (length < 0) raise(env, "java/lang/NegativeArraySizeException", nullptr);
+  checkSize(env, length);
   Handle array = hostNewArray(typeCode, length);
-  if (!array) raise(env, "java/lang/OutOfMemoryError", nullptr);
+  if (!array) raise(env, "java/lang/OutOfMemoryError", outOfMemoryText(length));
   handOverPending(env);
   return array;
 }
 
 char* printableName(Handle cls, char* buffer, int size) {
   return hostClassNameToText(JITClassOf(cls)->name, buffer, size);
+}
+
+// A reference array keeps its element class in the word after its last element.
+Handle elementClassOf(Handle array) { return ((Handle*)array->body)[array->methods >> ArrayLengthShift]; }
+
+// The class loader of an object's class; an array class has its element class's loader, and
+// primitive arrays the bootstrap loader's (null).
+void* loaderOf(Handle obj) {
+  unsigned code = obj->methods & ArrayTypeMask;
+  if (code == 0) return JITClassOf(((MethodTable*)obj->methods)->classHandle)->classLoader;
+  return code == ArrayOfRefs ? JITClassOf(elementClassOf(obj))->classLoader : nullptr;
+}
+
+// The name Class.getName gives an object's class, arrays included: "[I", "[[Ljava.lang.String;".
+char* objectClassText(Handle obj, char* buffer, int size) {
+  static const char letters[] = "????ZCFDBSIJ";
+  unsigned code = obj->methods & ArrayTypeMask;
+  if (code == 0) return printableName(((MethodTable*)obj->methods)->classHandle, buffer, size);
+  char name[256];
+  if (code != ArrayOfRefs) {
+    hostFormat(name, sizeof name, "[%c", letters[code]);
+  } else {
+    const char* element = JITClassOf(elementClassOf(obj))->name;
+    hostFormat(name, sizeof name, element[0] == '[' ? "[%s" : "[L%s;", element);
+  }
+  return hostClassNameToText(name, buffer, size);
 }
 
 bool isInstance(Handle obj, Handle cls, ThreadEnv* env) {
@@ -65,8 +105,7 @@ Handle JITSupport_new(Handle cls) {
   if (!obj) {
     ThreadEnv* env = hostCurrentEnv();
     handOverPending(env);  // the class's initialisation failed
-    char name[128];
-    raise(env, "java/lang/OutOfMemoryError", printableName(cls, name, sizeof name));
+    raise(env, "java/lang/OutOfMemoryError", "Java heap space");
   }
   memset(obj->body, 0, JITClassOf(cls)->instanceSize);
   return obj;
@@ -87,31 +126,46 @@ Handle JITSupport_multianewarray(Handle arrayClass, ThreadEnv* env, int32_t d, .
   va_start(args, d);
   for (int32_t i = 0; i < d; i++) {
     sizes[i] = va_arg(args, int32_t);
-    if (sizes[i] < 0) raise(env, "java/lang/NegativeArraySizeException", nullptr);
+    checkSize(env, sizes[i]);
   }
   va_end(args);
   Handle array = hostNewMultiArray(d, arrayClass, sizes);
-  if (!array) hostSignalError(env, "java/lang/OutOfMemoryError", nullptr);
+  if (!array) hostSignalError(env, "java/lang/OutOfMemoryError", "Java heap space");
   handOverPending(env);
   return array;
 }
 
-// A null reference passes every cast.
+// The module a class of the loader is in, as the messages of failed casts name it.
+const char* loaderText(void* loader) {
+  return loader ? "unnamed module of loader 'app'" : "module java.base of loader 'bootstrap'";
+}
+
+// A null reference passes every cast. The message names both classes and where they come from.
 Handle JITSupport_checkcast(Handle cls, Handle obj, ThreadEnv* env) {
-  if (obj && !isInstance(obj, cls, env)) {
-    char name[255];
-    raise(env, "java/lang/ClassCastException", printableName(JITObjectClass(obj), name, sizeof name));
-  }
-  return obj;
+  if (!obj || isInstance(obj, cls, env)) return obj;
+  char from[255], to[255], message[1024];
+  objectClassText(obj, from, sizeof from);
+  printableName(cls, to, sizeof to);
+  void *fromLoader = loaderOf(obj), *toLoader = JITClassOf(cls)->classLoader;
+  if (fromLoader == toLoader)
+    hostFormat(message, sizeof message, "class %s cannot be cast to class %s (%s and %s are in %s)", from, to, from,
+               to, loaderText(fromLoader));
+  else
+    hostFormat(message, sizeof message, "class %s cannot be cast to class %s (%s is in %s; %s is in %s)", from, to,
+               from, loaderText(fromLoader), to, loaderText(toLoader));
+  raise(env, "java/lang/ClassCastException", message);
 }
 
 int JITSupport_instanceof(Handle cls, Handle obj, ThreadEnv* env) {
   return obj && isInstance(obj, cls, env) ? 1 : 0;
 }
 
-// A null reference can be stored in any reference array.
+// A null reference can be stored in any reference array; the message names the stored object's
+// class.
 void JITSupport_checkarraystore(Handle cls, Handle obj, ThreadEnv* env) {
-  if (obj && !isInstance(obj, cls, env)) raise(env, "java/lang/ArrayStoreException", nullptr);
+  if (!obj || isInstance(obj, cls, env)) return;
+  char name[255];
+  raise(env, "java/lang/ArrayStoreException", objectClassText(obj, name, sizeof name));
 }
 
 // The interface table holds a count, then (interface class handle, offset array) pairs; the offset
@@ -127,7 +181,7 @@ MethodBlock* JITSupport_lookupMethod(Handle obj, MethodBlock* interfaceMethod, T
     if ((Handle)pair[0] == iface) return methods->slot[((const int32_t*)pair[1])[interfaceMethod->tableIndex]];
   }
   char className[256], ifaceName[256], message[256];
-  hostFormat(message, sizeof message, "class %s does not implement interface %s",
+  hostFormat(message, sizeof message, "Class %s does not implement the requested interface %s",
              printableName(cls, className, sizeof className), printableName(iface, ifaceName, sizeof ifaceName));
   raise(env, "java/lang/IncompatibleClassChangeError", message);
 }
@@ -167,4 +221,10 @@ void JITThrowInternalException(int number, int32_t value, int32_t length) {
   raise(hostCurrentEnv(), info.className, message);
 }
 
-void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env) { raise(env, "java/lang/AbstractMethodError", mb->name); }
+// The message names the method with its class and signature, as the interpreter's does.
+void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env) {
+  char cls[256], message[1024];
+  printableName(mb->classHandle, cls, sizeof cls);
+  hostFormat(message, sizeof message, "%s.%s%s", cls, mb->name, mb->signature);
+  raise(env, "java/lang/AbstractMethodError", message);
+}
