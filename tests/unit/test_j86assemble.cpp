@@ -3,6 +3,7 @@
 // compiled exception table and CodeInfo; code that is assembled and then run; loop heads.
 #include <cstring>
 
+#include "JITruntime.h"
 #include "machine_fixture.h"
 
 using namespace machine_test;
@@ -232,12 +233,14 @@ class ExceptionTable : public Assembler {
   ExceptionEntry entries[3] = {};
   const char* dumpList[3] = {"p/C", "m", nullptr};
 
-  // Code as pass 2 lays it out: offsets 0, 3 and 10 generate code, 5 none, 7 holds a tag number
-  // reserved for it but was never generated; then the prologue goes in behind tag 0.
+  // Code as pass 2 lays it out: offsets 0, 3 and 10 generate code, 2 was begun but generated
+  // nothing, 5 none, 7 holds a tag number reserved for it but was never generated; then the
+  // prologue goes in behind tag 0.
   void generate() {
     st.tagAtOffset[0] = (uintptr_t)st.instrTail;
     emit(OpMovl, based(RegEbp, 8), reg(RegEax));
     emit(OpMovl, based(RegEax, 0), reg(RegEcx));
+    st.tagAtOffset[2] = (uintptr_t)st.instrTail;
     st.tagAtOffset[3] = (uintptr_t)st.instrTail;
     emit(OpCall, imm(0x1000));
     int32_t handler = newTag();
@@ -316,6 +319,23 @@ TEST_F(ExceptionTable, NotListedForOtherMethods) {
   EXPECT_EQ(out.find(": m\n"), std::string::npos);
 }
 
+TEST_F(ExceptionTable, BytecodeMapTakesCodeOffsetsBackToBytecode) {
+  generate();
+  CodeInfo* info = assemble();
+  // Code of offset 0 at 3, of 3 (which 2 shares) at 8, of 10 at 13; 17 bytes in all.
+  const BytecodeMapEntry* map = info->bytecodeMap;
+  ASSERT_NE(map, nullptr);
+  const BytecodeMapEntry want[] = {{3, 0}, {8, 3}, {13, 10}, {BytecodeMapEnd, 0}};
+  for (size_t i = 0; i < sizeof want / sizeof want[0]; i++) {
+    EXPECT_EQ(map[i].codeOffset, want[i].codeOffset) << i;
+    EXPECT_EQ(map[i].bytecodeOffset, want[i].bytecodeOffset) << i;
+  }
+  const struct {
+    uint32_t code, bytecode;
+  } lookups[] = {{0, 0}, {2, 0}, {3, 0}, {7, 0}, {8, 3}, {12, 3}, {13, 10}, {16, 10}};
+  for (const auto& l : lookups) EXPECT_EQ(JITBytecodeOffsetAt(info, l.code), l.bytecode) << l.code;
+}
+
 TEST_F(Assembler, CodeInfoRecord) {
   method.maxStack = 7;
   method.localWords = 9;
@@ -328,6 +348,8 @@ TEST_F(Assembler, CodeInfoRecord) {
   EXPECT_EQ(info->codeLength, 1u);
   EXPECT_EQ(info->extent, 1u);
   EXPECT_EQ(info->exceptionTable, nullptr);
+  EXPECT_EQ(info->bytecodeMap, nullptr) << "no bytecode offset generated code";
+  EXPECT_EQ(JITBytecodeOffsetAt(info, 0), 0u);
 }
 
 using AssemblerDeath = Assembler;

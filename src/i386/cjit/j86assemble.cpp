@@ -1,6 +1,8 @@
 // Final assembly of a method: encoding, tag offsets, jump shortening and alignment in one pass,
-// code memory and its placement, fix-ups, patch blocks, the listing, the compiled exception table
-// and the CodeInfo record; and the loop-head query pass 2 uses to align loops.
+// code memory and its placement, fix-ups, patch blocks, the listing, the compiled exception table,
+// the bytecode map (code offsets back to bytecode offsets) and the CodeInfo record; and the
+// loop-head query pass 2 uses to align loops.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -203,18 +205,55 @@ static const X86Instr* tailBefore(const CodeGenState* st, uint32_t pc) {
   return word >= (uintptr_t)st->tagCount ? (const X86Instr*)word : nullptr;
 }
 
-// The code offset of bytecode offset pc: where the first instruction generated for pc went. The
-// code of offset 0 follows the prologue, which was inserted behind tag 0 after the body had been
-// generated. An offset that produced no code maps to the next one that did, or to the end.
+// Where the first instruction generated for bytecode offset pc went, or -1 when pass 2 generated
+// nothing for pc. The code of offset 0 follows the prologue, which was inserted behind tag 0 after
+// the body had been generated.
+static int32_t codeOffsetAt(const CodeGenState* st, uint32_t pc, int32_t codeLength) {
+  const X86Instr* tail = tailBefore(st, pc);
+  if (!tail) return -1;
+  const X86Instr* first = tail == st->instrHead ? st->bodyHead : tail->next;
+  return first ? first->offset : codeLength;
+}
+
+// The code offset of bytecode offset pc. An offset that produced no code maps to the next one
+// that did, or to the end.
 static int32_t codeOffsetOf(const CodeGenState* st, uint32_t pc, int32_t codeLength) {
   for (; pc < st->codeLength; pc++) {
-    const X86Instr* tail = tailBefore(st, pc);
-    if (!tail) continue;
-    const X86Instr* first = tail == st->instrHead ? st->bodyHead : tail->next;
-    return first ? first->offset : codeLength;
+    int32_t offset = codeOffsetAt(st, pc, codeLength);
+    if (offset >= 0) return offset;
   }
   return codeLength;
 }
+
+// The bytecode map: one entry per bytecode offset whose code starts inside the method's code, in
+// ascending code order. Where several offsets start at one code offset (the earlier ones produced
+// no code), the last of them owns the code.
+static BytecodeMapEntry* buildBytecodeMap(CompileContext* cx, int32_t codeLength) {
+  const CodeGenState* st = cx->codeGen;
+  uint32_t count = 0;
+  for (uint32_t pc = 0; pc < st->codeLength; pc++) {
+    int32_t offset = codeOffsetAt(st, pc, codeLength);
+    if (offset >= 0 && offset < codeLength) count++;
+  }
+  if (count == 0) return nullptr;
+  BytecodeMapEntry* map = (BytecodeMapEntry*)JITMustAlloc(cx, (count + 1) * sizeof(BytecodeMapEntry));
+  BytecodeMapEntry* e = map;
+  for (uint32_t pc = 0; pc < st->codeLength; pc++) {
+    int32_t offset = codeOffsetAt(st, pc, codeLength);
+    if (offset >= 0 && offset < codeLength) *e++ = {uint32_t(offset), pc};
+  }
+  std::sort(map, e, [](const BytecodeMapEntry& a, const BytecodeMapEntry& b) {
+    return a.codeOffset != b.codeOffset ? a.codeOffset < b.codeOffset : a.bytecodeOffset < b.bytecodeOffset;
+  });
+  BytecodeMapEntry* kept = map;
+  for (BytecodeMapEntry* p = map + 1; p < e; p++) {
+    if (p->codeOffset != kept->codeOffset) kept++;
+    *kept = *p;
+  }
+  kept[1] = {BytecodeMapEnd, 0};
+  return map;
+}
+
 
 static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeLength, bool listed) {
   MethodBlock* mb = cx->method;
@@ -263,6 +302,7 @@ void j86Assemble(CompileContext* cx) {
   CodeInfo* info = (CodeInfo*)JITMustAlloc(cx, sizeof(CodeInfo));
   memset(info, 0, sizeof *info);
   info->code = code;
+  info->bytecodeMap = buildBytecodeMap(cx, codeLength);
   info->exceptionTable = table;
   info->savedMaxStack = mb->maxStack;
   info->savedLocalWords = mb->localWords;

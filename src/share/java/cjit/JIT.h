@@ -102,9 +102,18 @@ struct BackEdge {
 struct CodeGenState;
 
 // What assembly leaves in a compiled method's record for the driver and the run-time exception code.
+// One entry of a compiled method's bytecode map: the code of the bytecode instruction at
+// bytecodeOffset begins at codeOffset. The map is in ascending code order and ends with an entry
+// whose code offset is BytecodeMapEnd.
+struct BytecodeMapEntry {
+  uint32_t codeOffset;
+  uint32_t bytecodeOffset;
+};
+enum : uint32_t { BytecodeMapEnd = 0xFFFFFFFFu };
+
 struct CodeInfo {
   uint8_t* code;                  // first byte of the method's code
-  uint32_t unused;
+  BytecodeMapEntry* bytecodeMap;  // null when no bytecode produced code
   uint32_t zero;
   ExceptionEntry* exceptionTable; // code offsets, end inclusive; null without handlers
   uint16_t savedMaxStack;
