@@ -124,6 +124,20 @@ int lineNumberAt(MethodBlock* mb, uint32_t pc) {
   return line;
 }
 
+// The line of a trace frame: an interpreted frame's pc is in its last-pc field; the compiler
+// tells where a compiled frame is, while the frame's code is still on the stack. Unknown when the
+// compiler cannot tell.
+static int frameLine(JavaFrame* f) {
+  MethodBlock* mb = f->currentMethod;
+  if (mb->access & AccNative) return -2;
+  uintptr_t pc = !isCompiledFrame(f)         ? f->lastpc
+                 : jitFrameBytecodePcHook ? uintptr_t(jitFrameBytecodePcHook(f, mb))
+                                          : 0;
+  uintptr_t start = uintptr_t(mb->code);
+  if (pc < start || pc - start >= mb->codeLength) return -1;
+  return lineNumberAt(mb, uint32_t(pc - start));
+}
+
 bool fillStackTrace(ThreadEnv* env, Handle throwable) {
   std::vector<JavaFrame> frames = traceFrames(env, throwable);
   Handle steClass = vm.classStackTraceElement;
@@ -143,10 +157,7 @@ bool fillStackTrace(ThreadEnv* env, Handle throwable) {
     refField(ste, vm.steClassOffset) = className;
     refField(ste, vm.steMethodOffset) = methodName;
     refField(ste, vm.steFileOffset) = fileName;
-    int line = (mb->access & AccNative) ? -2
-               : isCompiledFrame(&frames[i]) ? -1   // compiled code keeps no bytecode pc
-                                             : lineNumberAt(mb, uint32_t(frames[i].lastpc - uintptr_t(mb->code)));
-    *fieldAddress(ste, vm.steLineOffset) = uint32_t(line);
+    *fieldAddress(ste, vm.steLineOffset) = uint32_t(frameLine(&frames[i]));
   }
   refField(throwable, vm.throwableStackTraceOffset) = trace;
   return true;

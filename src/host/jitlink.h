@@ -60,7 +60,7 @@ struct FrameWalk {
   JavaFrame* next();
 };
 // True when the frame belongs to compiled code (its method is compiled and the frame does not
-// hold a bytecode pc), so that its line number is unknown.
+// hold a bytecode pc), so that only the compiler can tell where it is.
 bool isCompiledFrame(const JavaFrame* frame);
 
 // ---- threads that may run compiled code

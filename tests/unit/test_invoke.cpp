@@ -230,6 +230,71 @@ TEST_F(Walk, ANativeCalledDirectlyReportsItsCompiledCaller) {
   EXPECT_EQ(again.currentMethod, &outer);
 }
 
+// A scratch frame holds the bytecode address of its call site: the call ends before the return
+// address, and the map's last entry at or before it names the bytecode.
+TEST_F(Walk, AScratchFrameHoldsTheBytecodeOfItsCallSite) {
+  uint8_t bytecode[8] = {};
+  BytecodeMapEntry map[] = {{0, 0}, {4, 2}, {6, 5}, {BytecodeMapEnd, 0}};
+  CodeInfo info{};
+  info.code = innerCode;
+  info.bytecodeMap = map;
+  inner.code = bytecode;
+  inner.codeLength = sizeof bytecode;
+  inner.compiledCode = innerCode;
+  inner.codeInfo = &info;
+  inner.access = AccCompiled;
+  frame.lastpc = at(10);
+  stack[10] = (uint32_t)at(20);
+  stack[20] = (uint32_t)at(40);
+  stack[21] = (uint32_t)(uintptr_t)JITInvokerResumePoint;
+  const struct {
+    int returnOffset, bytecodeOffset;
+  } cases[] = {{1, 0}, {4, 0}, {5, 2}, {6, 2}, {7, 5}, {15, 5}};
+  for (const auto& c : cases) {
+    stack[11] = (uint32_t)(uintptr_t)(innerCode + c.returnOffset);
+    ASSERT_EQ(JITCallerFrame(&frame, &scratch), &scratch);
+    EXPECT_EQ(scratch.lastpc, (uintptr_t)(bytecode + c.bytecodeOffset)) << c.returnOffset;
+    EXPECT_EQ(JITFrameBytecodePc(&scratch, &inner), bytecode + c.bytecodeOffset);
+  }
+  info.bytecodeMap = nullptr;
+  ASSERT_EQ(JITCallerFrame(&frame, &scratch), &scratch);
+  EXPECT_EQ(scratch.lastpc, 0u) << "no map, no call site";
+  inner.access = 0;
+  EXPECT_EQ(JITFrameBytecodePc(&frame, &inner), bytecode) << "a method that is not compiled";
+}
+
+// The compiled frame a host frame names is at the call it made: the routine whose frame links to
+// the named frame base returns there. Here the test body plays the compiled method: its code
+// around the return address of the helper below is entered in the code-address map.
+__attribute__((noinline)) static uint8_t* bytecodePcOfCaller(JavaFrame* frame, MethodBlock* mb) {
+  uintptr_t ret = (uintptr_t)__builtin_return_address(0);
+  mb->compiledCode = (void*)(ret - 8);
+  if (JITPCMapInsert(mb->compiledCode, 16, mb) != 1) return (uint8_t*)-1;
+  frame->lastpc = *(uintptr_t*)__builtin_frame_address(0);  // the caller's frame base
+  uint8_t* pc = JITFrameBytecodePc(frame, mb);
+  JITPCMapRemove(mb->compiledCode);
+  return pc;
+}
+
+TEST_F(Walk, AHostFrameIsAtTheCallItsCompiledMethodMadeOut) {
+  uint8_t bytecode[8] = {};
+  BytecodeMapEntry map[] = {{0, 1}, {7, 3}, {8, 6}, {BytecodeMapEnd, 0}};
+  CodeInfo info{};
+  info.bytecodeMap = map;
+  MethodBlock self{};
+  self.code = bytecode;
+  self.codeLength = sizeof bytecode;
+  self.codeInfo = &info;
+  self.access = AccCompiled;
+  // The call ends at code offset 8, so its last byte, at 7, belongs to bytecode offset 3.
+  EXPECT_EQ(bytecodePcOfCaller(&frame, &self), bytecode + 3);
+  info.bytecodeMap = nullptr;
+  EXPECT_EQ(bytecodePcOfCaller(&frame, &self), nullptr) << "no map, no pc";
+  frame.lastpc = at(10);
+  info.bytecodeMap = map;
+  EXPECT_EQ(JITFrameBytecodePc(&frame, &self), nullptr) << "no routine on the stack links to that base";
+}
+
 // ---- release
 
 TEST_F(Invoke, ReleasingAClassFreesEveryBlockOnce) {
@@ -252,8 +317,10 @@ TEST_F(Invoke, ReleasingAClassFreesEveryBlockOnce) {
     CodeInfo* info = (CodeInfo*)hostMalloc(sizeof(CodeInfo));
     memset(info, 0, sizeof *info);
     info->exceptionTable = (ExceptionEntry*)hostMalloc(sizeof(ExceptionEntry));
+    info->bytecodeMap = (BytecodeMapEntry*)hostMalloc(2 * sizeof(BytecodeMapEntry));
     owned.push_back(info);
     owned.push_back(info->exceptionTable);
+    owned.push_back(info->bytecodeMap);
     ASSERT_EQ(JITPCMapInsert(code, 40, mb), 1);
     mb->compiledCode = code;
     mb->codeInfo = info;

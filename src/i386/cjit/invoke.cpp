@@ -1,5 +1,6 @@
 // The x86 half of running compiled code for the host: entry frames, the helpers the hand-written
-// stubs call, the stack walk over compiled frames and the release of a class's compiled code.
+// stubs call, the stack walk over compiled frames and the bytecode pc of a compiled frame, and the
+// release of a class's compiled code.
 #include <cstring>
 
 #include "JITpcmap.h"
@@ -103,16 +104,60 @@ char JITStubInvokeNative(ThreadEnv* env, MethodBlock* mb, uint32_t* frame, uint3
   return type;
 }
 
+uint32_t JITBytecodeOffsetAt(const CodeInfo* info, uint32_t codeOffset) {
+  const BytecodeMapEntry* e = info->bytecodeMap;
+  if (!e) return 0;
+  while (e[1].codeOffset <= codeOffset) e++;
+  return e->bytecodeOffset;
+}
+
+// The bytecode address of the call that returns to ret in m's code: the call ends just before
+// ret (a fault makes its raise point return to the faulting instruction's address + 1). Null when
+// m's code has no bytecode map.
+static uintptr_t callSiteBytecode(const MethodBlock* m, uintptr_t ret) {
+  const CodeInfo* info = (const CodeInfo*)m->codeInfo;
+  if (!info || !info->bytecodeMap) return 0;
+  return (uintptr_t)m->code + JITBytecodeOffsetAt(info, uint32_t(ret - 1 - (uintptr_t)m->compiledCode));
+}
+
+static bool isNativeReturn(uintptr_t ret) {
+  return ret == (uintptr_t)JITNativeDirectReturn || ret == (uintptr_t)JITNativeDirectSyncReturn;
+}
+
+// The return address into the compiled frame at base from the routine it called: the routine's
+// frame is the one on the ebp chain below base that links to it. A native called directly parked
+// the compiled return address in the frame. 0 when the chain does not show it.
+static uintptr_t returnIntoFrame(uintptr_t base) {
+  for (uintptr_t f = (uintptr_t)__builtin_frame_address(0); f && f < base;) {
+    uintptr_t up = ((uintptr_t*)f)[0], ret = ((uintptr_t*)f)[1];
+    if (up == base) return isNativeReturn(ret) ? *(uintptr_t*)(base - 4) : ret;
+    if (up <= f) return 0;
+    f = up;
+  }
+  return 0;
+}
+
+// A host frame whose method is compiled holds that method's frame base: the method is at the
+// call it made out of its code, or at the instruction that faulted. A scratch frame holds its
+// call site already; any other frame is at the start of its bytecode.
+uint8_t* JITFrameBytecodePc(JavaFrame* frame, MethodBlock* mb) {
+  if (!(mb->access & AccCompiled) || !frame) return mb->code;
+  if (!frame->chunk) return (uint8_t*)frame->lastpc;
+  if (frame->lastpc - (uintptr_t)mb->code < mb->codeLength) return (uint8_t*)frame->lastpc;  // still interpreted
+  uintptr_t ret = returnIntoFrame(frame->lastpc);
+  return ret && JITPCMapLookup(ret) == mb ? (uint8_t*)callSiteBytecode(mb, ret) : nullptr;
+}
+
 JavaFrame* JITCallerFrame(JavaFrame* frame, JavaFrame* scratch) {
   uintptr_t base = frame->chunk ? frame->lastpc : frame->ostack[0];
   uintptr_t ret = ((uintptr_t*)base)[1];
   uintptr_t callerEbp = ((uintptr_t*)base)[0];
   if (ret == (uintptr_t)JITInvokerResumePoint) return frame->prev;
-  if (ret == (uintptr_t)JITNativeDirectReturn || ret == (uintptr_t)JITNativeDirectSyncReturn)
-    ret = *(uintptr_t*)(callerEbp - 4);  // parked there by the direct stub
+  if (isNativeReturn(ret)) ret = *(uintptr_t*)(callerEbp - 4);  // parked there by the direct stub
   MethodBlock* m = JITPCMapLookup(ret);
   JIT_ASSERT(m != nullptr);  // below an entry frame every return address is in compiled code
   scratch->currentMethod = m;
+  scratch->lastpc = callSiteBytecode(m, ret);
   scratch->vars = (uint32_t*)(callerEbp - (4 * (m->maxStack + m->localWords) + 8));
   scratch->optop = scratch->vars + m->localWords;
   scratch->monitor = nullptr;
@@ -130,6 +175,7 @@ void JITFreeClassCode(Handle cls) {
       JITPCMapRemove(mb->compiledCode);
       CodeInfo* info = (CodeInfo*)mb->codeInfo;
       if (info->exceptionTable) hostFree(info->exceptionTable);
+      if (info->bytecodeMap) hostFree(info->bytecodeMap);
       hostFree(info);
     }
     mb->codeInfo = nullptr;

@@ -16,8 +16,6 @@ int JITPcInBytecode(uintptr_t pc, MethodBlock* mb) {
   return start <= pc && pc < start + mb->codeLength;
 }
 
-uint8_t* JITFrameBytecodePc(JavaFrame*, MethodBlock* mb) { return mb->code; }
-
 namespace {
 // Which compiler entry point goes into the host variable of each hook slot, in installation order.
 struct HookSlot {

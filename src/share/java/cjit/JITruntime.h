@@ -13,6 +13,8 @@ extern Handle JITStackOverflowErrorClass;
 // ---- the hooks of the link vector besides those below
 extern "C" void JITNoOpHook();
 extern "C" int JITPcInBytecode(uintptr_t pc, MethodBlock* mb);
+// The bytecode address a frame of mb is at: for a frame of compiled code, that of its call out of
+// the code or of its faulting instruction (null when that is not known); else mb's bytecode start.
 extern "C" uint8_t* JITFrameBytecodePc(JavaFrame* frame, MethodBlock* mb);
 
 // ---- the compile driver: returns the method's current code address (compiled code or pre-shim)
@@ -34,6 +36,9 @@ void JITRedirectPreShim(uint8_t* preShim, const void* target);
 extern "C" int JITInvokeCompiledMethod(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
 extern "C" int JITPushEntryFrame(ThreadEnv* env, MethodBlock* mb);
 extern "C" JavaFrame* JITCallerFrame(JavaFrame* frame, JavaFrame* scratch);
+// The bytecode offset whose code holds codeOffset: that of the last map entry at or before it (the
+// first entry's for code before it); 0 without a map.
+uint32_t JITBytecodeOffsetAt(const CodeInfo* info, uint32_t codeOffset);
 extern "C" void JITFreeClassCode(Handle cls);
 // The character after ')' in a method signature: the kind of its result.
 extern "C" char JITReturnTypeChar(const char* signature);
