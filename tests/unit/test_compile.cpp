@@ -1,6 +1,6 @@
 // The compile driver: refusals and the streams their messages go to, the compile lock, repeated
-// requests, the operand-stack adjustment around a compilation, and a failed compilation, which
-// hands the method to the interpreter for good.
+// requests, the operand-stack adjustment around a compilation, the installation of a method that
+// compiles, and a failed compilation, which hands the method to the interpreter for good.
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -56,6 +56,17 @@ class Driver : public testing::Test {
     EXPECT_EQ(mb->invoker, (void*)fakeInvokeInterpreted);
     EXPECT_EQ(mb->access & AccCompiled, 0);
   }
+  // Installed: the code is the method's, entered in the code map, and runs through the compiled
+  // invoker from now on.
+  void expectCompiled(MethodBlock* mb, void* shim, void* code) {
+    // Whether the code starts 8 bytes into its block is assembly's choice.
+    EXPECT_EQ(mb->compiledFlags & ~CompiledCodeOffset8, (uint32_t)(CompiledDone | CompiledFrameSizesValid));
+    EXPECT_NE(code, shim);
+    EXPECT_EQ(mb->compiledCode, code);
+    EXPECT_EQ(JITPCMapLookup((uintptr_t)code), mb);
+    EXPECT_EQ(mb->invoker, (void*)fakeInvokeCompiled);
+    EXPECT_NE(mb->access & AccCompiled, 0);
+  }
 };
 
 struct RefusalCase {
@@ -63,7 +74,8 @@ struct RefusalCase {
   const char* compileList;    // null: none
   const char* excludeList;
   bool details;
-  const char* out;            // what the standard output shows ("%p" stands for the trace line)
+  const char* out;            // what the standard output shows ("%p" stands for the trace line
+                              // of a method that is not refused and compiles)
   const char* err;
 };
 
@@ -94,17 +106,23 @@ TEST_F(Driver, RefusalsPrintOnTheirStreamsAndEveryMethodEndsInTheInterpreter) {
     JITDetailsFlag = c.details;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(JITCompileMethod(mb), shim);
+    void* code = JITCompileMethod(mb);
     std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
     std::string expectedOut = c.out;
-    if (expectedOut == "%p") {
+    bool compiles = expectedOut == "%p";
+    if (compiles) {
       char line[128];
       snprintf(line, sizeof line, "DYNAMICALLY COMPILING p/C.%s mb=0x%x\n", c.method, (unsigned)(uintptr_t)mb);
       expectedOut = line;
     }
     EXPECT_EQ(out, expectedOut);
     EXPECT_EQ(err, c.err);
-    expectGivenUp(mb, shim);
+    if (compiles) {
+      expectCompiled(mb, shim, code);
+    } else {
+      EXPECT_EQ(code, shim);
+      expectGivenUp(mb, shim);
+    }
   }
 }
 
@@ -181,8 +199,8 @@ TEST_F(Driver, ConcurrentRequestsCompileAMethodOnce) {
   for (std::thread& t : threads) t.join();
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-  for (void* r : results) EXPECT_EQ(r, shim);
-  expectGivenUp(mb, shim);
+  for (void* r : results) EXPECT_EQ(r, results[0]);
+  expectCompiled(mb, shim, results[0]);
 }
 
 }  // namespace

@@ -966,11 +966,20 @@ TEST_F(BootedVm, ClassLoadersAreNameSpacesForResolutionAccessAndHandlers) {
 
 // Loads the real compiler into this process: every class already loaded is prepared, and so is
 // each class loaded afterwards, through the hook.
+// Loads the compiler with Fixture's methods excluded, so that they stay interpreted whatever pass 2
+// can lower. The options are read once per process, by whichever test loads the compiler first.
+bool loadCompilerKeepingFixtureInterpreted() {
+  setenv("JIT_ARGS", "exclude(fix/Fixture)", 1);
+  bool loaded = loadCompiler(CJIT_OUT "/libcjit.so");
+  unsetenv("JIT_ARGS");
+  return loaded;
+}
+
 TEST_F(BootedVm, LoadingTheCompilerPreparesEveryClass) {
   Handle fixture = loadFixture("fix/Fixture");
   ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
   loadFixture("fix/Greeter");   // its method table holds copies of Greets' methods
-  ASSERT_TRUE(loadCompiler(CJIT_OUT "/libcjit.so"));
+  ASSERT_TRUE(loadCompilerKeepingFixtureInterpreted());
   EXPECT_TRUE(jitCompilerStarted());
   for (const void* hook : {(void*)jitInitializeClassHook, (void*)jitInvokeCompiledHook, (void*)jitNoOpHook,
                            (void*)jitFreeClassCodeHook, (void*)jitPcInBytecodeHook, (void*)jitFrameBytecodePcHook,
@@ -1053,7 +1062,7 @@ hostlinkCallAsCompiled:
 TEST_F(BootedVm, CompiledCallersReachTheHostThroughTheStubs) {
   Handle fixture = loadFixture("fix/Fixture");
   ASSERT_TRUE(initializeClass(env(), classOf(fixture)));
-  ASSERT_TRUE(loadCompiler(CJIT_OUT "/libcjit.so"));
+  ASSERT_TRUE(loadCompilerKeepingFixtureInterpreted());
   Handle object = hostNewObject(fixture, 0);
   uint32_t self[1] = {uint32_t(uintptr_t(object))};
   ASSERT_TRUE(callJava(env(), method(fixture, "<init>"), self, nullptr));
@@ -1081,7 +1090,7 @@ TEST_F(BootedVm, CompiledCallersReachTheHostThroughTheStubs) {
     MethodBlock* mb = method(fixture, c.name);
     std::vector<uint32_t> words(c.words.begin() + ((mb->access & AccStatic) ? 1 : 0), c.words.end());
     ASSERT_TRUE(callJava(env(), mb, c.words.data() + ((mb->access & AccStatic) ? 1 : 0), nullptr)) << c.name;
-    ASSERT_TRUE(mb->compiledFlags & CompiledGivenUp) << c.name;   // this compiler gives every method up
+    ASSERT_TRUE(mb->compiledFlags & CompiledGivenUp) << c.name;   // excluded
     double fp = 0;
     uint64_t r = hostlinkCallAsCompiled(mb->compiledCode, env(), c.words.data(), int(c.words.size()),
                                         c.onFpStack ? &fp : nullptr);

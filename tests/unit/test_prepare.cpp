@@ -44,6 +44,17 @@ uint64_t doubleBits(double d) {
 
 uintptr_t callerEbp;  // callAsCompiled's frame base in the current call
 
+// The handler search takes a pending exception and walks from callAsCompiled's frame, which the
+// code map gives to `caller`: a stand-in for a compiled method without frame sizes, which stops
+// the search at its first check.
+const char* const handlerSearchReached = "Assertion failed, line [0-9]+ of unwind\\.cpp";
+
+// Raising through the fake host prints what was raised, so that death tests can see it.
+void printingSignalError(ThreadEnv* env, const char* cls, const char* message) {
+  fprintf(stderr, "raised %s: %s\n", cls, message);
+  env->exceptionKind = 1;
+}
+
 class Prepare : public testing::Test {
  protected:
   FakeThread thread;
@@ -54,6 +65,7 @@ class Prepare : public testing::Test {
     currentThread = &thread;
     executeCalls.clear();
     hostExecuteMethod = fakeExecuteMethod;
+    JITExcludeList = nullptr;
     ASSERT_EQ(JITPCMapInsert((void*)callAsCompiled, callAsCompiledEnd - (char*)callAsCompiled, &caller), 1);
   }
   uint64_t call(const void* code, std::vector<uint32_t> args) {
@@ -200,8 +212,7 @@ TEST_F(Prepare, AnExceptionFromTheInterpreterGoesToTheHandlerSearch) {
     env->exceptionKind = 1;
     return 0;
   };
-  // No handler search is linked into this test.
-  EXPECT_EXIT(call(mb->compiledCode, {0}), testing::ExitedWithCode(1), "No handler search for exceptions");
+  EXPECT_EXIT(call(mb->compiledCode, {0}), testing::ExitedWithCode(1), handlerSearchReached);
 }
 
 // ---- compile on the first call
@@ -209,6 +220,8 @@ TEST_F(Prepare, AnExceptionFromTheInterpreterGoesToTheHandlerSearch) {
 const uint8_t returnFirstArgument[] = {0x1a, 0xac};  // iload_0, ireturn
 
 TEST_F(Prepare, AMethodThatIsNotCompiledRunsInTheInterpreterFromCompiledCallers) {
+  const char* excluded = "(p/C.m)";
+  JITExcludeList = JITParseMethodList(&excluded);
   MethodBlock* mb = cls.add("m", "(I)I", AccStatic, 1);
   mb->code = (uint8_t*)returnFirstArgument;
   mb->codeLength = sizeof returnFirstArgument;
@@ -352,34 +365,31 @@ TEST_F(Prepare, ANativeThatRaisesGoesToTheHandlerSearch) {
   MethodBlock* sync = cls.add("sync", "()I", AccStatic | AccNative | AccSynchronized, 0);
   JITInitializeClass(&cls.handle);
   binding = {(void*)raisingNative, 1, 0};
-  EXPECT_EXIT(call(direct->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
-  EXPECT_EXIT(call(sync->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
+  EXPECT_EXIT(call(direct->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), handlerSearchReached);
+  EXPECT_EXIT(call(sync->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), handlerSearchReached);
   hostBindNative1 = bindNever;
   hostInvokeNative2 = failingInvoker;
   MethodBlock* invoked = cls.add("invoked", "()I", AccStatic | AccNative, 0);
   JITInitializeClass(&cls.handle);
-  EXPECT_EXIT(call(invoked->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), "No handler search");
+  EXPECT_EXIT(call(invoked->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), handlerSearchReached);
 }
 
 TEST_F(Prepare, ANativeThatNoLinkerBindsRaisesUnsatisfiedLinkError) {
   hostBindNative1 = bindNever;
   hostBindNative2 = bindNever;
-  hostSignalError = [](ThreadEnv* env, const char* cls, const char* message) {
-    fprintf(stderr, "raised %s: %s\n", cls, message);
-    env->exceptionKind = 1;
-  };
+  hostSignalError = printingSignalError;
   MethodBlock* mb = cls.add("missing", "()V", AccStatic | AccNative, 0);
   JITInitializeClass(&cls.handle);
   EXPECT_EXIT(call(mb->compiledCode, {0xC1A55}), testing::ExitedWithCode(1),
-              "raised java/lang/UnsatisfiedLinkError: missing\n.*No handler search");
+              std::string("raised java/lang/UnsatisfiedLinkError: missing\n.*") + handlerSearchReached);
 }
 
 TEST_F(Prepare, AnAbstractMethodGoesToTheAbstractMethodRoutine) {
   MethodBlock* mb = cls.add("a", "()V", AccAbstract, 1);
   JITInitializeClass(&cls.handle);
-  // No JITSupport_abstract is linked into this test.
+  hostSignalError = printingSignalError;
   EXPECT_EXIT(call(mb->compiledCode, {0x0B1}), testing::ExitedWithCode(1),
-              "No run-time routine for calls of abstract methods");
+              std::string("raised java/lang/AbstractMethodError: a\n.*") + handlerSearchReached);
 }
 
 }  // namespace

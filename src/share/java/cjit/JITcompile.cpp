@@ -43,8 +43,7 @@ static void compileBody(CompileContext* cx) {
     fflush(stdout);
   }
   JITPass1(cx);
-  // Code generation is not part of this compiler yet: every method stays interpreted.
-  JITCompileFailed(cx, nullptr);
+  j86Pass2(cx);
 }
 
 // Publishes the code that assembly left in the method's CodeInfo. The range goes into the code
