@@ -434,7 +434,7 @@ std::string withoutCompilerLines(const std::string& text) {
     std::string line = text.substr(start, end - start);
     bool compilerLine = line.rfind("DYNAMICALLY COMPILING ", 0) == 0 ||
                         line.find(" spills\n") != std::string::npos ||
-                        line.find(" hard patches\n") != std::string::npos;
+                        line.find(" hard patches\n") != std::string::npos || line == "Patch executed\n";
     if (!compilerLine) kept += line;
     start = end;
   }
@@ -473,7 +473,7 @@ TEST_F(KernelsThroughCjvm, EveryKernelCompilesAndPrintsWhatJavaPrints) {
   EXPECT_EQ(run(nullptr).first, expected);
   for (const char* args : {"trace", "dump", "trail", "stats", "exclude(Kernels.min)"})
     EXPECT_EQ(withoutCompilerLines(run(args).first), expected) << args;
-  // Only main and the constructor, which call methods, stay interpreted.
+  // Every method of the program compiles.
   std::string err = run("trace").second;
   size_t at = 0;
   std::string failed;
@@ -482,8 +482,7 @@ TEST_F(KernelsThroughCjvm, EveryKernelCompilesAndPrintsWhatJavaPrints) {
     failed += err.substr(at + 24, end - at - 24) + "\n";
     at = end;
   }
-  if (failed.empty()) GTEST_SKIP() << "the compile driver gives every method up before pass 2";
-  EXPECT_EQ(failed, "Kernels.main([Ljava/lang/String;)V\nKernels.<init>()V\n");
+  EXPECT_EQ(failed, "");
 }
 
 }  // namespace
