@@ -388,8 +388,10 @@ TEST_F(Prepare, AnAbstractMethodGoesToTheAbstractMethodRoutine) {
   MethodBlock* mb = cls.add("a", "()V", AccAbstract, 1);
   JITInitializeClass(&cls.handle);
   hostSignalError = printingSignalError;
+  hostClassNameToText = cjvm::hostClassNameToText;  // the message names the class and signature
+  hostFormat = cjvm::hostFormat;
   EXPECT_EXIT(call(mb->compiledCode, {0x0B1}), testing::ExitedWithCode(1),
-              std::string("raised java/lang/AbstractMethodError: a\n.*") + handlerSearchReached);
+              std::string("raised java/lang/AbstractMethodError: p\\.C\\.a\\(\\)V\n.*") + handlerSearchReached);
 }
 
 }  // namespace
