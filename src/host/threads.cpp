@@ -31,6 +31,15 @@ enum { CStackReserveBytes = 64 << 10, CStackMarginBytes = 256 << 10 };
 // five times the Java frame of a small method.
 uint32_t cStackBytesFor(uint32_t javaStackBytes) { return 5 * javaStackBytes + (1u << 20); }
 
+// Compiled code probes the stack up to about 18 KB below its frames; the guard zone must be deeper
+// than that, so that a probe beyond the stack always faults instead of reaching other memory.
+enum { StackGuardBytes = 64 * 1024 };
+
+void setThreadStack(pthread_attr_t* attr, uint32_t javaStackBytes) {
+  pthread_attr_setstacksize(attr, cStackBytesFor(javaStackBytes));
+  pthread_attr_setguardsize(attr, StackGuardBytes);
+}
+
 void addThread(HostThread* t) {
   std::lock_guard<std::mutex> guard(threadsLock);
   t->nextThread = threads;
@@ -110,7 +119,7 @@ void setCStackLimits(HostThread* t) {
 void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes) {
   pthread_attr_t attr;
   pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, cStackBytesFor(stackBytes));
+  setThreadStack(&attr, stackBytes);
   pthread_t id;
   if (pthread_create(&id, &attr, fn, arg) != 0) {
     fn(arg);   // no thread to be had: run on the caller's stack
@@ -134,7 +143,7 @@ bool startJavaThread(ThreadEnv* env, Handle thread) {
   addThread(t);
   pthread_attr_t attr;
   pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, cStackBytesFor(vm.options.stackBytes));
+  setThreadStack(&attr, vm.options.stackBytes);
   pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
   pthread_t id;
   int rc = pthread_create(&id, &attr, javaThreadMain, t);

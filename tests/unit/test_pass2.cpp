@@ -268,7 +268,7 @@ TEST_F(Pass2Test, Refusals) {
 }
 
 TEST_F(Pass2Test, DumpHeaderAndEmptyRoutine) {
-  // A static method with 3 locals, 2 stack words and 1 argument word: lvb 28, probe at -1820.
+  // A static method with 3 locals, 2 stack words and 1 argument word: lvb 28, probe at -1820, or -18204 when it traces.
   staticMethod("(I)V", 1, 3, 2);
   static const char* all[] = {nullptr, nullptr};
   JITDumpList = all;
@@ -281,7 +281,8 @@ TEST_F(Pass2Test, DumpHeaderAndEmptyRoutine) {
   std::string err = testing::internal::GetCapturedStderr();
   JITDumpList = nullptr;
   EXPECT_NE(err.find("\nm (nlocals=3, maxstack=2, args_size=1, static=1, lvb=28):\n"), std::string::npos) << err;
-  EXPECT_NE(text().find("movl %eax, -1820(%esp) (probe for red zone)"), std::string::npos) << text();
+  // frame 28 + red zone 1792, and 16384 more for the trace routines a dumped method calls
+  EXPECT_NE(text().find("movl %eax, -18204(%esp) (probe for red zone)"), std::string::npos) << text();
   EXPECT_NE(text().find("pushl $"), std::string::npos);  // trace calls with the method block
   ASSERT_EQ(generate({BcReturn}), "");
   EXPECT_EQ(text(), "tag0: (prologue)\nret (empty routine)\n");

@@ -12,6 +12,7 @@
 enum {
   EpilogueTag = 1,
   RedZone = 1792,          // bytes probed beyond the new frame
+  TraceRedZone = 16384,    // and beyond that when entry and exit traces print from this frame
   MonitorSlot = -12,       // frame->monitor
   FrameOfEnv = 4,          // ThreadEnv.currentFrame
   LastPcOfFrame = 24,      // JavaFrame.lastpc
@@ -148,8 +149,10 @@ static void emitPrologue(CompileContext* cx, bool synchronized, bool tracing) {
   CodeGenState* st = cx->codeGen;
   int32_t frameSize = j86FrameSize(cx->method);
   Sequence s = {cx, st->instrHead};
-  // A stack overflow shows at entry, not somewhere in the body.
-  s.op(OpMovl, eax, based(RegEsp, -(frameSize + RedZone)), "probe for red zone");
+  // A stack overflow shows at entry, not somewhere in the body, nor in the formatted output of
+  // the trace routines, which need more stack than the red zone leaves them.
+  int32_t redZone = RedZone + (tracing ? TraceRedZone : 0);
+  s.op(OpMovl, eax, based(RegEsp, -(frameSize + redZone)), "probe for red zone");
   s.op(OpPushl, ebp, "save caller's frame ptr");
   s.op(OpMovl, esp, ebp, "set ebp");
   s.op(OpSubl, imm(frameSize), esp, "allocate java frame");
