@@ -352,9 +352,6 @@ TEST_P(CallsPrograms, PrintWhatJavaPrintsAndCompile) {
   EXPECT_EQ(run(nullptr).first, expected);
   auto traced = run("trace");
   EXPECT_EQ(withoutCompilerLines(traced.first), expected);
-  // Until pass 2 is part of the compile driver every method is given up without a warning.
-  if (traced.second.find("Warning: JIT compiler failed") == std::string::npos)
-    GTEST_SKIP() << "the compiler gives methods up before pass 2";
   for (const char* method : mustCompile) {
     std::string name = method;
     if (name.compare(0, GetParam().size() + 1, GetParam() + ".") != 0 &&

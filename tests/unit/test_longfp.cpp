@@ -518,7 +518,6 @@ TEST(LongFpProgram, PrintsWhatJavaPrintsAndCompiles) {
   auto traced = run("trace", "");
   EXPECT_EQ(traced.first, expected);
   std::string failed = linesAfter(traced.second, "Warning: JIT compiler failed for ", true);
-  if (failed.empty()) GTEST_SKIP() << "the compile driver gives every method up before pass 2";
   // Only main and the two printers, which allocate and call, and the static initialiser may stay
   // interpreted: every other method is made of the operations under test.
   for (const char* kept : {"LongFp.main([Ljava/lang/String;)V\n", "LongFp.f(F)Ljava/lang/String;\n",
