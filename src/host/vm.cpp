@@ -194,6 +194,12 @@ bool bootVm(const VmOptions& options) {
   setCStackLimits(mainThread);
   registerMainThread(mainThread);
   ThreadEnv* env = mainThread;
+  // Without the library's root class not even the error for a missing class can be made.
+  const std::string& library = options.classesDir;
+  if (!library.empty() && access((library + "/java/lang/Object.class").c_str(), R_OK) != 0) {
+    fprintf(stderr, "Error: the class library is missing: %s\n", library.c_str());
+    return false;
+  }
   if (!(vm.classObject = core(env, "java/lang/Object")) || !(vm.classCloneable = core(env, "java/lang/Cloneable")) ||
       !(vm.classSerializable = core(env, "java/io/Serializable")) || !(vm.classString = core(env, "java/lang/String")) ||
       !(vm.classClass = core(env, "java/lang/Class")))

@@ -1,0 +1,60 @@
+// The cjvm launcher's errors for bad command lines and a broken installation: the message on the
+// standard error stream and the exit status, as the java launcher gives them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+  std::string err;
+  int status;
+};
+
+Outcome run(const std::string& command) {
+  std::string errFile = testing::TempDir() + "launcher.err";
+  int raw = system((command + " > /dev/null 2> " + errFile + " < /dev/null").c_str());
+  std::string err;
+  if (FILE* f = fopen(errFile.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) err.append(buffer, n);
+    fclose(f);
+  }
+  return {err, WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
+}
+
+struct LauncherCase {
+  const char* arguments;
+  const char* message;
+};
+
+const LauncherCase launcherCases[] = {
+    {"-cp /nonexistent NoSuchClass", "Error: Could not find or load main class NoSuchClass\n"},
+    {"-Xfoo NoSuchClass", "Unrecognized option: -Xfoo\n"},
+    {"-cp", "Error: -cp requires class path specification\n"},
+};
+
+TEST(Launcher, BadCommandLinesExitWithOneAndSayWhy) {
+  for (const LauncherCase& c : launcherCases) {
+    Outcome o = run(std::string(CJIT_OUT "/cjvm ") + c.arguments);
+    EXPECT_EQ(o.status, 1) << c.arguments;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << c.arguments << "\n" << o.err;
+  }
+}
+
+// A cjvm copied away from its class library must say so rather than crash.
+TEST(Launcher, AMissingClassLibraryIsAnError) {
+  std::string dir = testing::TempDir() + "lonely-cjvm";
+  ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir + " && cp " CJIT_OUT "/cjvm " + dir).c_str()), 0);
+  for (const char* mode : {"-Xint", ""}) {
+    Outcome o = run(dir + "/cjvm " + mode + " Hello");
+    EXPECT_EQ(o.status, 1) << mode;
+    EXPECT_EQ(o.err, "Error: the class library is missing: " + dir + "/classes\n") << mode;
+  }
+}
+
+}  // namespace
