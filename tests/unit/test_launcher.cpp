@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +16,8 @@ struct Outcome {
 };
 
 Outcome run(const std::string& command) {
-  std::string errFile = testing::TempDir() + "launcher.err";
+  // ctest runs each test in its own process, possibly at the same time
+  std::string errFile = testing::TempDir() + "launcher-" + std::to_string(getpid()) + ".err";
   int raw = system((command + " > /dev/null 2> " + errFile + " < /dev/null").c_str());
   std::string err;
   if (FILE* f = fopen(errFile.c_str(), "r")) {
@@ -48,7 +50,7 @@ TEST(Launcher, BadCommandLinesExitWithOneAndSayWhy) {
 
 // A cjvm copied away from its class library must say so rather than crash.
 TEST(Launcher, AMissingClassLibraryIsAnError) {
-  std::string dir = testing::TempDir() + "lonely-cjvm";
+  std::string dir = testing::TempDir() + "lonely-cjvm-" + std::to_string(getpid());
   ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir + " && cp " CJIT_OUT "/cjvm " + dir).c_str()), 0);
   for (const char* mode : {"-Xint", ""}) {
     Outcome o = run(dir + "/cjvm " + mode + " Hello");
