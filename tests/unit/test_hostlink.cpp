@@ -597,9 +597,14 @@ TEST_F(BootedVm, RunTimeResolutionInitialisesTheDeclaringClassOfStaticMembers) {
       {ConstMethodref, "call", 0x400, "init/HasMethod", 2},
       {ConstFieldref, "base", 0x200, "init/Super", 16},   // declared by Super: Sub stays as it is
   };
-  for (const Case& c : cases) {
+  // Every index is found before anything resolves: a resolved entry's words no longer name texts.
+  const size_t count = sizeof cases / sizeof cases[0];
+  int indices[count];
+  for (size_t i = 0; i < count; i++) indices[i] = poolIndex(user, cases[i].tag, cases[i].text);
+  for (size_t i = 0; i < count; i++) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.text);
-    int index = poolIndex(user, c.tag, c.text);
+    int index = indices[i];
     if (c.declaring) {
       EXPECT_FALSE(marked(loadFixture(c.declaring)));
     }
