@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     bool sizeOption = strncmp(a, "-Xmx", 4) == 0 || strncmp(a, "-Xss", 4) == 0;
     if (!strcmp(a, "-cp") || !strcmp(a, "-classpath") || !strcmp(a, "--class-path")) {
       if (++i == argc) {
-        fprintf(stderr, "Error: %s requires class path specification\n", a);
+        fprintf(stderr, "Error: %s requires a class search path\n", a);
         return 1;
       }
       classPath = argv[i];

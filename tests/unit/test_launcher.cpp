@@ -37,7 +37,7 @@ struct LauncherCase {
 const LauncherCase launcherCases[] = {
     {"-cp /nonexistent NoSuchClass", "Error: Could not find or load main class NoSuchClass\n"},
     {"-Xfoo NoSuchClass", "Unrecognized option: -Xfoo\n"},
-    {"-cp", "Error: -cp requires class path specification\n"},
+    {"-cp", "Error: -cp requires a class search path\n"},
 };
 
 TEST(Launcher, BadCommandLinesExitWithOneAndSayWhy) {
