@@ -22,15 +22,12 @@ public final class Byte extends Number implements Comparable<Byte> {
     }
 
     public static Byte valueOf(byte v) {
-        if (v >= -128 && v <= 127) {
-            Byte cached = CACHE[v + 128];
-            if (cached == null) {
-                cached = new Byte(v);
-                CACHE[v + 128] = cached;
-            }
-            return cached;
+        Byte cached = CACHE[v + 128];
+        if (cached == null) {
+            cached = new Byte(v);
+            CACHE[v + 128] = cached;
         }
-        return new Byte(v);
+        return cached;
     }
 
     public static Byte valueOf(String s) {
@@ -46,11 +43,7 @@ public final class Byte extends Number implements Comparable<Byte> {
     }
 
     public static byte parseByte(String s, int radix) {
-        int i = Integer.parseInt(s, radix);
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
-        }
-        return (byte) i;
+        return (byte) Integer.parseWithin(s, radix, MIN_VALUE, MAX_VALUE);
     }
 
     public static Byte decode(String nm) {

@@ -50,6 +50,15 @@ public final class Integer extends Number implements Comparable<Integer> {
         return (int) v;
     }
 
+    /** parseInt for the narrower boxes: the value must also lie in [min, max]. */
+    static int parseWithin(String s, int radix, int min, int max) {
+        int i = parseInt(s, radix);
+        if (i < min || i > max) {
+            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
+        }
+        return i;
+    }
+
     public static int parseUnsignedInt(String s) {
         return parseUnsignedInt(s, 10);
     }

@@ -46,11 +46,7 @@ public final class Short extends Number implements Comparable<Short> {
     }
 
     public static short parseShort(String s, int radix) {
-        int i = Integer.parseInt(s, radix);
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
-        }
-        return (short) i;
+        return (short) Integer.parseWithin(s, radix, MIN_VALUE, MAX_VALUE);
     }
 
     public static Short decode(String nm) {
