@@ -234,6 +234,15 @@ __attribute__((force_align_arg_pointer)) int execute(HostThread* t, JavaFrame* f
     arrayIndexError(t, index, arr);            \
     FAIL();                                    \
   }
+// A one-word element of C type ctype, sign- or zero-extended to the int the operand stack holds.
+#define LOAD_ELEMENT(ctype)                                                  \
+  do {                                                                       \
+    int32_t index = int32_t(sp[-1]);                                         \
+    ARRAY(sp[-2], index, a);                                                 \
+    sp[-2] = uint32_t(int32_t(static_cast<ctype*>(a->body)[index]));         \
+    sp--;                                                                    \
+    NEXT(1);                                                                 \
+  } while (0)
 #define BRANCH(cond) NEXT((cond) ? s16(pc + 1) : 3)
 
   DISPATCH();
@@ -320,40 +329,20 @@ op_dload_n:
   sp += 2;
   NEXT(1);
 
-op_iaload: {
-  int32_t index = int32_t(sp[-1]);
-  ARRAY(sp[-2], index, a);
-  sp[-2] = static_cast<uint32_t*>(a->body)[index];
-  sp--;
-  NEXT(1);
-}
+op_iaload:
+  LOAD_ELEMENT(uint32_t);
 op_laload: {
   int32_t index = int32_t(sp[-1]);
   ARRAY(sp[-2], index, a);
   memcpy(sp - 2, static_cast<uint64_t*>(a->body) + index, 8);
   NEXT(1);
 }
-op_baload: {
-  int32_t index = int32_t(sp[-1]);
-  ARRAY(sp[-2], index, a);
-  sp[-2] = uint32_t(int32_t(static_cast<int8_t*>(a->body)[index]));
-  sp--;
-  NEXT(1);
-}
-op_caload: {
-  int32_t index = int32_t(sp[-1]);
-  ARRAY(sp[-2], index, a);
-  sp[-2] = static_cast<uint16_t*>(a->body)[index];
-  sp--;
-  NEXT(1);
-}
-op_saload: {
-  int32_t index = int32_t(sp[-1]);
-  ARRAY(sp[-2], index, a);
-  sp[-2] = uint32_t(int32_t(static_cast<int16_t*>(a->body)[index]));
-  sp--;
-  NEXT(1);
-}
+op_baload:
+  LOAD_ELEMENT(int8_t);
+op_caload:
+  LOAD_ELEMENT(uint16_t);
+op_saload:
+  LOAD_ELEMENT(int16_t);
 
 op_istore:
   vars[pc[1]] = *--sp;
