@@ -54,8 +54,6 @@ Handle rootClassVar = &rootClass;
 
 ThreadEnv* fakeCurrentEnv() { return threadEnv; }
 
-// The run time refers to the handler search weakly; this reference links it into the test.
-__attribute__((used)) void (*const linkHandlerSearch)(HandlerTarget*, ThreadEnv*, uintptr_t, uintptr_t) = JITFindHandler;
 
 int fakeResolve(uint32_t* cp, int index, ThreadEnv* env, uint32_t mask) {
   EXPECT_EQ(cp, host->pool);
@@ -396,7 +394,6 @@ TEST_F(Patch, LongClassNameIsCutToTheMessageBuffer) {
 // A method whose patched field load lies in a try range with a catch-all handler that returns the
 // exception; the unwinder takes the frame sizes from the method record.
 TEST_F(Patch, FailedPatchIsCaughtByTheCompiledHandlerAndRetried) {
-  ASSERT_NE(JITHandleExceptionInCompiledCode, nullptr);
   const int32_t frameBytes = 12 + 4 * (method.maxStack + method.localWords);
   int32_t handler = newTag();
   prologue(frameBytes);

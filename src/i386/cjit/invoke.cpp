@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "JITpcmap.h"
+#include "JITSupport.h"
 #include "JITruntime.h"
 #include "stuboffsets.h"
 
@@ -62,7 +63,6 @@ void JITStubRecordCaller(ThreadEnv* env, uintptr_t callerEbp, uintptr_t returnAd
 }
 
 void JITStubThrow(ThreadEnv* env) {
-  if (!JITHandleExceptionInCompiledCode) JITFatal("No handler search for exceptions in compiled code");
   JITHandleExceptionInCompiledCode(env);
 }
 

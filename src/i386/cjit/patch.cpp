@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "JITSupport.h"
 #include "JITresolve.h"
 #include "JITruntime.h"
 #include "patch.h"
@@ -164,7 +165,6 @@ void j86RaisePatchError(ThreadEnv* env) {
   // Called through a plain pointer: the handler search is declared not to return, and that is
   // exactly what is checked here.
   void (*volatile handle)(ThreadEnv*) = JITHandleExceptionInCompiledCode;
-  if (!handle) JITFatal("No handler search for exceptions in compiled code");
   handle(env);
   JITFatal("JITHandleExceptionInCompiledCode returned to j86DoPatch");
 }

@@ -55,9 +55,8 @@ static_assert(offsetof(PatchBlock, ndx) == 20, "ndx");
 static_assert(sizeof(PatchBlock) == 24, "patch blocks are 24 bytes in the code area");
 enum { PatchBlockSize = 24, PatchJumpLength = 5 };
 
-// The run-time trampoline that a patch block's call reaches; written in assembly. The reference is
-// weak so that the compiler links while no trampoline is present (no patch can run then).
-extern "C" void j86DoPatch() __attribute__((weak));
+// The run-time trampoline that a patch block's call reaches (patch_md.S).
+extern "C" void j86DoPatch();
 
 // Writes "call target" (E8 rel32) as if placed at address at.
 void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target);

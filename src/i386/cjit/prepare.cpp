@@ -4,6 +4,7 @@
 // binding native methods, with the decoder that finds the function a native's entry code calls.
 #include <cstring>
 
+#include "JITSupport.h"
 #include "JITruntime.h"
 
 static void put32(uint8_t* at, uint32_t value) { memcpy(at, &value, 4); }
@@ -64,7 +65,6 @@ void JITRevertToInterpreter(MethodBlock* mb) {
 }
 
 void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env) {
-  if (!JITSupport_abstract) JITFatal("No run-time routine for calls of abstract methods");
   JITSupport_abstract(mb, env);
 }
 

@@ -69,14 +69,6 @@ extern "C" void JITStubMonitorExit(uint32_t key);
 extern "C" [[noreturn]] void JITStubThrow(ThreadEnv* env);
 extern "C" [[noreturn]] void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env);
 
-// ---- exceptions raised into compiled code: the handler search and the abstract-method routine.
-// The references are weak so that the run time links while they are absent; JITStubThrow and
-// JITStubAbstractMethod end the process with a message then.
-extern "C" [[noreturn]] void JITHandleExceptionInCompiledCode(ThreadEnv* env)
-    __attribute__((weak, visibility("hidden")));
-extern "C" [[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env)
-    __attribute__((weak, visibility("hidden")));
-
 // ---- processor faults: handlers for SIGSEGV, SIGBUS and SIGFPE, chaining to the ones before
 void JITInstallFaultHandlers();
 
