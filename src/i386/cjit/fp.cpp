@@ -152,7 +152,7 @@ static void emitFusedBranch(CodeGenState* st, uint8_t bytecode) {
   uint32_t branchPc = st->nextPc;
   const FusedBranch& f = fusedBranches[st->bytecode[branchPc] - BcIfeq];
   uint8_t mode = isCompareG(bytecode) ? f.afterG : f.afterL;
-  j86SpillRange(st, 0, st->cgsDepth, "blk bdry (jump)");
+  j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   Opnd target = j86TagOpnd(j86TagForOffset(st, branchPc + JITReadS16(st->bytecode + branchPc + 1)));
   j86SkipBytecodes(2, st, 0);
   if (mode == UnorderedFallsThrough) {
@@ -185,7 +185,10 @@ static void emitCompareResult(CodeGenState* st, uint8_t bytecode) {
 void j86FpCompare(CodeGenState* st, uint8_t bytecode, uint8_t type) {
   CompileContext* cx = st->context;
   bool isDouble = type == TypeD;
-  JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
+  int32_t words = isDouble ? 4 : 2;
+  JIT_ASSERT(st->cgsDepth >= words);
+  bool fused = fusibleBranchFollows(st);
+  if (fused) j86SpillPatched(st, 0, st->cgsDepth - words, JumpFlushComment);
   Opnd b = popValue(st, isDouble);
   uint32_t lockedBefore = st->locked;
   st->locked |= j86Mentions(st, &b);
@@ -199,7 +202,7 @@ void j86FpCompare(CodeGenState* st, uint8_t bytecode, uint8_t type) {
   Opnd eax = j86RegOpnd(r);
   j86Emit(cx, OpFstsw, &eax, nullptr, nullptr);
   j86Emit(cx, OpSahf, nullptr, nullptr, nullptr);
-  if (fusibleBranchFollows(st)) {
+  if (fused) {
     st->free |= r;
     emitFusedBranch(st, bytecode);
   } else {

@@ -36,6 +36,17 @@ const char* const x86OpNames[X86OpCount] = {
     "orl",   "popl",    "pushl", "ret",   "sahf",   "sarl",   "shll",    "shrl",  "shldl", "shrdl",
     "sbbl",  "subl",    "tag",   "xorl"};
 
+enum : uint8_t { R = FlagsRead, S = FlagsSet, RS = FlagsRead | FlagsSet };
+const uint8_t x86OpFlags[X86OpCount] = {
+    RS, S, S, 0, 0, RS, S, 0, 0, 0,   // adcl addl andl call cltd cmc cmpl data align dsc
+    S,  0, 0, 0, 0, 0,  0, 0, 0, 0,   // decl, x87 ops to fildl
+    0,  0, 0, 0, 0, 0,  0, 0, 0, 0,   // x87 ops fincstp to fsubs
+    0,  0, 0, 0, S, S,  0, R, R, R,   // fxch fabs fsqrt ffree idivl incl jmp ja jae jb
+    R,  R, R, R, R, R,  R, R, R, 0,   // jbe je jg jge jl jle jne jp jnp leal
+    0,  0, 0, 0, 0, 0,  0, S, S, 0,   // leave movb movw movl movsbl movswl movzwl imull negl notl
+    S,  0, 0, 0, S, S,  S, S, S, S,   // orl popl pushl ret sahf sarl shll shrl shldl shrdl
+    RS, S, 0, S};                     // sbbl subl tag xorl
+
 // ---- operand builders
 
 static Opnd opnd(uint8_t kind, RegMask base, RegMask index, int aux, int32_t value) {
@@ -124,10 +135,25 @@ void j86StartCode(CompileContext* cx) {
   st->bodyHead = nullptr;
 }
 
+// Whether the instruction may run other code first: the patch trampoline, a support routine, a
+// method or exitSetup. None of them keeps the flags.
+static bool callsOut(const X86Instr* ins) {
+  return ins->op == OpCall || j86RunsPatch(&ins->a) || j86RunsPatch(&ins->b);
+}
+
+// Every flag consumer reads the flags of the instruction that set them: nothing that calls out
+// may come in between.
+static void checkFlagsRule(CodeGenState* st, const X86Instr* ins) {
+  if (callsOut(ins)) st->flagsClobbered = true;
+  JIT_ASSERT(!(x86OpFlags[ins->op] & FlagsRead) || !st->flagsClobbered);
+  if (x86OpFlags[ins->op] & FlagsSet) st->flagsClobbered = false;
+}
+
 X86Instr* j86Emit(CompileContext* cx, uint8_t op, const Opnd* a, const Opnd* b, const char* comment) {
   JIT_ASSERT(a || !b);  // a destination is never given without a source
   CodeGenState* st = cx->codeGen;
   X86Instr* ins = buildInstr(cx, op, a, b, comment);
+  checkFlagsRule(st, ins);
   if (JITDumpList) j86PrintInstr(ins);
   st->instrTail->next = ins;
   st->instrTail = ins;

@@ -83,6 +83,11 @@ static_assert(OpJmp == 36 && OpJnp == 48 && OpShldl == 68 && OpShrdl == 69 && X8
 
 extern const char* const x86OpNames[X86OpCount];  // the mnemonic of each op
 
+// What an op does with the flags: the consumers read them (conditional jumps, adcl, sbbl, cmc),
+// the arithmetic leaves them set. A call leaves them undefined.
+enum : uint8_t { FlagsRead = 1, FlagsSet = 2 };
+extern const uint8_t x86OpFlags[X86OpCount];
+
 inline bool j86IsJump(uint8_t op) { return op >= OpJmp && op <= OpJnp; }
 
 enum { X86MaxInstrBytes = 11 };

@@ -63,6 +63,8 @@ struct CodeGenState {
   int32_t patchCount;         // run-time patch blocks created
   Opnd* excludedOperand;      // the cgs entry the allocator is evaluating
   int32_t wideFlag;           // the current instruction follows "wide"
+  // An instruction that calls out has been appended since the last one that set the flags.
+  bool flagsClobbered;
 };
 
 // Value types of elements, fields and comparisons, in the order of their signature letters.
@@ -111,6 +113,12 @@ inline bool isMemoryOpnd(const Opnd* o) {
   return k == OpndAbsolute || k == OpndIndexed || k == OpndBased;
 }
 inline bool isX87Opnd(const Opnd* o) { return o->kind == OpndStDouble || o->kind == OpndStFloat; }
+// Whether an instruction with this operand first runs its patch block's resolution, which calls
+// out of compiled code and keeps no flags.
+inline bool j86RunsPatch(const Opnd* o) { return o->patch && !j86IsAssemblyTimePatch(o->patch->kind); }
+
+// The comment of the stores that write the stack to its homes before a jump.
+inline constexpr const char* JumpFlushComment = "blk bdry (jump)";
 
 // ---- the code-generation stack
 inline Opnd* cgsTop(CodeGenState* st, int32_t below = 0) {
@@ -145,6 +153,9 @@ void j86EvaluateSlotRefs(CodeGenState* st, int32_t offset);
 RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, const char* comment);
 // Writes the entries from <= j < to back to their homes.
 void j86SpillRange(CodeGenState* st, int32_t from, int32_t to, const char* comment);
+// Writes to their homes the entries from <= j < to whose first use runs a patch block. Before a
+// compare fused with its branch: the block-boundary stores between the two then call nothing out.
+void j86SpillPatched(CodeGenState* st, int32_t from, int32_t to, const char* comment);
 void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg);
 // Whether e and the entry above it are the two words of one 8-byte memory location.
 bool j86IsWordPair(const Opnd* e);

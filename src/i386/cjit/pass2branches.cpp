@@ -9,8 +9,6 @@
 
 enum { EpilogueTag = 1 };
 
-static const char* const jumpFlush = "blk bdry (jump)";
-
 int32_t j86TagForOffset(CodeGenState* st, uint32_t target) {
   JIT_ASSERT(target < st->codeLength);
   if (target > st->curPc) {
@@ -43,7 +41,7 @@ X86Instr* j86IfZeroJump(CodeGenState* st, uint8_t op) {
   j86Evaluate(st, cgsTop(st));
   Opnd e = cgsPop(st);
   st->locked |= e.base;
-  j86SpillRange(st, 0, st->cgsDepth, jumpFlush);
+  j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   j86Emit(cx, OpAndl, &e, &e, nullptr);
   return j86Emit(cx, op, &tag, nullptr, nullptr);
 }
@@ -64,7 +62,7 @@ static uint8_t swappedCondition(uint8_t op) {
 X86Instr* j86IfCmpJump(CompileContext* cx, uint8_t op) {
   CodeGenState* st = cx->codeGen;
   JIT_ASSERT(st->cgsDepth >= 2);
-  j86SpillRange(st, 0, st->cgsDepth - 2, jumpFlush);
+  j86SpillRange(st, 0, st->cgsDepth - 2, JumpFlushComment);
   Opnd* a = cgsTop(st, 1);
   Opnd* b = cgsTop(st);
   if (a->kind != OpndReg && b->kind == OpndReg) {
@@ -81,7 +79,7 @@ X86Instr* j86IfCmpJump(CompileContext* cx, uint8_t op) {
 }
 
 void j86Goto(CodeGenState* st, int32_t offset) {
-  j86SpillRange(st, 0, st->cgsDepth, jumpFlush);
+  j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   Opnd tag = j86TagOpnd(j86TagForOffset(st, st->curPc + offset));
   j86Emit(st->context, OpJmp, &tag, nullptr, nullptr);
 }

@@ -168,7 +168,7 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
   Opnd target = j86TagOpnd(j86TagForOffset(st, q + JITReadS16(st->bytecode + q + 1)));
   j86SkipBytecodes(2, st, 0);
   st->locked |= low.base | high.base;  // the spill below must leave them (and the flags) alone
-  j86SpillRange(st, 0, st->cgsDepth, "blk bdry (jump)");
+  j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   auto jump = [&](uint8_t op, const Opnd* to) { j86Emit(cx, op, to, nullptr, nullptr); };
   auto orWords = [&](const char* comment) { j86Emit(cx, OpOrl, &low, &high, comment); };
   switch (branch) {
@@ -214,9 +214,11 @@ static void longCompareResult(CodeGenState* st, Opnd* low) {
 }
 
 void j86LongCompare(CodeGenState* st) {
-  j86LongBinop(st, OpSubl, OpSbbl);
   uint32_t q = j86PeekBytecode(1, st, 0);
-  if (fusibleBranchAt(st, q)) {
+  bool fused = fusibleBranchAt(st, q);
+  if (fused) j86SpillPatched(st, 0, st->cgsDepth - 4, JumpFlushComment);
+  j86LongBinop(st, OpSubl, OpSbbl);
+  if (fused) {
     Opnd high = cgsPop(st);
     Opnd low = cgsPop(st);
     fusedLongBranch(st, q, low, high);

@@ -6,8 +6,6 @@
 #include "pass2memory.h"
 #include "regs.h"
 
-static const char* const jumpFlush = "blk bdry (jump)";
-
 // The first operand word of the switch at curPc, after its padding.
 static const uint8_t* switchOperands(const CodeGenState* st) {
   return st->bytecode + ((st->curPc + 4) & ~3u);
@@ -22,7 +20,7 @@ static Opnd popSelector(CodeGenState* st) {
   j86Evaluate(st, cgsTop(st));
   Opnd s = cgsPop(st);
   st->locked |= s.base;
-  j86SpillRange(st, 0, st->cgsDepth, jumpFlush);
+  j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   return s;
 }
 
