@@ -288,6 +288,16 @@ TEST_F(Pass2Test, DumpHeaderAndEmptyRoutine) {
   EXPECT_EQ(text(), "tag0: (prologue)\nret (empty routine)\n");
 }
 
+TEST_F(Pass2Test, EmptySynchronizedMethodKeepsItsMonitor) {
+  staticMethod("()V", 0, 0, 0);
+  m.mb.access |= AccSynchronized;
+  ASSERT_EQ(generate({BcReturn}), "");
+  std::string list = text();
+  EXPECT_EQ(list.find("empty routine"), std::string::npos) << list;
+  EXPECT_NE(list.find("call %eax (Call *j_monitorEnter)"), std::string::npos) << list;
+  EXPECT_NE(list.find("(call JITSupport_monitorexit)"), std::string::npos) << list;
+}
+
 TEST_F(Pass2Test, PrologueAndEpilogueShapes) {
   staticMethod("(I)I", 1, 1, 1);
   ASSERT_EQ(generate({BcIload0, BcIreturn}), "");

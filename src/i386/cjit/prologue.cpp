@@ -182,12 +182,13 @@ static void emitExitSetup(CompileContext* cx) {
 
 void j86EmitPrologueEpilogue(CompileContext* cx) {
   CodeGenState* st = cx->codeGen;
-  if (st->instrHead == st->instrTail) {
+  bool synchronized = (cx->method->access & AccSynchronized) != 0;
+  // A synchronized method takes its monitor even when its body does nothing.
+  if (st->instrHead == st->instrTail && !synchronized) {
     // Nothing to do: no frame, no monitor, no trace.
     j86Emit(cx, OpRet, nullptr, nullptr, "empty routine");
     return;
   }
-  bool synchronized = (cx->method->access & AccSynchronized) != 0;
   bool tracing = JITDumpList != nullptr || JITTrailFlag;
   emitEpilogue(cx, synchronized, tracing);
   emitPrologue(cx, synchronized, tracing);
