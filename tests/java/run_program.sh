@@ -3,8 +3,10 @@
 # java recorded. With FILTER "compiler" the messages the compiler writes on standard output
 # (compilations traced, methods it won't compile, statistics) are removed first, wherever they
 # fall between the program's own output; standard error is shown on failure but never compared.
-# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER
-cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7
+# With MUST_COMPILE (class.method,...) and JIT_ARGS that trace, each of those methods must have
+# been compiled, and none given up.
+# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE]
+cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7 must_compile=$8
 compiler_messages="DYNAMICALLY COMPILING \\S+ mb=0x[0-9a-f]+\\n|Won't compile method: \\S+\\n"
 compiler_messages+="|[0-9]+ spills\\n|[0-9]+ hard patches\\n|Patch executed\\n"
 out=$(mktemp) err=$(mktemp)
@@ -17,12 +19,22 @@ fi
 # shellcheck disable=SC2086
 "$cjvm" $options -cp "$classdir" "$main" > "$out" 2> "$err" < /dev/null
 status=$?
+ok=1
+for method in ${must_compile//,/ }; do
+  if ! grep -qF "DYNAMICALLY COMPILING $method mb=" "$out"; then
+    echo "$method was not compiled"
+    ok=0
+  fi
+  if grep -qF "JIT compiler failed for $method(" "$err"; then
+    echo "$method was given up"
+    ok=0
+  fi
+done
 if [ "$filter" = compiler ]; then
   perl -0pe "s/(?:$compiler_messages)//g" "$out" > "$out.f"
   mv "$out.f" "$out"
 fi
 want=$(cat "$expected.status")
-ok=1
 if ! diff -u --label expected --label cjvm "$expected" "$out" > "$out.diff"; then
   echo "standard output differs (JIT_ARGS='$jit_args', options '$options'):"
   head -n 60 "$out.diff"

@@ -211,6 +211,41 @@ TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
   for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
 }
 
+TEST_F(CallTest, InterfaceMethodThroughAClassIsDispatchedByTheClassSlot) {
+  // interface I { int f(int a); } (or a default f), abstract class A implements I, whose method
+  // table gives f slot 2; static int t(A a, int x) { return a.f(x + 1); }. The Methodref through
+  // A resolves to A's copy of I.f, which carries the slot and I as its class.
+  fake::Class iface{"I"}, impl{"Impl"};
+  iface.block.access = ClassInterface;
+  MethodBlock slotCopy = {};
+  slotCopy.classHandle = iface.self();
+  slotCopy.name = "f";
+  slotCopy.signature = "(I)I";
+  slotCopy.argWords = 2;
+  slotCopy.tableIndex = 2;
+  MethodBlock implementation = {};
+  implementation.classHandle = impl.self();
+  implementation.argWords = 2;
+  implementation.compiledCode = (void*)interfaceTarget;
+  alignas(32) uint32_t table[4] = {(uint32_t)(uintptr_t)impl.self(), 0, 0, (uint32_t)(uintptr_t)&implementation};
+  int index = m.cls.methodRef(m.cls.classRef("A"), "f", "(I)I");
+  m.cls.resolve(index, (uint32_t)(uintptr_t)&slotCopy);
+  fake::Class root{"java/lang/Object"};
+  Handle rootHandle = root.self();
+  hostRootClass = &rootHandle;
+  staticMethod("(LA;I)I", 2, 2, 3);
+  Code body = bytes({{BcAload0, BcIload1, BcIconst1, BcIadd, BcInvokevirtual}, u16(index), {BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  std::string list = text();
+  EXPECT_NE(list.find("(2nd wd of pair)\nmovl 12("), std::string::npos) << list;
+  EXPECT_NE(list.find("(mb (pant, pant))"), std::string::npos) << list;
+  EXPECT_EQ(list.find("JITSupport_lookupMethod"), std::string::npos) << list;
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  ObjectHandle object = {nullptr, (uintptr_t)table};
+  for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
+}
+
 // The class entry of an unresolved Methodref called by invokevirtual, and whether an array
 // receiver must be sent to the root class's method table: javac names the array type for
 // clone() on an array.

@@ -480,8 +480,6 @@ static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, i
   j86PushResult(signature, st);
 }
 
-static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n);
-
 // Whether an unresolved Methodref's method dispatches through the root class's table: its class
 // entry names the root class, or an array class (javac names the array type for clone() on an
 // array), whose methods are all the root class's.
@@ -528,11 +526,9 @@ void j86VirtualCall(CodeGenState* st) {
     j86PushResult(mb->signature, st);
     return;
   }
-  // A default method reached through a class: its index is the interface's, not a slot.
-  if (isInterfaceClass(mb->classHandle)) {
-    interfaceSequence(st, mb, mb->argWords);
-    return;
-  }
+  // An interface's method reached through a class (a default method, or one an abstract class
+  // leaves to its subclasses) resolves to that class's copy of the record, which carries the
+  // class's method-table slot: it is dispatched like any other virtual method.
   virtualSequence(st, mb, index, mb->argWords, mb->signature, mb->classHandle == *hostRootClass);
 }
 
