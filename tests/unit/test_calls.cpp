@@ -246,6 +246,68 @@ TEST_F(CallTest, InterfaceMethodThroughAClassIsDispatchedByTheClassSlot) {
   for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
 }
 
+// A direct call of an instance method (here a private int get() of the compiled class) loads
+// through its receiver first, so that a null one faults at the call, unless the receiver is this
+// in a method that never stores into local 0, or the method is an instance initializer.
+struct ReceiverCase {
+  const char* what;
+  std::vector<uint8_t> before;  // code ahead of "aload_0; invoke...; ireturn"
+  bool isStatic;                // local 0 is then an argument, not this
+  uint8_t invoke;
+  const char* callee;
+  bool checked;
+};
+const ReceiverCase receiverCases[] = {
+    {"this", {}, false, BcInvokespecial, "get", false},
+    {"this through invokevirtual", {}, false, BcInvokevirtual, "get", false},
+    {"an argument", {}, true, BcInvokespecial, "get", true},
+    {"an argument through invokevirtual", {}, true, BcInvokevirtual, "get", true},
+    {"an argument's initializer", {}, true, BcInvokespecial, "<init>", false},
+    {"this after astore_0", {BcAconstNull, BcAstore0}, false, BcInvokespecial, "get", true},
+    {"this after astore 0", {BcAconstNull, BcAstore, 0}, false, BcInvokespecial, "get", true},
+    {"this after wide astore 0", {BcAconstNull, BcWide, BcAstore, 0, 0}, false, BcInvokespecial, "get", true},
+    {"this after istore_0", {BcIconst0, BcIstore0}, false, BcInvokespecial, "get", true},
+    {"this after lstore_0", {BcLconst0, BcLstore0}, false, BcInvokespecial, "get", true},
+    {"this after iinc 0", {BcIinc, 0, 1}, false, BcInvokespecial, "get", true},
+    {"this after wide iinc 0", {BcWide, BcIinc, 0, 0, 0, 1}, false, BcInvokespecial, "get", true},
+    {"this after stores to other locals", {BcAconstNull, BcAstore1, BcIinc, 2, 1, BcAconstNull, BcWide, BcAstore, 1, 0},
+     false, BcInvokespecial, "get", false},
+};
+
+TEST_F(CallTest, DirectCallsCheckReceiversThatMayBeNull) {
+  std::map<std::string, std::pair<MethodBlock, int>> callees;
+  for (const char* name : {"get", "<init>"}) {
+    MethodBlock& mb = callees[name].first;
+    mb.classHandle = m.cls.self();
+    mb.name = name;
+    mb.signature = "()I";
+    mb.access = AccPrivate;
+    mb.argWords = 1;
+    int index = m.cls.methodRef(m.cls.classRef("C"), name, "()I");
+    m.cls.resolve(index, (uint32_t)(uintptr_t)&mb);
+    callees[name].second = index;
+  }
+  for (const ReceiverCase& c : receiverCases) {
+    SCOPED_TRACE(c.what);
+    st = CodeGenState();
+    int index = callees[c.callee].second;
+    m.mb.access = c.isStatic ? AccStatic : 0;
+    m.mb.signature = c.isStatic ? "(LC;)I" : "()I";
+    m.mb.argWords = 1;
+    m.mb.localWords = 3;
+    m.mb.maxStack = 2;
+    Code body = c.before;
+    for (uint8_t b : std::vector<uint8_t>{BcAload0, c.invoke}) body.push_back(b);
+    for (uint8_t b : u16(index)) body.push_back(b);
+    body.push_back(BcIreturn);
+    ASSERT_EQ(generate(body), "");
+    std::string list = text();
+    size_t call = list.find("(mb)\ncall 68(%ecx)");
+    ASSERT_NE(call, std::string::npos) << list;
+    EXPECT_EQ(list.find("(dummy reference)") < call, c.checked) << list;
+  }
+}
+
 // The class entry of an unresolved Methodref called by invokevirtual, and whether an array
 // receiver must be sent to the root class's method table: javac names the array type for
 // clone() on an array.

@@ -45,6 +45,25 @@ void j86PushLdc2(CodeGenState* st) {
 
 // ---- locals
 
+// Whether the instruction at pc writes local 0: a store with index 0, or iinc of local 0.
+static bool writesLocalZero(const uint8_t* code, uint32_t pc) {
+  uint8_t op = code[pc];
+  if (op >= BcIstore0 && op <= BcAstore3) return (op - BcIstore0) % 4 == 0;  // four forms per type
+  bool wide = op == BcWide;
+  if (wide) op = code[pc + 1];
+  if (!((op >= BcIstore && op <= BcAstore) || op == BcIinc)) return false;
+  return wide ? JITReadU16(code + pc + 2) == 0 : code[pc + 1] == 0;
+}
+
+bool j86LocalZeroNeverWritten(const uint8_t* code, uint32_t length) {
+  for (uint32_t pc = 0; pc < length;) {
+    int span = JITInstructionSpan(code, pc);
+    if (span <= 0 || writesLocalZero(code, pc)) return false;
+    pc += (uint32_t)span;
+  }
+  return true;
+}
+
 void j86LoadLocal(CodeGenState* st, int words, uint32_t v) {
   j86PushLocal(st, localSlot(st, v), 0);
   if (words == 2) j86PushLocal(st, localSlot(st, v + 1), 0);

@@ -354,6 +354,7 @@ static LoopNode* setUp(CompileContext* cx, CodeGenState* st) {
   st->localsBase = -frameSize;
   st->bytecode = mb->code;
   st->codeLength = mb->codeLength;
+  st->receiverFixed = !(mb->access & AccStatic) && j86LocalZeroNeverWritten(st->bytecode, st->codeLength);
   st->cgs = (Opnd*)JITWorkspaceCalloc(cx, mb->maxStack + 1, sizeof(Opnd));  // + the scratch entry
   st->tagAtOffset = (uintptr_t*)JITWorkspaceCalloc(cx, st->codeLength, sizeof(uintptr_t));
   if (mb->localWords > 0)

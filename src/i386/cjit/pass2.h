@@ -65,6 +65,7 @@ struct CodeGenState {
   int32_t wideFlag;           // the current instruction follows "wide"
   // An instruction that calls out has been appended since the last one that set the flags.
   bool flagsClobbered;
+  bool receiverFixed;         // an instance method whose local 0 keeps the receiver throughout
 };
 
 // Value types of elements, fields and comparisons, in the order of their signature letters.
@@ -199,6 +200,8 @@ void j86L2i(CodeGenState* st);
 void j86ArrayLength(CodeGenState* st);
 // invokeignored_quick and nonnull_quick: a null check through the receiver n words below the top.
 void j86DummyLoad(CodeGenState* st, int n);
+// Whether no instruction of the code stores into local 0 (or increments it).
+bool j86LocalZeroNeverWritten(const uint8_t* code, uint32_t length);
 
 // ---- prologue and epilogue (prologue.cpp)
 void j86EmitPrologueEpilogue(CompileContext* cx);

@@ -398,6 +398,31 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
 
 static bool isStaticOpcode(uint8_t op) { return op == BcInvokestatic || op == BcInvokestaticQuick; }
 
+// The receiver of the method, while its local 0 still holds it.
+static bool isThis(const CodeGenState* st, const Opnd* e) {
+  return st->receiverFixed && isEbpSlot(e, localSlot(st, 0));
+}
+
+// A direct call reads nothing through its receiver, n words below the top: a load through it
+// raises NullPointerException for a null one, as the call must. Not needed for "this", nor for
+// the receiver of an instance initializer, which only the object of a "new" or the initializer's
+// own receiver can be.
+static void checkReceiver(CodeGenState* st, int32_t n, const char* methodName) {
+  Opnd* receiver = cgsTop(st, n - 1);
+  if (isThis(st, receiver) || strcmp(methodName, "<init>") == 0) return;
+  j86NullCheckRef(st, receiver, true);
+}
+
+// The call of an instance method chosen at compile time, without dispatch.
+static void callKnownInstanceMethod(CodeGenState* st, MethodBlock* mb) {
+  checkReceiver(st, mb->argWords, mb->name);
+  j86PushArgs(st, mb->argWords);
+  Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
+  j86Emit(st->context, OpMovl, &method, &ecx, "mb");
+  callMethodIn(st, RegEcx, mb->argWords, nullptr);
+  j86PushResult(mb->signature, st);
+}
+
 void j86DirectCall(CodeGenState* st) {
   CompileContext* cx = st->context;
   uint8_t op = st->bytecode[st->curPc];
@@ -408,14 +433,17 @@ void j86DirectCall(CodeGenState* st) {
   bool resolved = JITResolvedEntry(&entry, cx, (int)index) != 0;
   MethodBlock* mb = (MethodBlock*)entry;
   const char* signature;
+  const char* name;
   int32_t n;
   if (!resolved) {
     JIT_ASSERT(op == BcInvokestatic || op == BcInvokespecial);  // quick forms are resolved
     signature = JITRefSignature(cx, (int)index);
+    name = JITRefName(cx, (int)index);
     n = JITArgWords(cx, signature) + (isStatic ? 0 : 1);
   } else {
     n = mb->argWords;
     signature = mb->signature;
+    name = mb->name;
     if (isStatic && !(mb->access & AccStatic)) JITCompileFailed(cx, "Method used to be static\n");
     if (!isStatic && (mb->access & AccStatic)) JITCompileFailed(cx, "Method didn't used to be static\n");
     // A call of a superclass's method runs the one the superclass's method table holds.
@@ -426,6 +454,7 @@ void j86DirectCall(CodeGenState* st) {
       return;
     }
   }
+  if (!isStatic) checkReceiver(st, n, name);
   j86PushArgs(st, n);
   if (!resolved) j86NewPatchBlock(st, isStatic ? PatchStaticMethodBlock : PatchSpecialMethodBlock, index);
   Opnd method = j86ConstOpnd(st, resolved ? (int32_t)(uintptr_t)mb : 0), ecx = j86RegOpnd(RegEcx);
@@ -519,11 +548,7 @@ void j86VirtualCall(CodeGenState* st) {
       j86PushResult(mb->signature, st);
       return;
     }
-    j86PushArgs(st, mb->argWords);
-    Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
-    j86Emit(cx, OpMovl, &method, &ecx, "mb");
-    callMethodIn(st, RegEcx, mb->argWords, nullptr);
-    j86PushResult(mb->signature, st);
+    callKnownInstanceMethod(st, mb);
     return;
   }
   // An interface's method reached through a class (a default method, or one an abstract class
@@ -580,9 +605,5 @@ void j86SuperCall(CodeGenState* st) {
   Handle super = JITClassOf(cx->classHandle)->superclass;
   MethodBlock* mb = JITClassOf(super)->methodTable->slot[operandIndex(st)];
   if (mb->access & AccStatic) JITCompileFailed(cx, "Method didn't used to be static\n");
-  j86PushArgs(st, mb->argWords);
-  Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
-  j86Emit(cx, OpMovl, &method, &ecx, "mb");
-  callMethodIn(st, RegEcx, mb->argWords, nullptr);
-  j86PushResult(mb->signature, st);
+  callKnownInstanceMethod(st, mb);
 }

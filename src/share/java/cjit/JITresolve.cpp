@@ -51,22 +51,35 @@ static bool unresolvedMemberWord(Handle cls, const uint32_t* cp, uint32_t w) {
   return indexesEntry(cls, cp, w >> 16, ConstClass) && indexesEntry(cls, cp, w & 0xffff, ConstNameAndType);
 }
 
-const char* JITNameTypeSignature(CompileContext* cx, int index) {
+// The two halves of a name-and-type entry, by the shift of their index or key in its word.
+enum { NameHalf = 16, SignatureHalf = 0 };
+
+static const char* nameTypeText(CompileContext* cx, int index, int half) {
   uint32_t* cp = constantPoolOf(cx->classHandle);
   bool resolved = JITConstantResolved(cp, index);  // first: once the bit is set the word holds keys
-  uint32_t key = entryWord(cp, index) & 0xffff;
+  uint32_t key = (entryWord(cp, index) >> half) & 0xffff;
   if (!resolved && indexesEntry(cx->classHandle, cp, key, ConstUtf8)) return (const char*)(uintptr_t)cp[key];
   return hostKeyToText(*hostNameTable, key, 0);
 }
 
-const char* JITRefSignature(CompileContext* cx, int index) {
+const char* JITNameTypeSignature(CompileContext* cx, int index) { return nameTypeText(cx, index, SignatureHalf); }
+
+// Field and method records share the layout of their first 24 bytes, name and signature included.
+static const char* refText(CompileContext* cx, int index, int half) {
   uint32_t* cp = constantPoolOf(cx->classHandle);
-  // Field and method records share the layout of their first 24 bytes, signature included.
-  if (resolveCarefully(cx, index)) return ((FieldBlock*)(uintptr_t)cp[index])->signature;
-  uint32_t w = entryWord(cp, index);
-  if (!unresolvedMemberWord(cx->classHandle, cp, w)) return ((FieldBlock*)(uintptr_t)w)->signature;
-  return JITNameTypeSignature(cx, (int)(w & 0xffff));
+  const FieldBlock* member = nullptr;
+  if (resolveCarefully(cx, index)) {
+    member = (const FieldBlock*)(uintptr_t)cp[index];
+  } else {
+    uint32_t w = entryWord(cp, index);
+    if (unresolvedMemberWord(cx->classHandle, cp, w)) return nameTypeText(cx, (int)(w & 0xffff), half);
+    member = (const FieldBlock*)(uintptr_t)w;
+  }
+  return half == NameHalf ? member->name : member->signature;
 }
+
+const char* JITRefSignature(CompileContext* cx, int index) { return refText(cx, index, SignatureHalf); }
+const char* JITRefName(CompileContext* cx, int index) { return refText(cx, index, NameHalf); }
 
 // A numeric constant's word is its value whether or not the host has marked it resolved.
 static bool isNumericTag(int tag) {

@@ -18,8 +18,10 @@ inline bool JITConstantResolved(const uint32_t* cp, int index) {
 // "Unknown signature component\n" on a character that starts no argument type.
 int JITArgWords(CompileContext* cx, const char* signature);
 
-// The signature text of a field or method reference entry of the compiled class, resolved or not.
+// The signature and the name text of a field or method reference entry of the compiled class,
+// resolved or not.
 const char* JITRefSignature(CompileContext* cx, int index);
+const char* JITRefName(CompileContext* cx, int index);
 // The signature text of a name-and-type entry of the compiled class.
 const char* JITNameTypeSignature(CompileContext* cx, int index);
 
