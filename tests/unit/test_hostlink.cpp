@@ -393,17 +393,25 @@ std::string pendingClass() {
 }
 
 // The constant-pool index of the first entry with the tag whose text (class name, member name
-// or string) is `text`, read from the unresolved words.
+// or string) is `text`. Earlier tests of the same booted VM may have resolved the entry: its word
+// then holds a class handle, a record or a string, which gives the text instead.
 int poolIndex(Handle cls, unsigned tag, const char* text) {
   HostClass* hc = classOf(cls);
   uint32_t* cp = hc->constantPool;
-  auto utf8 = [cp](uint32_t i) { return reinterpret_cast<const char*>(cp[i]); };
   for (int i = 1; i < hc->constantPoolCount; i++) {
     if ((constantTags(cp)[i] & ConstTagMask) != tag) continue;
-    const char* t = nullptr;
-    if (tag == ConstClass || tag == ConstString) t = utf8(cp[i]);
-    if (tag == ConstFieldref || tag == ConstMethodref) t = utf8(cp[cp[i] & 0xffff] >> 16);
-    if (t && strcmp(t, text) == 0) return i;
+    bool resolved = (constantTags(cp)[i] & ConstResolved) != 0;
+    std::string t;
+    if (tag == ConstClass)
+      t = resolved ? classOf(reinterpret_cast<Handle>(cp[i]))->name : reinterpret_cast<const char*>(cp[cp[i]]);
+    if (tag == ConstString)
+      t = resolved ? stringToUtf8(reinterpret_cast<Handle>(cp[i])) : reinterpret_cast<const char*>(cp[cp[i]]);
+    if (tag == ConstFieldref || tag == ConstMethodref) {
+      const char *owner, *name, *sig;
+      memberRefTexts(hc, i, &owner, &name, &sig);
+      t = name;
+    }
+    if (t == text) return i;
   }
   ADD_FAILURE() << "no entry " << text;
   return 0;

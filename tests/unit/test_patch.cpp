@@ -39,7 +39,7 @@ struct FakeHost {
   std::mutex eventLock;
   std::vector<std::string> events;           // "enter key", "exit key", "error class message"
   ObjectHandle exceptionObject{};
-  MethodTable exceptionMethods{};
+  alignas(32) MethodTable exceptionMethods{};  // an object's method table has its low 5 bits clear
   FakeClass errorClass{"java/lang/Error"};
 
   void record(const std::string& e) {

@@ -262,7 +262,11 @@ TEST_F(Support, TypeTests) {
 
 TEST_F(Support, InterfaceLookupSearchesTheInterfaceTableFromTheEnd) {
   Handle obj = newHandle(2, (uintptr_t)&cTable);
-  MethodTable* table = (MethodTable*)calloc(1, sizeof(MethodTable) + 4 * sizeof(MethodBlock*));
+  // An object's method-table word has its low 5 bits clear (set bits mark an array), so the table
+  // is 32-byte aligned; calloc's blocks need not be.
+  MethodTable* table = (MethodTable*)aligned_alloc(32, 64);
+  memset(table, 0, 64);
+  static_assert(sizeof(MethodTable) + 4 * sizeof(MethodBlock*) <= 64, "the table fits its block");
   table->classHandle = &c.handle;
   for (int i = 0; i < 4; i++) table->slot[i] = implementations[i];
   obj->methods = (uintptr_t)table;
