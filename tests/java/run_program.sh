@@ -2,7 +2,8 @@
 # Runs a test program under cjvm and compares its standard output and exit status with what
 # java recorded. With FILTER "compiler" the messages the compiler writes on standard output
 # (compilations traced, methods it won't compile, statistics) are removed first, wherever they
-# fall between the program's own output; standard error is shown on failure but never compared.
+# fall between the program's own output; with FILTER "library" only those about classes of the
+# class library are. Standard error is shown on failure but never compared.
 # With MUST_COMPILE (class.method,...) and JIT_ARGS that trace, each of those methods must have
 # been compiled, and none given up.
 # usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE]
@@ -32,6 +33,9 @@ for method in ${must_compile//,/ }; do
 done
 if [ "$filter" = compiler ]; then
   perl -0pe "s/(?:$compiler_messages)//g" "$out" > "$out.f"
+  mv "$out.f" "$out"
+elif [ "$filter" = library ]; then
+  perl -0pe "s/(?:DYNAMICALLY COMPILING java\/\S+ mb=0x[0-9a-f]+|Won't compile method: java\/\S+)\n//g" "$out" > "$out.f"
   mv "$out.f" "$out"
 fi
 want=$(cat "$expected.status")

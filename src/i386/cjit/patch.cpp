@@ -1,7 +1,6 @@
 // Patch blocks at run time: what the trampoline (patch_md.S) calls to resolve a patched
 // instruction's reference, check it as Java requires and rewrite the instruction under the lock of
 // the class the reference leads to, and the way out of the trampoline when that fails.
-#include <cstdio>
 #include <cstring>
 
 #include "JITSupport.h"
@@ -154,10 +153,7 @@ ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
   bool applied = kindOf(pb) != PatchDone;                 // or another thread finished meanwhile
   if (applied) rewrite(pb, pv.value);
   hostMonitorExit(key);
-  if (applied && JITStatsFlag) {
-    printf("Patch executed\n");
-    fflush(stdout);
-  }
+  if (applied && JITStatsFlag) JITPrintOut("Patch executed\n");
   return nullptr;
 }
 

@@ -2,7 +2,6 @@
 // (stack probe, ebp frame, monitor of a synchronized method, entry trace), the common exit at tag 1
 // (exit trace, monitor release with the result kept intact, return), and the exitSetup subroutine
 // that makes the host's current frame name this method before the code calls into the host.
-#include <cstdio>
 #include <cstring>
 
 #include "JITSupport.h"
@@ -194,7 +193,7 @@ void j86EmitPrologueEpilogue(CompileContext* cx) {
   emitPrologue(cx, synchronized, tracing);
   if (st->exitSetupTag) emitExitSetup(cx);
   if (JITStatsFlag) {
-    if (st->spillCount) printf("%d spills\n", st->spillCount);
-    if (st->patchCount) printf("%d hard patches\n", st->patchCount);
+    if (st->spillCount) JITPrintOut("%d spills\n", st->spillCount);
+    if (st->patchCount) JITPrintOut("%d hard patches\n", st->patchCount);
   }
 }

@@ -167,6 +167,9 @@ void j86Pass2(CompileContext* cx);
 // ---- tracing and fatal errors
 void JITTraceEnter(MethodBlock* mb);
 void JITTraceLeave(MethodBlock* mb);
+// Prints on the standard output and flushes it: the compiler's lines keep their place among the
+// program's output when the output is a pipe or a file.
+void JITPrintOut(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void JITFatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void JITAssert(int condition, const char* file, int line);
 [[noreturn]] void JITPanic();

@@ -17,7 +17,7 @@ static bool refused(CompileContext* cx) {
   bool refuse = false;
   if (strcmp(methodName, "<clinit>") == 0) {
     refuse = true;
-    if (JITDetailsFlag) printf("Won't compile method: %s.<clinit>\n", className);
+    if (JITDetailsFlag) JITPrintOut("Won't compile method: %s.<clinit>\n", className);
   }
   if (JITCompileList) {
     if (!JITMethodListMatch(JITCompileList, className, methodName)) {
@@ -29,7 +29,7 @@ static bool refused(CompileContext* cx) {
     }
   } else if (JITExcludeList && JITMethodListMatch(JITExcludeList, className, methodName)) {
     refuse = true;
-    if (JITDetailsFlag) printf("Won't compile method: %s.%s\n", className, methodName);
+    if (JITDetailsFlag) JITPrintOut("Won't compile method: %s.%s\n", className, methodName);
   }
   return refuse;
 }
@@ -38,9 +38,8 @@ static bool refused(CompileContext* cx) {
 static void compileBody(CompileContext* cx) {
   MethodBlock* mb = cx->method;
   if (JITTraceFlag) {
-    printf("DYNAMICALLY COMPILING %s.%s mb=0x%x\n", JITClassOf(cx->classHandle)->name, mb->name,
-           (unsigned)(uintptr_t)mb);
-    fflush(stdout);
+    JITPrintOut("DYNAMICALLY COMPILING %s.%s mb=0x%x\n", JITClassOf(cx->classHandle)->name, mb->name,
+                (unsigned)(uintptr_t)mb);
   }
   JITPass1(cx);
   j86Pass2(cx);

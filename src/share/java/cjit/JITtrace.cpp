@@ -1,5 +1,5 @@
-// Method entry and exit traces called by compiled code, and the routines that end the process on
-// a broken internal invariant.
+// Method entry and exit traces called by compiled code, the compiler's lines on the standard
+// output, and the routines that end the process on a broken internal invariant.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,16 @@ void JITTraceEnter(MethodBlock* mb) {
 
 void JITTraceLeave(MethodBlock* mb) {
   if (tracing()) fprintf(stderr, "Leaving %s.%s}\n", JITClassOf(mb->classHandle)->name, mb->name);
+}
+
+// The program's System.out writes its file descriptor directly, so a line that waited in the
+// stream's buffer would come out after program output printed later.
+void JITPrintOut(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vprintf(format, args);
+  va_end(args);
+  fflush(stdout);
 }
 
 void JITFatal(const char* format, ...) {
