@@ -1,7 +1,8 @@
 // The class-file reader: turns the bytes of a class file (versions 45 to 61) into a ClassFile,
 // checking the format as it goes: lengths, magic, version, constant tags and the indices between
 // constants, names and descriptors, and the attributes the host uses (Code, ConstantValue,
-// LineNumberTable, SourceFile, Exceptions). Other attributes are skipped.
+// LineNumberTable, SourceFile, Exceptions, MethodParameters, BootstrapMethods, NestHost,
+// NestMembers, PermittedSubclasses, Record). Other attributes are skipped.
 #include "classfile.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
 enum {
   AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
   FirstMajorRequiringAbstractInterfaces = 50, FirstMajorRequiringStaticClinit = 51,
-  MaxArgumentWords = 255
+  FirstMajorOfMethodParameters = 52, MaxArgumentWords = 255
 };
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
@@ -92,7 +93,16 @@ struct Parser {
   bool readMethodAttributes(CfMethod* method);
   bool readCode(CfMethod* method, uint32_t attributeLength);
   bool readCodeAttributes(CfMethod* method);
+  bool readMethodParameters(uint32_t length);
   bool readClassAttributes();
+  bool readSourceFile(uint32_t length);
+  bool readBootstrapMethods(uint32_t length);
+  bool readNestHost(uint32_t length);
+  bool readNestMembers(uint32_t length);
+  bool readPermittedSubclasses(uint32_t length);
+  bool readRecord(uint32_t length);
+  bool readClassList(uint32_t length, const char* attributeName, std::vector<const char*>* names);
+  bool checkClassAttributes(bool sawBootstrapMethods);
   bool skipAttribute(uint32_t length) { return in.take(length) || truncated(); }
   bool readAttributeHead(const char** attributeName, uint32_t* length);
   bool checkDuplicateMembers();
@@ -568,9 +578,26 @@ bool Parser::readCode(CfMethod* method, uint32_t attributeLength) {
   return true;
 }
 
+// Names of the parameters (or none) and their flags; nothing of it is kept.
+bool Parser::readMethodParameters(uint32_t length) {
+  uint8_t count = in.u1();
+  if (in.truncated) return truncated();
+  if (length != 1 + 4u * count)
+    return fail(ErrClassFormat, "Invalid MethodParameters method attribute length %u in class file %s", length,
+                name);
+  for (uint8_t k = 0; k < count; k++) {
+    uint16_t nameIndex = in.u2();
+    in.u2();   // access flags
+    if (in.truncated) return truncated();
+    if (nameIndex != 0 && (!needTag(nameIndex, ConstUtf8) || !validMemberName(utf8At(nameIndex), false)))
+      return fail(ErrClassFormat, "Illegal MethodParameters parameter name in class file %s", name);
+  }
+  return true;
+}
+
 bool Parser::readMethodAttributes(CfMethod* method) {
   uint16_t count = in.u2();
-  bool sawExceptions = false;
+  bool sawExceptions = false, sawParameters = false;
   for (uint16_t i = 0; i < count; i++) {
     const char* attributeName;
     uint32_t length;
@@ -590,6 +617,10 @@ bool Parser::readMethodAttributes(CfMethod* method) {
         if (!needTag(index, ConstClass)) return false;
         method->exceptions.push_back(index);
       }
+    } else if (strcmp(attributeName, "MethodParameters") == 0 && cf->major >= FirstMajorOfMethodParameters) {
+      if (sawParameters) return formatError("Multiple MethodParameters attributes");
+      sawParameters = true;
+      if (!readMethodParameters(length)) return false;
     } else if (!skipAttribute(length)) {
       return false;
     }
@@ -642,25 +673,152 @@ bool Parser::checkDuplicateMembers() {
 
 // --- class attributes
 
+// A class attribute the reader checks, and the first class-file version that defines it; before
+// that version it is skipped like any unknown attribute.
+struct ClassAttribute {
+  const char* name;
+  unsigned firstMajor;
+  bool (Parser::*read)(uint32_t length);
+};
+const ClassAttribute classAttributes[] = {
+    {"SourceFile", MinMajor, &Parser::readSourceFile},
+    {"BootstrapMethods", 51, &Parser::readBootstrapMethods},
+    {"NestHost", 55, &Parser::readNestHost},
+    {"NestMembers", 55, &Parser::readNestMembers},
+    {"Record", 60, &Parser::readRecord},
+    {"PermittedSubclasses", 61, &Parser::readPermittedSubclasses},
+};
+enum { ClassAttributeCount = sizeof classAttributes / sizeof classAttributes[0], BootstrapMethodsRow = 1 };
+
+bool Parser::readSourceFile(uint32_t length) {
+  if (length != 2) return formatError("Wrong size for SourceFile attribute");
+  uint16_t index = in.u2();
+  if (in.truncated) return truncated();
+  if (!needTag(index, ConstUtf8)) return false;
+  cf->sourceFile = utf8At(index);
+  return true;
+}
+
+// The constants a bootstrap method may take as static arguments.
+bool loadableConstantTag(uint8_t tag) {
+  switch (tag) {
+    case ConstInteger: case ConstFloat: case ConstLong: case ConstDouble: case ConstClass:
+    case ConstString: case CfMethodHandle: case CfMethodType: case CfDynamic: return true;
+    default: return false;
+  }
+}
+
+bool Parser::readBootstrapMethods(uint32_t length) {
+  size_t start = in.pos;
+  uint16_t count = in.u2();
+  for (uint16_t i = 0; i < count && !in.truncated; i++) {
+    CfBootstrap b;
+    b.method = in.u2();
+    uint16_t arguments = in.u2();
+    if (in.truncated) break;
+    if (!needTag(b.method, CfMethodHandle)) return false;
+    for (uint16_t k = 0; k < arguments; k++) {
+      uint16_t index = in.u2();
+      if (in.truncated) break;
+      if (index == 0 || index >= cf->cp.size() || !loadableConstantTag(cf->cp[index].tag))
+        return fail(ErrClassFormat, "Invalid constant pool index %u in BootstrapMethods in class file %s", index,
+                    name);
+      b.arguments.push_back(index);
+    }
+    cf->bootstraps.push_back(std::move(b));
+  }
+  if (in.truncated) return truncated();
+  if (in.pos - start != length) return formatError("Invalid BootstrapMethods attribute length");
+  return true;
+}
+
+bool Parser::readNestHost(uint32_t length) {
+  if (length != 2) return formatError("Wrong NestHost attribute length");
+  uint16_t index = in.u2();
+  if (in.truncated) return truncated();
+  if (!needTag(index, ConstClass)) return false;
+  cf->nestHost = utf8At(cf->cp[index].a);
+  return true;
+}
+
+bool Parser::readClassList(uint32_t length, const char* attributeName, std::vector<const char*>* names) {
+  uint16_t count = in.u2();
+  if (in.truncated) return truncated();
+  if (length != 2 + 2u * count)
+    return fail(ErrClassFormat, "Wrong %s attribute length in class file %s", attributeName, name);
+  for (uint16_t k = 0; k < count; k++) {
+    uint16_t index = in.u2();
+    if (in.truncated) return truncated();
+    if (!needTag(index, ConstClass)) return false;
+    names->push_back(utf8At(cf->cp[index].a));
+  }
+  return true;
+}
+
+bool Parser::readNestMembers(uint32_t length) { return readClassList(length, "NestMembers", &cf->nestMembers); }
+
+bool Parser::readPermittedSubclasses(uint32_t length) {
+  return readClassList(length, "PermittedSubclasses", &cf->permittedSubclasses);
+}
+
+// The record components: a name, a field descriptor and attributes of their own (skipped).
+bool Parser::readRecord(uint32_t length) {
+  size_t start = in.pos;
+  uint16_t count = in.u2();
+  for (uint16_t i = 0; i < count && !in.truncated; i++) {
+    uint16_t nameIndex = in.u2(), descriptorIndex = in.u2();
+    if (in.truncated) break;
+    if (!needTag(nameIndex, ConstUtf8) || !needTag(descriptorIndex, ConstUtf8)) return false;
+    if (!validMemberName(utf8At(nameIndex), false) || !validFieldDescriptor(utf8At(descriptorIndex)))
+      return fail(ErrClassFormat, "Illegal record component \"%s\" \"%s\" in class file %s", utf8At(nameIndex),
+                  utf8At(descriptorIndex), name);
+    uint16_t attributes = in.u2();
+    for (uint16_t k = 0; k < attributes && !in.truncated; k++) {
+      const char* attributeName;
+      uint32_t attributeLength;
+      if (!readAttributeHead(&attributeName, &attributeLength) || !skipAttribute(attributeLength)) return false;
+    }
+  }
+  if (in.truncated) return truncated();
+  if (in.pos - start != length) return formatError("Record attribute has wrong length");
+  cf->isRecord = true;
+  return true;
+}
+
+// What the class attributes require of each other and of the constant pool.
+bool Parser::checkClassAttributes(bool sawBootstrapMethods) {
+  if (cf->nestHost && !cf->nestMembers.empty()) return formatError("Conflicting NestHost and NestMembers attributes");
+  if (!cf->permittedSubclasses.empty() && (cf->access & AccFinal))
+    return formatError("PermittedSubclasses attribute in final class");
+  for (const CfConstant& c : cf->cp) {
+    if (c.tag != CfDynamic && c.tag != CfInvokeDynamic) continue;
+    if (!sawBootstrapMethods) return formatError("Missing BootstrapMethods attribute");
+    if (c.a >= cf->bootstraps.size()) return formatError("Short length on BootstrapMethods");
+  }
+  return true;
+}
+
 bool Parser::readClassAttributes() {
   uint16_t count = in.u2();
   if (in.truncated) return truncated();
+  bool seen[ClassAttributeCount] = {};
   for (uint16_t i = 0; i < count; i++) {
     const char* attributeName;
     uint32_t length;
     if (!readAttributeHead(&attributeName, &length)) return false;
-    if (strcmp(attributeName, "SourceFile") != 0) {
+    int row = 0;
+    while (row < ClassAttributeCount && (strcmp(attributeName, classAttributes[row].name) != 0 ||
+                                         cf->major < classAttributes[row].firstMajor))
+      row++;
+    if (row == ClassAttributeCount) {
       if (!skipAttribute(length)) return false;
       continue;
     }
-    if (cf->sourceFile) return formatError("Multiple SourceFile attributes");
-    if (length != 2) return formatError("Wrong size for SourceFile attribute");
-    uint16_t index = in.u2();
-    if (in.truncated) return truncated();
-    if (!needTag(index, ConstUtf8)) return false;
-    cf->sourceFile = utf8At(index);
+    if (seen[row]) return fail(ErrClassFormat, "Multiple %s attributes in class file %s", attributeName, name);
+    seen[row] = true;
+    if (!(this->*classAttributes[row].read)(length)) return false;
   }
-  return true;
+  return checkClassAttributes(seen[BootstrapMethodsRow]);
 }
 
 }  // namespace

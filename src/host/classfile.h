@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "hostrecords.h"
+
 namespace cjvm {
 
 enum ClassErrorKind { ErrNone, ErrClassFormat, ErrUnsupportedVersion, ErrVerify };
@@ -19,8 +21,8 @@ struct ClassError {
 // null for ErrNone.
 const char* classErrorClassName(ClassErrorKind kind);
 
-enum { CfMethodHandle = 15, CfMethodType = 16, CfDynamic = 17, CfInvokeDynamic = 18,
-       CfModule = 19, CfPackage = 20 };            // tags beyond hostrecords.h's ConstantTag
+enum { CfMethodHandle = ConstMethodHandle, CfMethodType = ConstMethodType, CfDynamic = 17,
+       CfInvokeDynamic = ConstInvokeDynamic, CfModule = 19, CfPackage = 20 };   // tags beyond the shared ones
 
 struct CfConstant {
   uint8_t tag;           // 0 for the unusable slot after a Long/Double and for index 0
@@ -47,6 +49,11 @@ struct CfMethod {
   std::vector<CfLine> lines;
   std::vector<uint16_t> exceptions;       // Exceptions attribute: class indices
 };
+// One entry of the BootstrapMethods attribute: a MethodHandle constant and its static arguments.
+struct CfBootstrap {
+  uint16_t method;
+  std::vector<uint16_t> arguments;        // loadable constants
+};
 struct ClassFile {
   uint16_t minor, major;
   std::vector<CfConstant> cp;             // cp.size() == constant_pool_count; cp[0] unused
@@ -57,6 +64,11 @@ struct ClassFile {
   std::vector<CfField> fields;
   std::vector<CfMethod> methods;
   const char* sourceFile;                  // null when absent
+  std::vector<CfBootstrap> bootstraps;     // BootstrapMethods
+  const char* nestHost;                    // NestHost: the host's name; null when absent
+  std::vector<const char*> nestMembers;    // NestMembers: class names
+  std::vector<const char*> permittedSubclasses;   // PermittedSubclasses: none when not sealed
+  bool isRecord;                           // a Record attribute is present
   // Backing store of every string and code array above; allocated once at its final size, so the
   // pointers stay valid while the ClassFile lives (moving it is fine, copying it is not).
   std::vector<uint8_t> storage;
@@ -67,7 +79,9 @@ struct ClassFile {
 // constant tags, constant indices out of range or of the wrong tag in the class structure, bad
 // UTF-8, names and descriptors, illegal class modifiers, methods of more than 255 argument words,
 // duplicate members, duplicate or malformed attributes that matter (Code, ConstantValue,
-// LineNumberTable, SourceFile, Exceptions); unknown attributes skipped. The parser only fills
+// LineNumberTable, SourceFile, Exceptions, MethodParameters, BootstrapMethods, NestHost,
+// NestMembers, PermittedSubclasses, Record), a dynamic constant whose bootstrap method is not in
+// the BootstrapMethods attribute; attributes unknown or not defined at the file's version skipped. The parser only fills
 // thisName: a mismatch with the name asked for is NoClassDefFoundError territory, reported by the
 // caller. nameHint (the name asked for, slash form, or null) names the class in messages until
 // its own name has been read; pass it, or truncation messages say "(unknown)".

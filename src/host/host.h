@@ -36,6 +36,8 @@ struct HostClass : ClassBlock {
   const char* sourceFile;
   Handle traceClassName;       // dotted class name for stack traces, made once
   Handle traceFileName;        // source file name for stack traces, made once
+  Handle nestHost;             // the class whose nest this one belongs to, once known
+  Handle lookupClass;          // classes the host synthesises: the class whose access they share
 };
 
 // What the host keeps per method (MethodBlock::host0c points here).
@@ -168,6 +170,18 @@ void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context);
 void lockClassTable();
 void unlockClassTable();
 Handle* loadedClassArray(uint32_t* count);
+
+// --- nests and sealed hierarchies
+// The host of c's nest: the class its NestHost attribute names, when that class can be found and
+// lists c among its members; c itself otherwise. Found once and kept.
+HostClass* nestHostOf(ThreadEnv* env, HostClass* c);
+bool inSameNest(ThreadEnv* env, HostClass* a, HostClass* b);
+// Whether sub may extend or implement super, whose PermittedSubclasses may forbid it; false with
+// IncompatibleClassChangeError pending.
+bool mayDeriveFrom(ThreadEnv* env, HostClass* sub, HostClass* super);
+// The class whose access rights code of c has: c, or for a class the host synthesises, the
+// class it was made for.
+inline HostClass* accessingClass(HostClass* c) { return c->lookupClass ? classOf(c->lookupClass) : c; }
 
 // --- constant-pool resolution (each leaves an exception pending on failure)
 Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);

@@ -61,6 +61,9 @@ bool initializeClass(ThreadEnv* env, HostClass* c) {
     signalErrorf(env, "java/lang/NoClassDefFoundError", "Could not initialize class %s", javaClassName(c).c_str());
     return false;
   }
+  // Found now, while loading a class may still run code: once the class's code runs, the
+  // compiler's careful resolution checks private access within the nest without loading.
+  nestHostOf(env, c);
   if (!isInterface(c) && c->superclass) {
     HostClass* s = classOf(c->superclass);
     if (!classReady(s) && !initializeClass(env, s)) {

@@ -127,6 +127,7 @@ const char* packageEnd(const char* name) {
 // Public classes, primitive types and arrays of them are accessible from anywhere, other classes
 // from their own run-time package (same loader, same package name).
 bool classAccessible(HostClass* from, HostClass* to) {
+  from = accessingClass(from);
   while (isArrayClass(to)) to = classOf(to->component);
   if (to->primitive || (to->access & 0x1)) return true;
   if (from->classLoader != to->classLoader) return false;

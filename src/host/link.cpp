@@ -26,6 +26,7 @@ bool linkSupers(ThreadEnv* env, HostClass* hc) {
                    javaClassName(hc).c_str(), javaClassName(sc).c_str());
       return false;
     }
+    if (!mayDeriveFrom(env, hc, sc)) return false;
     hc->superclass = s;
   }
   hc->interfaceCount = uint16_t(cf->interfaces.size());
@@ -39,6 +40,7 @@ bool linkSupers(ThreadEnv* env, HostClass* hc) {
                    javaClassName(classOf(ih)).c_str());
       return false;
     }
+    if (!mayDeriveFrom(env, hc, classOf(ih))) return false;
     hc->interfaces[i] = ih;
   }
   return true;

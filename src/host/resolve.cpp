@@ -41,14 +41,15 @@ HostClass* superOf(HostClass* c) { return c->superclass ? classOf(c->superclass)
 
 bool classAccessible(HostClass* from, HostClass* to) {
   while (isArrayClass(to)) to = classOf(to->component);
-  return to->primitive || (to->access & 0x1) || samePackage(from, to);
+  return to->primitive || (to->access & 0x1) || samePackage(accessingClass(from), to);
 }
 
-// A member of `owner` with the given access flags, seen from `from` (JVM access rules, without
-// nest mates: class files of version 52 and older have none).
-bool memberAccessible(HostClass* from, HostClass* owner, uint16_t access) {
+// A member of `owner` with the given access flags, seen from `from` (JVM access rules: private
+// members are shared within a nest).
+bool memberAccessible(ThreadEnv* env, HostClass* from, HostClass* owner, uint16_t access) {
+  from = accessingClass(from);
   if (access & 0x1) return true;
-  if (access & AccPrivate) return from == owner;
+  if (access & AccPrivate) return inSameNest(env, from, owner);
   if (samePackage(from, owner)) return true;
   if (access & 0x4) return isSubclassOf(from, owner);   // protected
   return false;
@@ -164,7 +165,7 @@ FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool i
       return nullptr;
     }
     HostClass* owner = classOf(fb->classHandle);
-    if (!memberAccessible(from, owner, fb->access)) {
+    if (!memberAccessible(env, from, owner, fb->access)) {
       signalErrorf(env, "java/lang/IllegalAccessError", "tried to access field %s.%s from class %s",
                    javaClassName(owner).c_str(), name, javaClassName(from).c_str());
       return nullptr;
@@ -216,7 +217,7 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
   HostClass* owner = classOf(mb->classHandle);
   // Protected members of Object stay reachable through arrays (clone).
   bool arrayClone = isArrayClass(c) && owner->self == vm.classObject;
-  if (!arrayClone && !memberAccessible(from, owner, mb->access)) {
+  if (!arrayClone && !memberAccessible(env, from, owner, mb->access)) {
     signalErrorf(env, "java/lang/IllegalAccessError", "tried to access method %s.%s%s from class %s",
                  javaClassName(owner).c_str(), name, sig, javaClassName(from).c_str());
     return nullptr;

@@ -136,6 +136,9 @@ enum ConstantTag {
   ConstMethodref = 10,
   ConstInterfaceMethodref = 11,
   ConstNameAndType = 12,
+  ConstMethodHandle = 15,
+  ConstMethodType = 16,
+  ConstInvokeDynamic = 18,     // resolved: the MethodBlock the linked call site calls
   ConstTagMask = 0x7f,
   ConstResolved = 0x80,
 };

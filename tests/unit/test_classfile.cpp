@@ -606,6 +606,172 @@ TEST(ClassFileConstructs, JavacOutputIsAccepted) {
   }
 }
 
+// ---- the attributes of newer class files: bootstrap methods, nests, records, sealed classes
+
+const char* const modernSource = R"(
+import java.util.function.IntSupplier;
+public class Modern {
+  record Pair(int left, String right) {}
+  sealed static class Shape permits Circle, Square {}
+  static final class Circle extends Shape {}
+  static final class Square extends Shape {}
+  private static int secret(int value) { return value * 2; }
+  class Inner { int peek(int value) { return secret(value); } }
+  public static void main(String[] args) {
+    IntSupplier s = () -> args.length;
+    System.out.println(new Pair(1, "a") + " " + s.getAsInt() + new Modern().new Inner().peek(3));
+  }
+}
+)";
+
+// The class files of Modern (compiled with javac's defaults and -parameters), by name.
+const std::vector<std::pair<std::string, Bytes>>& modernClasses() {
+  static auto classes = compile("Modern", modernSource, "-parameters");
+  return classes;
+}
+
+const Bytes& modernClass(const std::string& name) {
+  for (const auto& [n, bytes] : modernClasses())
+    if (n == name) return bytes;
+  static const Bytes none;
+  ADD_FAILURE() << "javac made no " << name;
+  return none;
+}
+
+// The file offset just past the constant pool, where the class's access flags are; the Utf8
+// constants by index.
+size_t constantPoolEnd(const Bytes& b, std::vector<std::string>* utf8) {
+  utf8->assign(getU2(b, 8), "");
+  size_t pos = 10;
+  for (unsigned i = 1; i < utf8->size(); i++) {
+    uint8_t tag = b[pos];
+    if (tag == ConstUtf8) {
+      unsigned length = getU2(b, pos + 1);
+      (*utf8)[i] = std::string(b.begin() + pos + 3, b.begin() + pos + 3 + length);
+      pos += 3 + length;
+    } else if (tag == ConstLong || tag == ConstDouble) {
+      pos += 9;
+      i++;
+    } else {
+      pos += tag == ConstClass || tag == ConstString || tag == CfMethodType ? 3 : tag == CfMethodHandle ? 4 : 5;
+    }
+  }
+  return pos;
+}
+
+// Steps over an attribute table at `at`, noting where each attribute starts; returns its end.
+size_t attributeTable(const Bytes& b, size_t at, std::vector<size_t>* starts) {
+  unsigned count = getU2(b, at);
+  at += 2;
+  for (unsigned k = 0; k < count; k++) {
+    starts->push_back(at);
+    at += 6 + (size_t(getU2(b, at + 2)) << 16 | getU2(b, at + 4));
+  }
+  return at;
+}
+
+// The file offset of the named class attribute (its name index).
+size_t classAttributeAt(const Bytes& b, const char* attribute) {
+  std::vector<std::string> utf8;
+  size_t pos = constantPoolEnd(b, &utf8) + 6;
+  pos += 2 + 2 * getU2(b, pos);
+  std::vector<size_t> starts;
+  for (int members = 0; members < 2; members++) {   // fields, then methods
+    unsigned count = getU2(b, pos);
+    pos += 2;
+    for (unsigned k = 0; k < count; k++) pos = attributeTable(b, pos + 6, &starts);
+  }
+  starts.clear();
+  attributeTable(b, pos, &starts);
+  for (size_t at : starts)
+    if (utf8[getU2(b, at)] == attribute) return at;
+  ADD_FAILURE() << "no class attribute " << attribute;
+  return 0;
+}
+
+TEST(ClassFileModern, AttributesOfNestsRecordsAndSealedClassesAreRead) {
+  ASSERT_FALSE(modernClasses().empty()) << "javac could not compile Modern";
+  ClassFile outer, pair, shape, inner;
+  ClassError err;
+  const std::pair<const char*, ClassFile*> files[] = {
+      {"Modern", &outer}, {"Modern$Pair", &pair}, {"Modern$Shape", &shape}, {"Modern$Inner", &inner}};
+  for (const auto& [name, cf] : files) {
+    const Bytes& b = modernClass(name);
+    ASSERT_TRUE(parseClassFile(b.data(), b.size(), cf, &err) && verifyClassFile(cf, &err)) << err.message;
+  }
+  EXPECT_EQ(outer.nestHost, nullptr);
+  std::vector<std::string> members(outer.nestMembers.begin(), outer.nestMembers.end());
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, (std::vector<std::string>{"Modern$Circle", "Modern$Inner", "Modern$Pair", "Modern$Shape",
+                                               "Modern$Square"}));
+  EXPECT_STREQ(inner.nestHost, "Modern");
+  EXPECT_TRUE(pair.isRecord);
+  EXPECT_FALSE(outer.isRecord);
+  ASSERT_EQ(shape.permittedSubclasses.size(), 2u);
+  EXPECT_STREQ(shape.permittedSubclasses[0], "Modern$Circle");
+  EXPECT_EQ(outer.bootstraps.size(), 2u);   // the lambda and the concatenation
+  EXPECT_EQ(pair.bootstraps.size(), 1u);    // toString, hashCode and equals share one
+  for (const CfBootstrap& bsm : outer.bootstraps) EXPECT_EQ(outer.cp[bsm.method].tag, CfMethodHandle);
+}
+
+struct AttributeMutation {
+  const char* name;
+  const char* file;
+  std::function<void(Bytes&)> mutate;
+  const char* fragment;
+};
+
+// Adds to the u4 length of the class attribute named first, or to the u2 that follows it.
+void bumpLength(Bytes& b, const char* attribute, int by) {
+  size_t at = classAttributeAt(b, attribute) + 4;
+  putU2(b, at, getU2(b, at) + by);
+}
+void bumpFirstWord(Bytes& b, const char* attribute, int by) {
+  size_t at = classAttributeAt(b, attribute) + 6;
+  putU2(b, at, getU2(b, at) + by);
+}
+
+const AttributeMutation attributeMutations[] = {
+  {"NestHost of the wrong length", "Modern$Inner", [](Bytes& b) { bumpLength(b, "NestHost", 1); },
+   "Wrong NestHost attribute length in class file Modern$Inner"},
+  {"NestHost naming a Utf8", "Modern$Inner",
+   [](Bytes& b) { putU2(b, classAttributeAt(b, "NestHost") + 6, firstConstant(b, ConstUtf8)); },
+   "Illegal constant pool type"},
+  {"NestMembers count beyond its length", "Modern", [](Bytes& b) { bumpFirstWord(b, "NestMembers", 1); },
+   "Wrong NestMembers attribute length in class file Modern"},
+  {"PermittedSubclasses count beyond its length", "Modern$Shape",
+   [](Bytes& b) { bumpFirstWord(b, "PermittedSubclasses", 1); },
+   "Wrong PermittedSubclasses attribute length in class file Modern$Shape"},
+  {"PermittedSubclasses in a final class", "Modern$Shape", [](Bytes& b) {
+     std::vector<std::string> utf8;
+     size_t access = constantPoolEnd(b, &utf8);
+     putU2(b, access, getU2(b, access) | 0x10); },
+   "PermittedSubclasses attribute in final class in class file Modern$Shape"},
+  {"Record components beyond its length", "Modern$Pair", [](Bytes& b) { bumpFirstWord(b, "Record", 1); },
+   "in class file Modern$Pair"},
+  {"BootstrapMethods argument of the wrong kind", "Modern", [](Bytes& b) {
+     size_t at = classAttributeAt(b, "BootstrapMethods") + 8;   // the first entry
+     putU2(b, at + 4, firstConstant(b, ConstNameAndType)); },
+   "in BootstrapMethods in class file Modern"},
+  {"BootstrapMethods with an entry fewer", "Modern", [](Bytes& b) { bumpFirstWord(b, "BootstrapMethods", -1); },
+   "Invalid BootstrapMethods attribute length in class file Modern"},
+  {"BootstrapMethods missing", "Modern", [](Bytes& b) {
+     putU2(b, classAttributeAt(b, "BootstrapMethods"), firstConstant(b, ConstUtf8)); },
+   "Missing BootstrapMethods attribute in class file Modern"},
+};
+
+TEST(ClassFileModern, MalformedAttributesGiveFormatErrors) {
+  ASSERT_FALSE(modernClasses().empty());
+  for (const AttributeMutation& m : attributeMutations) {
+    Bytes bytes = modernClass(m.file);
+    m.mutate(bytes);
+    Outcome got = load(bytes);
+    EXPECT_EQ(got.kind, ErrClassFormat) << m.name << ": " << got.message;
+    EXPECT_NE(got.message.find(m.fragment), std::string::npos)
+        << m.name << ": \"" << got.message << "\" lacks \"" << m.fragment << "\"";
+  }
+}
+
 // ---- every class file the build made (the class library, the test programs)
 
 TEST(ClassFileBuild, EveryBuiltClassParsesAndChecks) {

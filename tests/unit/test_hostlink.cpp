@@ -1233,9 +1233,11 @@ std::vector<Program> javaPrograms(const std::string& outDir) {
       sourcePath = sourcePath.substr(0, sourcePath.rfind('/'));
     }
     std::string classDir = outDir + "/" + std::to_string(programs.size());
-    std::string out = shell("mkdir -p " + classDir + " && javac -source 8 -target 8 -Xlint:-options -nowarn "
-                            "-encoding UTF-8 -bootclasspath " CJIT_OUT "/classes -sourcepath " + sourcePath +
-                            " -d " + classDir + " " + path);
+    // The programs of tests/java/modern need a newer language: javac compiles them with its defaults.
+    bool modern = path.find("/tests/java/modern/") != std::string::npos;
+    std::string options = modern ? "" : "-source 8 -target 8 -Xlint:-options -bootclasspath " CJIT_OUT "/classes ";
+    std::string out = shell("mkdir -p " + classDir + " && javac " + options + "-nowarn -encoding UTF-8 -sourcepath " +
+                            sourcePath + " -d " + classDir + " " + path);
     std::string classFile = classDir + "/" + name + ".class";
     std::replace(classFile.begin() + classDir.size(), classFile.end() - 6, '.', '/');
     if (access(classFile.c_str(), R_OK) == 0)

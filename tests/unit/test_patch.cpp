@@ -106,6 +106,7 @@ struct World {
   FieldBlock ratio{&holder.handle, "D", "ratio", 0, AccStatic | AccFinal, 0, (uint32_t)(uintptr_t)doubleStorage};
   MethodBlock* run;                // static
   MethodBlock* draw;               // instance, method-table slot 2
+  MethodBlock* hide;               // private: no method-table slot
   MethodBlock* holderCode;         // owns the assembled code in the tests that need the holder as caller
   uint32_t objectBody[8] = {0, 100, 200, 300, 400, 500, 600, 700};
   uint32_t methodTable[4] = {};
@@ -116,6 +117,7 @@ struct World {
     run = holder.add("run", "()V", AccStatic | AccNative, 0);
     draw = holder.add("draw", "(I)V", AccNative, 2);
     draw->tableIndex = 2;
+    hide = holder.add("hide", "()I", AccPrivate | AccNative, 0);
     holderCode = holder.add("code", "()V", 0, 0);
     methodTable[0] = (uint32_t)(uintptr_t)&holder.handle;
     for (int i = 1; i < 4; i++) methodTable[i] = 0x1000 * i;
@@ -261,6 +263,10 @@ const KindCase kindCases[] = {
      [](World&) { return 0u; }, [](World& w) { return word(w.draw); }, false},
     {"MethodTableSlot", PatchVirtualMethodTableOffset, FormLoadBased, [](World& w) -> void* { return w.draw; },
      [](World& w) { return word(w.methodTable); }, [](World&) { return 0x3000u; }, false},  // slot 2 at 4 + 8
+    // A private method found through a method-table load: the load becomes a move of the method.
+    {"PrivateMethodInsteadOfASlot", PatchVirtualMethodTableOffset, FormLoadBased,
+     [](World& w) -> void* { return w.hide; }, [](World& w) { return word(w.methodTable); },
+     [](World& w) { return word(w.hide); }, false},
 };
 
 class EveryKind : public Patch, public testing::WithParamInterface<KindCase> {};

@@ -423,6 +423,16 @@ static void callKnownInstanceMethod(CodeGenState* st, MethodBlock* mb) {
   j86PushResult(mb->signature, st);
 }
 
+// A private method, which newer class files call with invokevirtual and invokeinterface within a
+// nest, has no method-table slot: it is called without dispatch.
+static void privateCall(CodeGenState* st, MethodBlock* mb) {
+  if (j86InlineTrivial(st, mb)) {
+    j86PushResult(mb->signature, st);
+    return;
+  }
+  callKnownInstanceMethod(st, mb);
+}
+
 void j86DirectCall(CodeGenState* st) {
   CompileContext* cx = st->context;
   uint8_t op = st->bytecode[st->curPc];
@@ -542,13 +552,7 @@ void j86VirtualCall(CodeGenState* st) {
   MethodBlock* mb = (MethodBlock*)entry;
   if (mb->access & AccStatic) JITCompileFailed(cx, "Method didn't used to be static\n");
   if (mb->access & AccPrivate) {
-    // A private method has no method-table slot: it is called without dispatch.
-    JIT_ASSERT(st->bytecode[st->curPc] == BcInvokevirtual || st->bytecode[st->curPc] == BcInvokevirtualQuickW);
-    if (j86InlineTrivial(st, mb)) {
-      j86PushResult(mb->signature, st);
-      return;
-    }
-    callKnownInstanceMethod(st, mb);
+    privateCall(st, mb);
     return;
   }
   // An interface's method reached through a class (a default method, or one an abstract class
@@ -591,6 +595,10 @@ void j86InterfaceCall(CodeGenState* st) {
   uint32_t index = operandIndex(st);
   if (!resolveCarefully(cx, (int)index)) JITCompileFailed(cx, "Cannot resolve InterfaceMethodref\n");
   MethodBlock* imb = (MethodBlock*)(uintptr_t)constantPool(cx)[index];
+  if (imb->access & AccPrivate) {
+    privateCall(st, imb);
+    return;
+  }
   int32_t n = st->bytecode[st->curPc + 3];
   // A method of the root class called through an interface type is dispatched by slot.
   if (!isInterfaceClass(imb->classHandle)) {

@@ -17,10 +17,12 @@ const char* const IllegalAccess = "java/lang/IllegalAccessError";
 const char* const Instantiation = "java/lang/InstantiationError";
 
 // What the rewritten field of the instruction receives, and the class whose lock serialises the
-// rewriting: the class itself, or the class that declares the member.
+// rewriting: the class itself, or the class that declares the member. A method-table load whose
+// method turns out to be private becomes a move of the method itself (asConstant).
 struct PatchValue {
   uint32_t value;
   Handle lockClass;
+  bool asConstant;
 };
 
 // The field kinds, from PatchGetFieldOffset to PatchPutFieldAddress2.
@@ -54,7 +56,7 @@ ThreadEnv* classValue(ThreadEnv* env, uint8_t kind, Handle cls, Handle caller, P
     if (JITClassOf(cls)->access & (ClassInterface | ClassAbstract)) return raise(env, Instantiation, cls);
     if (!hostCheckClassAccess(caller, cls, 1)) return raise(env, IllegalAccess, cls);
   }
-  *out = {(uint32_t)(uintptr_t)cls, cls};
+  *out = {(uint32_t)(uintptr_t)cls, cls, false};
   return nullptr;
 }
 
@@ -75,7 +77,7 @@ ThreadEnv* fieldValue(ThreadEnv* env, uint8_t kind, FieldBlock* fb, Handle calle
   if (k.isPut && (fb->access & AccFinal) && caller != fb->classHandle)
     return raise(env, IllegalAccess, fb->classHandle, ": field %s is final", fb->name);
   uint32_t first = k.isStatic ? staticFieldAddress(fb) : fb->offsetOrValue;
-  *out = {first + (k.secondWord ? 4 : 0), fb->classHandle};
+  *out = {first + (k.secondWord ? 4 : 0), fb->classHandle, false};
   return nullptr;
 }
 
@@ -98,13 +100,15 @@ ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, Handle cal
     return raise(env, IncompatibleClassChange, mb->classHandle,
                  wantStatic ? ": method %s%s used to be static" : ": method %s%s did not used to be static",
                  mb->name, mb->signature);
-  if (kind == PatchVirtualMethodTableOffset) {
-    *out = {(uint32_t)offsetof(MethodTable, slot) + 4 * mb->tableIndex, mb->classHandle};
+  // A private method, which newer class files call with invokevirtual within a nest, has no
+  // method-table slot: the call goes to it directly.
+  if (kind == PatchVirtualMethodTableOffset && !(mb->access & AccPrivate)) {
+    *out = {(uint32_t)offsetof(MethodTable, slot) + 4 * mb->tableIndex, mb->classHandle, false};
     return nullptr;
   }
   MethodBlock* target = kind == PatchSpecialMethodBlock ? specialTarget(caller, mb) : mb;
   compileCallee(target);
-  *out = {(uint32_t)(uintptr_t)target, mb->classHandle};
+  *out = {(uint32_t)(uintptr_t)target, mb->classHandle, kind == PatchVirtualMethodTableOffset};
   return nullptr;
 }
 
@@ -119,7 +123,17 @@ ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, Handle caller, 
 // Under the lock, by the one thread that applies the patch. The first four bytes stay busy, so
 // that the rest can be written while other threads may reach the instruction; the trampoline
 // exchanges the finished first four bytes in from underJmp.
-void rewrite(PatchBlock* pb, uint32_t value) {
+// The method-table load "movl disp32(t), t" (8B, ModRM with mod 2 and no SIB byte, 6 bytes)
+// rewritten as "movl $value, t" (B8+t, 5 bytes) and a one-byte nop.
+void loadAsConstant(uint8_t* finished, int end, uint32_t value) {
+  uint8_t modrm = finished[1];
+  JIT_ASSERT(finished[0] == 0x8B && modrm >> 6 == 2 && (modrm & 7) != 4 && end == 6);
+  finished[0] = (uint8_t)(0xB8 + ((modrm >> 3) & 7));
+  memcpy(finished + 1, &value, 4);
+  finished[5] = 0x90;
+}
+
+void rewrite(PatchBlock* pb, const PatchValue& pv) {
   uint8_t* instruction = pb->jmpAdr;
   int end = pb->lp1;
   JIT_ASSERT(end >= PatchJumpLength && end <= PatchedBytesMax);  // the field ends past the jump, in one instruction
@@ -127,7 +141,8 @@ void rewrite(PatchBlock* pb, uint32_t value) {
   uint8_t finished[PatchedBytesMax];
   memcpy(finished, instruction, end);
   memcpy(finished, pb->underJmp, PatchJumpLength);
-  memcpy(finished + end - 4, &value, 4);
+  if (pv.asConstant) loadAsConstant(finished, end, pv.value);
+  else memcpy(finished + end - 4, &pv.value, 4);
   memcpy(instruction + 4, finished + 4, end - 4);
   memcpy(pb->underJmp, finished, PatchJumpLength);
   __atomic_store_n(&pb->kind, (uint8_t)PatchDone, __ATOMIC_RELEASE);
@@ -151,7 +166,7 @@ ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
   uint32_t key = (uint32_t)(uintptr_t)pv.lockClass + 1;  // the compile driver's key for the class
   hostMonitorEnter(key);
   bool applied = kindOf(pb) != PatchDone;                 // or another thread finished meanwhile
-  if (applied) rewrite(pb, pv.value);
+  if (applied) rewrite(pb, pv);
   hostMonitorExit(key);
   if (applied && JITStatsFlag) JITPrintOut("Patch executed\n");
   return nullptr;
