@@ -167,6 +167,10 @@ TEST_F(Assembler, RuntimePatchBlocksFollowTheCode) {
     EXPECT_EQ(memcmp(e.record->underJmp, copy->underJmp, 5), 0);
   }
   EXPECT_EQ(code[load->offset + 5], 0x00) << "bytes after the jump are left for the patch";
+  // The listing shows the instruction as encoded; the jump took its first five bytes, which the
+  // block keeps.
+  for (const Expect& e : expects)
+    EXPECT_EQ(hexBytes(e.ins->bytes, 5), e.under);
 }
 
 // The test code calls this through an absolute call target.
@@ -220,6 +224,10 @@ TEST_P(RunAssembled, ComputesTheRightSum) {
       << "assembly-time records are released";
   EXPECT_EQ(callSub->a.patch, nullptr);
   EXPECT_EQ(load->a.patch, nullptr);
+  // The listing prints each instruction's bytes: they are the code's, assembly-time fields included.
+  for (X86Instr* ins = st.instrHead; ins; ins = ins->next)
+    EXPECT_EQ(hexBytes(ins->bytes, ins->length), hexBytes(info->code + ins->offset, ins->length))
+        << x86OpNames[ins->op] << " at " << ins->offset;
   int (*f)() = (int (*)())info->code;
   EXPECT_EQ(f(), 55 + 70 + 1000 + 20000);
 }

@@ -169,29 +169,38 @@ static void installRuntimePatch(X86Instr* ins, PatchBlock* pb, uint8_t* at, uint
   j86WriteRel32Call(slot, slot, (const void*)j86DoPatch);
 }
 
-// Step 8: tag addresses and calls to tags are written now; every other block goes behind the code.
-static void installPatches(CodeGenState* st, uint8_t* code, int32_t codeLength, const int32_t* tagOffsets) {
+static PatchBlock* patchOf(const X86Instr* ins) { return ins->a.patch ? ins->a.patch : ins->b.patch; }
+
+// Step 8, before the copy: tag addresses and calls to tags are written into the instructions
+// themselves, so that the listing shows the bytes the code holds. Calls and tags have their
+// final offsets already.
+static void fillAssemblyTimePatches(CodeGenState* st, const uint8_t* code, const int32_t* tagOffsets) {
+  for (X86Instr* ins = st->patchList; ins; ins = ins->patchNext) {
+    JIT_ASSERT(!ins->a.patch != !ins->b.patch);  // exactly one patched field per instruction
+    PatchBlock* pb = patchOf(ins);
+    // The encoder gave the patched field its 32-bit form inside the instruction.
+    JIT_ASSERT(pb->lp1 >= 4 && pb->lp1 <= ins->length);
+    if (!j86IsAssemblyTimePatch(pb->kind)) continue;
+    const uint8_t* target = code + tagOffset(st, tagOffsets, (int32_t)pb->ndx);
+    if (pb->kind == PatchTagAddress) {
+      put32(ins->bytes + pb->lp1 - 4, (int32_t)(uintptr_t)target);
+    } else {
+      JIT_ASSERT(ins->length == 5 && ins->bytes[0] == NearCall);
+      put32(ins->bytes + 1, relative(target, code + ins->offset + 5));
+    }
+    releasePatch(ins, pb);
+  }
+}
+
+// Step 8, after the copy: every block still attached goes behind the code.
+static void installRuntimePatches(CodeGenState* st, uint8_t* code, int32_t codeLength) {
   uint8_t* slot = code + codeLength;
   int32_t installed = 0;
   for (X86Instr* ins = st->patchList; ins; ins = ins->patchNext) {
-    JIT_ASSERT(!ins->a.patch != !ins->b.patch);  // exactly one patched field per instruction
-    PatchBlock* pb = ins->a.patch ? ins->a.patch : ins->b.patch;
-    uint8_t* at = code + ins->offset;
-    // The encoder gave the patched field its 32-bit form inside the instruction.
-    JIT_ASSERT(pb->lp1 >= 4 && pb->lp1 <= ins->length);
-    if (j86IsAssemblyTimePatch(pb->kind)) {
-      uint8_t* target = code + tagOffset(st, tagOffsets, (int32_t)pb->ndx);
-      if (pb->kind == PatchTagAddress) {
-        put32(at + pb->lp1 - 4, (int32_t)(uintptr_t)target);
-      } else {
-        JIT_ASSERT(ins->length == 5 && at[0] == NearCall);
-        put32(at + 1, relative(target, at + 5));
-      }
-      releasePatch(ins, pb);
-      continue;
-    }
+    PatchBlock* pb = patchOf(ins);
+    if (!pb) continue;  // filled in before the copy
     JIT_ASSERT(installed < st->patchCount);  // the code block has room for patchCount blocks
-    installRuntimePatch(ins, pb, at, slot);
+    installRuntimePatch(ins, pb, code + ins->offset, slot);
     slot += PatchBlockSize;
     installed++;
   }
@@ -262,7 +271,7 @@ static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeL
   uint32_t size = mb->exceptionCount * sizeof(ExceptionEntry);
   ExceptionEntry* table = (ExceptionEntry*)JITMustAlloc(cx, size);
   memset(table, 0, size);
-  if (listed) fprintf(stderr, "\nOutgoing exception table:\n");
+  if (listed) fprintf(JITDiagnostics(), "\nOutgoing exception table:\n");
   for (uint32_t i = 0; i < mb->exceptionCount; i++) {
     const ExceptionEntry* from = &mb->exceptionTable[i];
     ExceptionEntry* to = &table[i];
@@ -271,7 +280,7 @@ static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeL
     to->handler = codeOffsetOf(st, from->handler, codeLength);
     to->catchType = from->catchType;
     if (listed)
-      fprintf(stderr, "    s=%04x e=%04x h=%04x t=%d\n", to->start, to->end, to->handler,
+      fprintf(JITDiagnostics(), "    s=%04x e=%04x h=%04x t=%d\n", to->start, to->end, to->handler,
               (int16_t)to->catchType);
   }
   return table;
@@ -289,12 +298,13 @@ void j86Assemble(CompileContext* cx) {
   for (X86Instr* ins = st->instrHead; ins; ins = ins->next) finalLength += ins->length;
   uint8_t* code = allocateCode(cx, finalLength);
   fixUp(st, fixups, tagOffsets, code);
+  fillAssemblyTimePatches(st, code, tagOffsets);
   int32_t codeLength = copyCode(st, code);
-  installPatches(st, code, codeLength, tagOffsets);
+  installRuntimePatches(st, code, codeLength);
 
   bool listed = JITMethodListMatch(JITDumpList, JITClassOf(mb->classHandle)->name, mb->name);
   if (listed) {
-    fputc('\n', stderr);
+    fputc('\n', JITDiagnostics());
     j86ListCode(cx, code, nullptr);
   }
   ExceptionEntry* table = translateExceptionTable(cx, codeLength, listed);
