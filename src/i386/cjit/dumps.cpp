@@ -1,5 +1,6 @@
 // Listings of generated code: operand images, one line per instruction with its bytes and comment,
-// patch blocks field by field, a method's final listing with offsets, the code-generation stack.
+// patch blocks field by field, a method's final listing with offsets, the code-generation stack;
+// all printed to the compilation's diagnostics stream.
 #include <cstdio>
 #include <cstring>
 
@@ -64,8 +65,8 @@ int displayWidth(const char* text) {
   return column;
 }
 
-static void printBytes(const uint8_t* bytes, int count) {
-  for (int i = 0; i < count; i++) fprintf(stderr, "%02x ", bytes[i]);
+static void printBytes(FILE* out, const uint8_t* bytes, int count) {
+  for (int i = 0; i < count; i++) fprintf(out, "%02x ", bytes[i]);
 }
 
 // The mnemonic and the operands, as they follow the bytes on an instruction's line (at most
@@ -78,73 +79,77 @@ static void formatOperands(char* line, const X86Instr* ins) {
 }
 
 void j86PrintInstr(const X86Instr* ins) {
+  FILE* out = JITDiagnostics();
   if (ins->op == OpTag) {
-    fprintf(stderr, "\n%s:\n", j86OpndImage(&ins->a));
+    fprintf(out, "\n%s:\n", j86OpndImage(&ins->a));
     return;
   }
   int first = ins->length < BytesOnFirstLine ? ins->length : (int)BytesOnFirstLine;
-  printBytes(ins->bytes, first);
-  for (int i = first; i < BytesOnFirstLine; i++) fputs("   ", stderr);
+  printBytes(out, ins->bytes, first);
+  for (int i = first; i < BytesOnFirstLine; i++) fputs("   ", out);
   char text[TextSize];
   formatOperands(text, ins);
   if (ins->comment) {
     // Comments line up at column 24 of the text, or follow two blanks after a longer text.
     int width = displayWidth(text);
     int pad = width < CommentColumn ? CommentColumn - width : 2;
-    fprintf(stderr, "%s%*s(%s)\n", text, pad, "", ins->comment);
+    fprintf(out, "%s%*s(%s)\n", text, pad, "", ins->comment);
   } else {
-    fprintf(stderr, "%s\n", text);
+    fprintf(out, "%s\n", text);
   }
   if (ins->length > BytesOnFirstLine) {
-    fputs("      ", stderr);
-    printBytes(ins->bytes + BytesOnFirstLine, ins->length - BytesOnFirstLine);
-    fputc('\n', stderr);
+    fputs("      ", out);
+    printBytes(out, ins->bytes + BytesOnFirstLine, ins->length - BytesOnFirstLine);
+    fputc('\n', out);
   }
   if (ins->a.patch) j86PrintPatchBlock(ins->a.patch);
   if (ins->b.patch) j86PrintPatchBlock(ins->b.patch);
 }
 
-static void printField5(const char* name, const uint8_t* bytes) {
-  fprintf(stderr, "\n\t%-10s:", name);
-  for (int i = 0; i < 5; i++) fprintf(stderr, " %02x", bytes[i]);
+static void printField5(FILE* out, const char* name, const uint8_t* bytes) {
+  fprintf(out, "\n\t%-10s:", name);
+  for (int i = 0; i < 5; i++) fprintf(out, " %02x", bytes[i]);
 }
 
 void j86PrintPatchBlock(const PatchBlock* pb) {
-  fprintf(stderr, "    PatchBlock at 0x%x{", (unsigned)(uintptr_t)pb);
-  printField5("call", pb->call);
-  printField5("underJmp", pb->underJmp);
+  FILE* out = JITDiagnostics();
+  fprintf(out, "    PatchBlock at 0x%x{", (unsigned)(uintptr_t)pb);
+  printField5(out, "call", pb->call);
+  printField5(out, "underJmp", pb->underJmp);
   const char* kindName = pb->kind < PatchKindCount ? patchKindNames[pb->kind] : "?";
-  fprintf(stderr, "\n\t%-10s: %s", "kind", kindName);
-  fprintf(stderr, "\n\t%-10s: 0x%08x", "jmpAdr", (unsigned)(uintptr_t)pb->jmpAdr);
-  fprintf(stderr, "\n\t%-10s: %d", "lp1", pb->lp1);
-  fprintf(stderr, "\n\t%-10s: 0x%08x", "cp", (unsigned)(uintptr_t)pb->cp);
-  fprintf(stderr, "\n\t%-10s: %d", "ndx", (int)pb->ndx);
-  fputs("}\n", stderr);
+  fprintf(out, "\n\t%-10s: %s", "kind", kindName);
+  fprintf(out, "\n\t%-10s: 0x%08x", "jmpAdr", (unsigned)(uintptr_t)pb->jmpAdr);
+  fprintf(out, "\n\t%-10s: %d", "lp1", pb->lp1);
+  fprintf(out, "\n\t%-10s: 0x%08x", "cp", (unsigned)(uintptr_t)pb->cp);
+  fprintf(out, "\n\t%-10s: %d", "ndx", (int)pb->ndx);
+  fputs("}\n", out);
 }
 
 void j86ListCode(CompileContext* cx, const uint8_t* code, const char* title) {
-  fprintf(stderr, "\n%x: %s", (unsigned)(uintptr_t)code, cx->method->name);
-  if (title) fprintf(stderr, " (%s)", title);
-  fputc('\n', stderr);
+  FILE* out = JITDiagnostics();
+  fprintf(out, "\n%x: %s", (unsigned)(uintptr_t)code, cx->method->name);
+  if (title) fprintf(out, " (%s)", title);
+  fputc('\n', out);
   int offset = 0;
   for (const X86Instr* ins = cx->codeGen->instrHead; ins; ins = ins->next) {
-    if (ins->op != OpTag) fprintf(stderr, "%04x: ", offset);
+    if (ins->op != OpTag) fprintf(out, "%04x: ", offset);
     j86PrintInstr(ins);
     offset += ins->length;
   }
-  fprintf(stderr, "%04x:\n", offset);
+  fprintf(out, "%04x:\n", offset);
 }
 
 void j86PrintCgs(CodeGenState* st, const char* prefix) {
-  fprintf(stderr, "  %scgs: ", prefix);
+  FILE* out = JITDiagnostics();
+  fprintf(out, "  %scgs: ", prefix);
   for (int j = 0; j < st->cgsDepth; j++) {
     const Opnd* e = &st->cgs[j];
-    fprintf(stderr, "%s%s", j ? ", " : "", j86OpndImage(e));
+    fprintf(out, "%s%s", j ? ", " : "", j86OpndImage(e));
     if ((e->kind & OpndKindMask) == OpndStDouble) {
       // The two words of a double on the x87 stack are modelled as a pair of adjacent entries.
       JIT_ASSERT(j + 1 < st->cgsDepth && (st->cgs[j + 1].kind & OpndKindMask) == OpndStDouble);
-      fprintf(stderr, ", %s", j86OpndImage(&st->cgs[++j]));
+      fprintf(out, ", %s", j86OpndImage(&st->cgs[++j]));
     }
   }
-  fprintf(stderr, "   fpHeight = %d\n", st->fpHeight);
+  fprintf(out, "   fpHeight = %d\n", st->fpHeight);
 }

@@ -311,7 +311,7 @@ void j86EncodeAlu(CodeGenState*, X86Instr* ins, uint8_t imm8Group, uint8_t accIm
   char name[8] = {};
   const char* mnemonic = x86OpNames[ins->op];
   for (int i = 0; mnemonic[i] && i < 7; i++) name[i] = (char)toupper((unsigned char)mnemonic[i]);
-  fprintf(stderr, "Case %s: Source neither reg nor const; targ not a reg\n", name);
+  fprintf(JITDiagnostics(), "Case %s: Source neither reg nor const; targ not a reg\n", name);
   j86PrintInstr(ins);
   JITFatal("Giving up.");
 }

@@ -361,7 +361,7 @@ static LoopNode* setUp(CompileContext* cx, CodeGenState* st) {
     st->localLoadMarks = (uint32_t*)JITWorkspaceCalloc(cx, mb->localWords, sizeof(uint32_t));
   j86StartCode(cx);
   if (JITDumpList)
-    fprintf(stderr, "\n%s (nlocals=%d, maxstack=%d, args_size=%d, static=%d, lvb=%d):\n", mb->name,
+    fprintf(JITDiagnostics(), "\n%s (nlocals=%d, maxstack=%d, args_size=%d, static=%d, lvb=%d):\n", mb->name,
             mb->localWords, mb->maxStack, mb->argWords, (int)j86StaticShift(mb), frameSize);
   checkExceptionTable(st);
   st->wideFlag = 0;
@@ -462,7 +462,7 @@ static void startBlock(CodeGenState* st, LoopNode* loops, bool fellThrough) {
     j86Emit(st->context, OpAlign, &align, nullptr, nullptr);
   }
   if (JITDumpList) {
-    fputc('\n', stderr);
+    fputc('\n', JITDiagnostics());
     j86PrintCgs(st, "pre-block ");
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 
 #include "hostlink.h"
 #include "hostrecords.h"
@@ -124,6 +125,15 @@ struct CodeInfo {
 };
 static_assert(sizeof(CodeInfo) == 32, "CodeInfo is eight words");
 
+// ---- diagnostics of one compilation (JITdiagnostics.cpp)
+// A compilation's listings and warnings, collected while a dump list is present.
+struct JITDiagnosticsBuffer {
+  FILE* stream;                 // null when the diagnostics go out as they are printed
+  char* text;
+  size_t size;
+  JITDiagnosticsBuffer* outer;  // a compilation of the same thread that this one interrupted
+};
+
 // ---- the per-compilation context
 struct CompileContext {
   ThreadEnv* env;
@@ -147,7 +157,17 @@ struct CompileContext {
   uint32_t wsEnd;
   // pass 2
   CodeGenState* codeGen;
+  JITDiagnosticsBuffer diagnostics;
 };
+
+// The stream that listings and compile warnings are printed to: the current compilation's
+// buffer, or the standard error stream.
+FILE* JITDiagnostics();
+void JITDiagnosticsBegin(CompileContext* cx);
+// Writes the compilation's diagnostics to the standard error stream in one piece.
+void JITDiagnosticsEnd(CompileContext* cx);
+// Writes what this thread's compilations have collected so far, before a fatal error's message.
+void JITDiagnosticsWriteOut();
 
 // ---- workspace and abort
 enum { WorkspaceChunkSize = 12808, WorkspaceHeaderSize = 8, WorkspaceLargeRequest = 800 };

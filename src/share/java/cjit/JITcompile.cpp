@@ -23,8 +23,8 @@ static bool refused(CompileContext* cx) {
     if (!JITMethodListMatch(JITCompileList, className, methodName)) {
       refuse = true;
       if (JITDetailsFlag) {
-        fprintf(stderr, "Won't compile method: %s.%s\n", className, methodName);
-        fflush(stderr);
+        fprintf(JITDiagnostics(), "Won't compile method: %s.%s\n", className, methodName);
+        fflush(JITDiagnostics());
       }
     }
   } else if (JITExcludeList && JITMethodListMatch(JITExcludeList, className, methodName)) {
@@ -74,6 +74,7 @@ static void giveUp(MethodBlock* mb) {
 
 // Under the compile lock, for a method neither compiled nor given up.
 static void compileLocked(CompileContext* cx) {
+  JITDiagnosticsBegin(cx);
   if (setjmp(cx->failExit) == 0) {
     JITWorkspaceInit(cx);
     cx->cpFailed = (uint8_t*)JITWorkspaceCalloc(cx, JITClassOf(cx->classHandle)->constantPoolCount, 1);
@@ -87,6 +88,7 @@ static void compileLocked(CompileContext* cx) {
     giveUp(cx->method);
   }
   JITWorkspaceRelease(cx);
+  JITDiagnosticsEnd(cx);
 }
 
 void* JITCompileMethod(MethodBlock* mb) {

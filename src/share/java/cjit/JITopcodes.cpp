@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "JIT.h"
+
 #define JIT_OPCODE_NAME(id, name, length, effect, pop, push) name,
 #define JIT_OPCODE_LENGTH(id, name, length, effect, pop, push) length,
 #define JIT_UNDEFINED_26(v) v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v
@@ -47,30 +49,31 @@ int JITInstructionSpan(const uint8_t* code, uint32_t offset) {
 enum { PrintGroupBytes = 4, PrintLineBytes = 20 };
 
 void JITPrintBytecode(const uint8_t* code, uint32_t offset, int wide) {
+  FILE* out = JITDiagnostics();
   int op = code[offset];
   int n = bytecodeLength[op];
   if (n == BytecodeLengthVariable || n == BytecodeLengthWide || wide)
     n = JITBytecodeLength(code, offset, wide);
-  fprintf(stderr, "\n  %4d %-14s %02x", (int)offset, bytecodeNames[op], op);
+  fprintf(out, "\n  %4d %-14s %02x", (int)offset, bytecodeNames[op], op);
   int i = 1;
   int lead = 0;
   // Operand bytes up to the first 4-byte boundary, so that the groups below fall on aligned words.
   if ((offset + 1) % 4 != 0) {
-    fputc(' ', stderr);
-    for (; i < n && (offset + i) % 4 != 0; i++, lead++) fprintf(stderr, "%02x", code[offset + i]);
+    fputc(' ', out);
+    for (; i < n && (offset + i) % 4 != 0; i++, lead++) fprintf(out, "%02x", code[offset + i]);
   }
   for (int k = 0; i < n; i++, k++) {
     if (k > 0 && k % PrintLineBytes == 0) {
-      fprintf(stderr, "\n  %4s %14s %2s ", "", "", "");
+      fprintf(out, "\n  %4s %14s %2s ", "", "", "");
       if (lead) {
-        fputc(' ', stderr);
-        for (int j = 0; j < lead; j++) fputs("  ", stderr);
+        fputc(' ', out);
+        for (int j = 0; j < lead; j++) fputs("  ", out);
       }
     } else if (k % PrintGroupBytes == 0) {
-      fputc(' ', stderr);
+      fputc(' ', out);
     }
-    fprintf(stderr, "%02x", code[offset + i]);
+    fprintf(out, "%02x", code[offset + i]);
   }
-  fputc('\n', stderr);
-  fflush(stderr);
+  fputc('\n', out);
+  fflush(out);
 }

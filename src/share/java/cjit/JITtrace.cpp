@@ -27,6 +27,7 @@ void JITPrintOut(const char* format, ...) {
 }
 
 void JITFatal(const char* format, ...) {
+  JITDiagnosticsWriteOut();  // what led up to the error comes first
   va_list args;
   va_start(args, format);
   vfprintf(stderr, format, args);

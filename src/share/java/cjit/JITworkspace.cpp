@@ -63,9 +63,10 @@ void* JITMustAlloc(CompileContext* cx, uint32_t size) {
 void JITCompileFailed(CompileContext* cx, const char* message) {
   if (message) {
     MethodBlock* mb = cx->method;
-    fprintf(stderr, "Warning: %s", message);
-    fprintf(stderr, "Warning: JIT compiler failed for %s.%s%s\n", JITClassOf(mb->classHandle)->name,
-            mb->name, mb->signature);
+    FILE* out = JITDiagnostics();
+    fprintf(out, "Warning: %s", message);
+    fprintf(out, "Warning: JIT compiler failed for %s.%s%s\n", JITClassOf(mb->classHandle)->name, mb->name,
+            mb->signature);
   }
   longjmp(cx->failExit, 1);
 }
@@ -73,8 +74,8 @@ void JITCompileFailed(CompileContext* cx, const char* message) {
 void JITCompileError(CompileContext* cx, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  vfprintf(stderr, format, args);
+  vfprintf(JITDiagnostics(), format, args);
   va_end(args);
-  fputc('\n', stderr);
+  fputc('\n', JITDiagnostics());
   JITCompileFailed(cx, "The JIT has left the building\n");
 }
