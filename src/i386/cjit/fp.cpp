@@ -185,10 +185,7 @@ static void emitCompareResult(CodeGenState* st, uint8_t bytecode) {
 void j86FpCompare(CodeGenState* st, uint8_t bytecode, uint8_t type) {
   CompileContext* cx = st->context;
   bool isDouble = type == TypeD;
-  int32_t words = isDouble ? 4 : 2;
-  JIT_ASSERT(st->cgsDepth >= words);
-  bool fused = fusibleBranchFollows(st);
-  if (fused) j86SpillPatched(st, 0, st->cgsDepth - words, JumpFlushComment);
+  JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
   Opnd b = popValue(st, isDouble);
   uint32_t lockedBefore = st->locked;
   st->locked |= j86Mentions(st, &b);
@@ -202,7 +199,7 @@ void j86FpCompare(CodeGenState* st, uint8_t bytecode, uint8_t type) {
   Opnd eax = j86RegOpnd(r);
   j86Emit(cx, OpFstsw, &eax, nullptr, nullptr);
   j86Emit(cx, OpSahf, nullptr, nullptr, nullptr);
-  if (fused) {
+  if (fusibleBranchFollows(st)) {
     st->free |= r;
     emitFusedBranch(st, bytecode);
   } else {

@@ -404,8 +404,18 @@ static uint32_t lengthAt(CodeGenState* st, uint32_t pc) {
   return (uint32_t)len;
 }
 
+// References resolved at run time are resolved where their bytecode runs: no entry waits on the
+// cgs with a patch block, to resolve later, after other bytecodes' effects, between a compare
+// and its branch.
+static bool noEntryAwaitsPatch(const CodeGenState* st) {
+  for (int32_t j = 0; j < st->cgsDepth; j++)
+    if (j86RunsPatch(&st->cgs[j])) return false;
+  return true;
+}
+
 static void generateBytecode(CodeGenState* st) {
   CompileContext* cx = st->context;
+  JIT_ASSERT(noEntryAwaitsPatch(st));
   st->locked = 0;
   st->free = j86Available(st);
   X86Instr* tail = st->instrTail;

@@ -154,9 +154,6 @@ void j86EvaluateSlotRefs(CodeGenState* st, int32_t offset);
 RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, const char* comment);
 // Writes the entries from <= j < to back to their homes.
 void j86SpillRange(CodeGenState* st, int32_t from, int32_t to, const char* comment);
-// Writes to their homes the entries from <= j < to whose first use runs a patch block. Before a
-// compare fused with its branch: the block-boundary stores between the two then call nothing out.
-void j86SpillPatched(CodeGenState* st, int32_t from, int32_t to, const char* comment);
 void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg);
 // Whether e and the entry above it are the two words of one 8-byte memory location.
 bool j86IsWordPair(const Opnd* e);

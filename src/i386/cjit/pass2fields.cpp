@@ -1,7 +1,8 @@
 // Field access in pass 2: instance-field loads (getfield), static loads and stores (getstatic,
 // putstatic) and instance-field stores (putfield). A field resolved at compile time is addressed
 // directly; otherwise the operand that addresses it carries a patch block that supplies the offset
-// or address at the first execution. One-word loads stay lazy memory operands on the cgs.
+// or address at the first execution. One-word loads of resolved fields stay lazy memory operands
+// on the cgs; a field resolved at run time is read at once.
 #include "JITopcodes.h"
 #include "JITresolve.h"
 #include "fp.h"
@@ -117,6 +118,13 @@ static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* d
 
 // ---- getfield, getstatic, putstatic
 
+// Reads the top words of a field that a patch block resolves where its bytecode runs: resolution
+// may initialise the field's class or raise a linkage error, before anything the following
+// bytecodes do. The first word first, since its block is the one that resolves.
+static void readPatchedAtOnce(CodeGenState* st, int32_t words) {
+  for (int32_t k = words - 1; k >= 0; k--) j86Evaluate(st, cgsTop(st, k));
+}
+
 void j86GetField(CodeGenState* st) {
   CompileContext* cx = st->context;
   JIT_ASSERT(st->cgsDepth >= 1);
@@ -140,6 +148,8 @@ void j86GetField(CodeGenState* st) {
     *e = low;
     st->locked = lockedBefore;
     cgsPush(st, high);
+  } else if (f.patched) {
+    readPatchedAtOnce(st, 1);
   }
 }
 
@@ -153,6 +163,7 @@ void j86GetStatic(CodeGenState* st) {
   Opnd first = staticOperand(st, f);
   cgsPush(st, first);
   if (isTwoWords(f.type)) cgsPush(st, secondWord(st, &first, PatchGetFieldAddress2));
+  if (f.patched) readPatchedAtOnce(st, isTwoWords(f.type) ? 2 : 1);
 }
 
 void j86PutStatic(CodeGenState* st) {

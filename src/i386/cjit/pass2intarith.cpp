@@ -58,8 +58,6 @@ void j86LongBinop(CodeGenState* st, uint8_t lowOp, uint8_t highOp) {
   st->locked |= aHigh->base;
   j86Evaluate(st, aLow);
   st->locked |= aLow->base;
-  // The high op reads the carry or borrow of the low one, which a patch block would lose.
-  if (j86RunsPatch(bHigh)) j86Evaluate(st, bHigh);
   // Adjacent, so that the carry or borrow of the low words reaches the high words.
   j86Emit(st->context, lowOp, bLow, aLow, "1st half of a long");
   j86Emit(st->context, highOp, bHigh, aHigh, "2nd half of a long");

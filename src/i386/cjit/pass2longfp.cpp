@@ -214,11 +214,9 @@ static void longCompareResult(CodeGenState* st, Opnd* low) {
 }
 
 void j86LongCompare(CodeGenState* st) {
-  uint32_t q = j86PeekBytecode(1, st, 0);
-  bool fused = fusibleBranchAt(st, q);
-  if (fused) j86SpillPatched(st, 0, st->cgsDepth - 4, JumpFlushComment);
   j86LongBinop(st, OpSubl, OpSbbl);
-  if (fused) {
+  uint32_t q = j86PeekBytecode(1, st, 0);
+  if (fusibleBranchAt(st, q)) {
     Opnd high = cgsPop(st);
     Opnd low = cgsPop(st);
     fusedLongBranch(st, q, low, high);

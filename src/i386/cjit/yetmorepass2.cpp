@@ -118,12 +118,6 @@ void j86SpillRange(CodeGenState* st, int32_t from, int32_t to, const char* comme
   }
 }
 
-void j86SpillPatched(CodeGenState* st, int32_t from, int32_t to, const char* comment) {
-  JIT_ASSERT(from >= 0 && from <= to && to <= st->cgsDepth);
-  for (int32_t j = from; j < to; j++)
-    if (j86RunsPatch(&st->cgs[j])) j86StoreToSlot(st, &st->cgs[j], homeSlot(st, j).value, 0, comment);
-}
-
 void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg) {
   if (!reg) {
     cgsPush(st, ebpSlot(offset));  // a lazy read: nothing is loaded until the value is needed

@@ -2,7 +2,8 @@
 // new each initialise their class once, a subclass's initialiser runs its superclass's first, an
 // array type, a class literal and a constant initialise nothing, a failed initialiser raises
 // ExceptionInInitializerError and then NoClassDefFoundError, and an initialiser that calls back
-// into its own class sees the defaults.
+// into its own class sees the defaults. A static read initialises its class before a later
+// bytecode of the same expression throws.
 public class InitFromCompiledCode {
     static class Read {
         static int value = announce("Read", 11);
@@ -57,6 +58,66 @@ public class InitFromCompiledCode {
         static int peek(String who) {
             System.out.println("peek " + who + " second=" + second);
             return 1;
+        }
+    }
+
+    static class BeforeStore {
+        static int value = announce("BeforeStore", 1);
+    }
+
+    static class BeforePut {
+        static int value = announce("BeforePut", 2);
+    }
+
+    static class BeforeLongIndex {
+        static long value = announce("BeforeLongIndex", 3);
+    }
+
+    static class BeforeDoubleIndex {
+        static double value = announce("BeforeDoubleIndex", 4);
+    }
+
+    static class Box {
+        int f;
+    }
+
+    static void storeInto(int[] a, int i) {
+        a[i] = BeforeStore.value;
+    }
+
+    static void putInto(Box b) {
+        b.f = BeforePut.value;
+    }
+
+    static long longPlusElement(long[] a, int i) {
+        return BeforeLongIndex.value + a[i];
+    }
+
+    static double doubleTimesElement(double[] a, int i) {
+        return BeforeDoubleIndex.value * a[i];
+    }
+
+    // Each throws after the static read; the class is initialised all the same.
+    static void readsBeforeThrows() {
+        try {
+            storeInto(new int[1], 3);
+        } catch (ArrayIndexOutOfBoundsException e) {
+            System.out.println("store: " + e.getClass().getName());
+        }
+        try {
+            putInto(null);
+        } catch (NullPointerException e) {
+            System.out.println("put: " + e.getClass().getName());
+        }
+        try {
+            longPlusElement(new long[1], 5);
+        } catch (ArrayIndexOutOfBoundsException e) {
+            System.out.println("long: " + e.getClass().getName());
+        }
+        try {
+            doubleTimesElement(new double[1], -1);
+        } catch (ArrayIndexOutOfBoundsException e) {
+            System.out.println("double: " + e.getClass().getName());
         }
     }
 
@@ -122,6 +183,7 @@ public class InitFromCompiledCode {
             System.out.println("untouched " + untouched());
             System.out.println(broken());
             System.out.println("recursive " + Recursive.first + " " + Recursive.second);
+            readsBeforeThrows();
         }
     }
 }
