@@ -3,11 +3,13 @@
 # java recorded. With FILTER "compiler" the messages the compiler writes on standard output
 # (compilations traced, methods it won't compile, statistics) are removed first, wherever they
 # fall between the program's own output; with FILTER "library" only those about classes of the
-# class library are. Standard error is shown on failure but never compared.
+# class library are. Standard error is shown on failure but never compared, except that it must
+# hold no compiler warning unless WARNINGS is "allowed" (a program whose linkage errors on purpose
+# make the compiler give methods up).
 # With MUST_COMPILE (class.method,...) and JIT_ARGS that trace, each of those methods must have
 # been compiled, and none given up.
-# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE]
-cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7 must_compile=$8
+# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE [WARNINGS]]
+cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7 must_compile=$8 warnings=$9
 compiler_messages="DYNAMICALLY COMPILING \\S+ mb=0x[0-9a-f]+\\n|Won't compile method: \\S+\\n"
 compiler_messages+="|[0-9]+ spills\\n|[0-9]+ hard patches\\n|Patch executed\\n"
 out=$(mktemp) err=$(mktemp)
@@ -47,6 +49,11 @@ fi
 rm -f "$out.diff"
 if [ "$status" != "$want" ]; then
   echo "exit status $status, expected $want"
+  ok=0
+fi
+if [ "$warnings" != allowed ] && grep -q '^Warning: ' "$err"; then
+  echo "the compiler warned (JIT_ARGS='$jit_args'):"
+  grep '^Warning: ' "$err" | head -n 10
   ok=0
 fi
 if [ $ok = 0 ]; then

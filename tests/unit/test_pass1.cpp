@@ -140,7 +140,8 @@ TEST_F(Pass1, Refusals) {
       {{BcXxxunusedxxx, BcReturn}, "Unknown bytecode\n"},
       {{240, BcReturn}, "Unknown bytecode\n"},
       {{BcWide, BcGoto, 0, 0, BcReturn}, "Unknown bytecode\n"},
-      {{BcLdc, (uint8_t)c, BcReturn}, "Unexpected constant pool type\n"},
+      {{BcLdc, (uint8_t)f, BcReturn}, "Unexpected constant pool type\n"},
+      {{BcLdc, (uint8_t)c, BcPop, BcReturn}, ""},  // a class literal
       {{BcIconst0}, "Bytecode offset outside the code\n"},
       {bytes({{BcGoto}, u16(100)}), "Bytecode offset outside the code\n"},
       {bytes({{BcAload0, BcGetfieldQuickW}, u16(f), {BcReturn}}), ""},
@@ -476,7 +477,7 @@ void findJavacTestPrograms(std::vector<std::string>* out) {
 }
 
 // The refusals javac's output can meet: invokedynamic (refused as an unknown opcode) and "ldc" of
-// a class literal (a constant that pushes no Integer, Float, Long, Double or String).
+// a constant that is no Integer, Float, String or class literal (a method type or handle).
 std::string refusalIn(const uint8_t* code, uint32_t length, const uint8_t* tags) {
   for (uint32_t p = 0; p < length;) {
     int op = code[p];
@@ -484,7 +485,7 @@ std::string refusalIn(const uint8_t* code, uint32_t length, const uint8_t* tags)
     if (op == BcLdc || op == BcLdcW || op == BcLdcQuick || op == BcLdcWQuick) {
       int index = bytecodeLength[op] == 2 ? code[p + 1] : (int)JITReadU16(code + p + 1);
       int tag = tags[index] & ConstTagMask;
-      if (tag != ConstInteger && tag != ConstFloat && tag != ConstString)
+      if (tag != ConstInteger && tag != ConstFloat && tag != ConstString && tag != ConstClass)
         return "Warning: Unexpected constant pool type\n";
     }
     int span = JITInstructionSpan(code, p);

@@ -23,10 +23,17 @@ uint32_t j86ResolveInfallibly(CompileContext* cx, int index) {
 
 void j86PushConstant(CodeGenState* st, uint32_t index) {
   CompileContext* cx = st->context;
-  // A class literal whose class is not loaded yet, or a string the host cannot make now, is left
-  // to the interpreter, which resolves it when it runs.
-  if (!resolveCarefully(cx, (int)index)) JITCompileFailed(cx, "Constant cannot be resolved at compile time\n");
-  cgsPush(st, j86ConstOpnd(st, (int32_t)j86ResolveInfallibly(cx, (int)index)));
+  if (resolveCarefully(cx, (int)index)) {
+    cgsPush(st, j86ConstOpnd(st, (int32_t)j86ResolveInfallibly(cx, (int)index)));
+    return;
+  }
+  // A string the host cannot make now is left to the interpreter, which makes it when it runs.
+  if (JITConstantTag(JITClassOf(cx->classHandle)->constantPool, (int)index) != ConstClass)
+    JITCompileFailed(cx, "Constant cannot be resolved at compile time\n");
+  // A class literal whose class is not loaded, initialised and accessible yet: its patch block
+  // resolves it where the bytecode runs and writes the class handle, which is the Class object.
+  j86NewPatchBlock(st, PatchClassBlockNoCheck, index);
+  j86Evaluate(st, cgsPush(st, j86ConstOpnd(st, 0)));
 }
 
 void j86PushWords(CodeGenState* st, int32_t low, int32_t high) {

@@ -127,7 +127,8 @@ static void JITPushConstType(CompileContext* cx, ScanRun* r, int index) {
   switch (JITConstantTag(constantPool(cx), index)) {
     case ConstInteger:
     case ConstFloat:
-    case ConstString: r->depth += 1; return;
+    case ConstString:
+    case ConstClass: r->depth += 1; return;  // a class literal: the host allows it from version 49
     case ConstLong:
     case ConstDouble: r->depth += 2; return;
     default: JITCompileFailed(cx, "Unexpected constant pool type\n");
