@@ -426,7 +426,7 @@ class CallsPrograms : public testing::TestWithParam<std::string> {
   std::string expected;
   void SetUp() override {
     if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
-    dir = std::string(CJIT_OUT) + "/calls_programs/" + GetParam();
+    dir = std::string(CJIT_OUT) + "/calls_program." + GetParam() + "." + std::to_string(getpid());  // one per process
     ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -encoding UTF-8 -bootclasspath " CJIT_OUT
                         "/classes -d " + dir + " " CJIT_SOURCE_DIR "/tests/java/calls/" + GetParam() + ".java 2>&1";
@@ -434,6 +434,7 @@ class CallsPrograms : public testing::TestWithParam<std::string> {
     ASSERT_EQ(system(("java -cp " + dir + " " + GetParam() + " > " + dir + "/expected").c_str()), 0);
     expected = readFile(dir + "/expected");
   }
+  void TearDown() override { system(("rm -rf " + dir).c_str()); }
   std::pair<std::string, std::string> run(const char* jitArgs, const char* options = "") {
     std::string command = std::string(jitArgs ? "JIT_ARGS='" + std::string(jitArgs) + "' " : "env -u JIT_ARGS ") +
                           CJIT_OUT "/cjvm " + options + " -cp " + dir + " " + GetParam() + " > " + dir +

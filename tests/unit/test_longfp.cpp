@@ -497,7 +497,7 @@ std::string linesAfter(const std::string& text, const std::string& prefix, bool 
 
 TEST(LongFpProgram, PrintsWhatJavaPrintsAndCompiles) {
   if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
-  std::string dir = CJIT_OUT "/longfp_program";
+  std::string dir = CJIT_OUT "/longfp_program." + std::to_string(getpid());  // one per process
   ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
   std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -encoding UTF-8 -bootclasspath " CJIT_OUT
                       "/classes -d " + dir + " " CJIT_SOURCE_DIR "/tests/java/longfp/LongFp.java 2>&1";
@@ -526,6 +526,7 @@ TEST(LongFpProgram, PrintsWhatJavaPrintsAndCompiles) {
     if (at != std::string::npos) failed.erase(at, strlen(kept));
   }
   EXPECT_EQ(failed, "");
+  system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

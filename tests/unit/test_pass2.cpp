@@ -454,7 +454,8 @@ std::string withoutCompilerLines(const std::string& text) {
 
 class KernelsThroughCjvm : public testing::Test {
  protected:
-  std::string dir = std::string(CJIT_OUT) + "/pass2_program";
+  std::string dir = std::string(CJIT_OUT) + "/pass2_program." + std::to_string(getpid());  // one per process
+  void TearDown() override { system(("rm -rf " + dir).c_str()); }
   std::string expected;
   void SetUp() override {
     if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";

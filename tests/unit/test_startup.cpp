@@ -275,7 +275,8 @@ std::string readFile(const std::string& path) {
 
 class ThroughCjvm : public testing::Test {
  protected:
-  std::string dir = std::string(CJIT_OUT) + "/startup_program";
+  std::string dir = std::string(CJIT_OUT) + "/startup_program." + std::to_string(getpid());  // one per process
+  void TearDown() override { system(("rm -rf " + dir).c_str()); }
   void SetUp() override {
     if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
     std::string source = dir + "/Startup.java";
