@@ -135,6 +135,39 @@ TEST_F(Unwind, FaultsOutsideCompiledCodeAreNotTaken) {
   EXPECT_TRUE(rec.events.empty());
 }
 
+// A load through a null reference reads the first page; a fault anywhere else in compiled code
+// is no Java exception but a fault of the compiler or of memory, which ends the process.
+struct AccessCase {
+  uint32_t address;
+  bool nullReference;
+};
+const AccessCase accessCases[] = {{0, true}, {4, true}, {0xFFC, true}, {0x1000, false}, {0xFFFC, false}};
+
+using UnwindDeath = Unwind;
+
+TEST_F(UnwindDeath, OnlyFaultsInTheFirstPageAreNullReferences) {
+  for (const AccessCase& a : accessCases) {
+    SCOPED_TRACE(a.address);
+    Code c;
+    c.prologue(plain.frameSize()).movEax(a.address).op({0x8B, 0x00}).epilogue();  // movl (%eax), %eax
+    MethodBlock* mb = install(plain, c);
+    uint32_t result[2];
+    if (a.nullReference) {
+      EXPECT_FALSE(run(mb, result));
+      EXPECT_STREQ(JITClassOf(JITObjectClass(pendingException()))->name, "java/lang/NullPointerException");
+      thread.env.exceptionKind = 0;
+    } else {
+      char expected[200];
+      snprintf(expected, sizeof expected,
+               "Internal error: memory fault in compiled code of p/C.m\\(\\)I at pc 0x%08x \\(code offset "
+               "0x%x\\), address 0x%08x\n",
+               (unsigned)(uintptr_t)mb->compiledCode + 0x15, 0x15u, a.address);  // after the prologue and the move
+      EXPECT_EXIT(run(mb, result), testing::ExitedWithCode(1), expected);
+    }
+    cls.methods.clear();
+  }
+}
+
 // ---- integer division: -2^31 / -1 is -2^31 remainder 0 in Java; a zero divisor throws
 int32_t minusOne = -1;
 int32_t divisors[2] = {5, -1};

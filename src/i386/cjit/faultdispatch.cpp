@@ -1,7 +1,9 @@
-// Processor faults raised by compiled code. A null reference makes an access fault, the stack
-// probe at a method's entry a fault in the thread's stack guard zone, a zero divisor the divide
-// fault; each becomes its Java exception. The divide fault of the most negative int by -1 is no
-// exception in Java: the instruction's defined result is written and execution goes on after it.
+// Processor faults raised by compiled code. A null reference makes an access fault in the first
+// page, the stack probe at a method's entry a fault in the thread's stack guard zone, a zero
+// divisor the divide fault; each becomes its Java exception. The divide fault of the most negative
+// int by -1 is no exception in Java: the instruction's defined result is written and execution
+// goes on after it. Any other access fault is a fault of the compiler or of memory: it ends the
+// process as a fatal internal error.
 #include <cstring>
 
 #include "JITSupport.h"
@@ -17,7 +19,14 @@ void j86ResumeAt();
 
 namespace {
 
-enum FaultKind { FaultNullPointer, FaultStackOverflow, FaultOverflow, FaultDivideByZero, FaultIntegerDivide };
+enum FaultKind {
+  FaultNullPointer,
+  FaultStackOverflow,
+  FaultOverflow,
+  FaultDivideByZero,
+  FaultIntegerDivide,
+  FaultMemoryAccess,  // classified by its address and pc
+};
 
 struct FaultException {
   const char* className;
@@ -38,7 +47,7 @@ struct FaultSignal {
   FaultKind kind;
 };
 const FaultSignal faultSignals[] = {
-    {SIGSEGV, AnyCode, FaultNullPointer},       {SIGBUS, AnyCode, FaultNullPointer},
+    {SIGSEGV, AnyCode, FaultMemoryAccess},      {SIGBUS, AnyCode, FaultMemoryAccess},
     {SIGFPE, FPE_INTDIV, FaultIntegerDivide},   {SIGFPE, FPE_INTOVF, FaultOverflow},
     {SIGFPE, FPE_FLTOVF, FaultOverflow},        {SIGFPE, FPE_FLTDIV, FaultDivideByZero},
 };
@@ -142,6 +151,16 @@ void raiseStackOverflow(ucontext_t* uc) {
   g[REG_EIP] = (greg_t)(uintptr_t)j86ResumeAt;
 }
 
+// Compiled code reads through a null reference at small offsets only: a handle's two words, or a
+// field or element near them.
+enum { NullPageBytes = 4096 };
+
+[[noreturn]] void wildAccess(MethodBlock* mb, uintptr_t pc, const void* address) {
+  JITFatal("Internal error: memory fault in compiled code of %s.%s%s at pc 0x%08x (code offset 0x%x), address 0x%08x",
+           JITClassOf(mb->classHandle)->name, mb->name, mb->signature, (unsigned)pc,
+           (unsigned)(pc - (uintptr_t)mb->compiledCode), (unsigned)(uintptr_t)address);
+}
+
 }  // namespace
 
 bool j86DispatchFault(int sig, siginfo_t* info, ucontext_t* uc) {
@@ -151,9 +170,13 @@ bool j86DispatchFault(int sig, siginfo_t* info, ucontext_t* uc) {
   FaultKind kind;
   if (!mb || !kindOf(sig, info, &kind)) return false;
   if (kind == FaultIntegerDivide && completeDivisionByMinusOne(uc, pc, &kind)) return true;
-  if (kind == FaultNullPointer && pc == (uintptr_t)mb->compiledCode) {
-    raiseStackOverflow(uc);
-    return true;
+  if (kind == FaultMemoryAccess) {
+    if (pc == (uintptr_t)mb->compiledCode) {  // the stack probe, a method's first instruction
+      raiseStackOverflow(uc);
+      return true;
+    }
+    if ((uintptr_t)info->si_addr >= NullPageBytes) wildAccess(mb, pc, info->si_addr);
+    kind = FaultNullPointer;
   }
   // The faulting instruction calls j86RaiseFault from its own address + 1, so that the handler
   // search, which takes a return address for the instruction before it, finds that instruction.
