@@ -134,5 +134,5 @@ int main(int argc, char** argv) {
   int status = cjvm::runMain(argv[i], args);
   fflush(stdout);
   fflush(stderr);
-  _exit(status);
+  quick_exit(status);   // as Runtime.halt ends the process
 }

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "host.h"
@@ -236,7 +237,9 @@ Handle System_getProperty0(Handle, Handle key) {
 
 // ---- java/lang/Runtime
 
-void Runtime_halt0(Handle, int32_t status) { _exit(status); }
+// quick_exit runs what the compiler registered for the end of the process (its summary), but no
+// destructors: other threads may still be running.
+void Runtime_halt0(Handle, int32_t status) { quick_exit(status); }
 int32_t Runtime_availableProcessors(Handle) { return int32_t(sysconf(_SC_NPROCESSORS_ONLN)); }
 int64_t Runtime_freeMemory(Handle) { return heapFreeBytes(); }
 int64_t Runtime_totalMemory(Handle) { return heapTotalBytes(); }

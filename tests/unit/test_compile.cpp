@@ -169,6 +169,36 @@ TEST_F(Driver, RepeatedRequestsDoNotCompileAgain) {
   EXPECT_EQ(compiled->compiledFlags, (uint32_t)(CompiledDone | CompiledFrameSizesValid));
 }
 
+// With "summary", every request that compiles or gives a method up is counted once, with the
+// bytecode and code bytes of the methods installed; the line at exit shows the totals.
+TEST_F(Driver, TheSummaryCountsWhatEachCompilationProduced) {
+  JITSummaryFlag = 1;
+  JITCompileTotals before = JITSummaryTotals();
+  MethodBlock* compiled = prepared("m", returnFirstArgument, sizeof returnFirstArgument);
+  MethodBlock* failed = prepared("f", unknownBytecode, sizeof unknownBytecode);
+  JITCompileMethod(compiled);
+  JITCompileMethod(compiled);  // compiled already: not a compilation
+  testing::internal::CaptureStderr();
+  JITCompileMethod(failed);
+  testing::internal::GetCapturedStderr();
+  JITSummaryFlag = 0;
+  JITCompileTotals after = JITSummaryTotals();
+  EXPECT_EQ(after.compiled - before.compiled, 1u);
+  EXPECT_EQ(after.givenUp - before.givenUp, 1u);
+  EXPECT_EQ(after.bytecodeBytes - before.bytecodeBytes, sizeof returnFirstArgument);
+  EXPECT_EQ(after.codeBytes - before.codeBytes, ((CodeInfo*)compiled->codeInfo)->codeLength);
+  EXPECT_GT(after.codeBytes, before.codeBytes);
+  testing::internal::CaptureStderr();
+  JITPrintSummary();
+  std::string line = testing::internal::GetCapturedStderr();
+  char prefix[160];
+  snprintf(prefix, sizeof prefix,
+           "JIT summary: %u methods compiled from %u bytecode bytes into %u code bytes, %u not compiled, ",
+           after.compiled, after.bytecodeBytes, after.codeBytes, after.givenUp);
+  EXPECT_EQ(line.substr(0, strlen(prefix)), prefix);
+  EXPECT_EQ(line.substr(line.size() - 13), " s compiling\n");
+}
+
 // Monitors that really exclude, keyed like the host's, and a thread environment per thread.
 std::mutex monitorTableLock;
 std::map<uint32_t, std::recursive_mutex> monitorTable;

@@ -1,5 +1,6 @@
 // The cjvm launcher's errors for bad command lines and a broken installation: the message on the
-// standard error stream and the exit status, as the java launcher gives them.
+// standard error stream and the exit status, as the java launcher gives them; and the compiler's
+// summary at the end of the process, however the program ends.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -57,6 +58,18 @@ TEST(Launcher, AMissingClassLibraryIsAnError) {
     EXPECT_EQ(o.status, 1) << mode;
     EXPECT_EQ(o.err, "Error: the class library is missing: " + dir + "/classes\n") << mode;
   }
+}
+
+// The end of main and System.exit both end the process through the compiler's exit handler.
+TEST(Launcher, TheCompileSummaryIsPrintedWhenTheProcessEnds) {
+  const char* line = "JIT summary: ";
+  Outcome ended = run("JIT_ARGS=summary " CJIT_OUT "/cjvm -cp " CJIT_OUT "/examples Hello");
+  EXPECT_EQ(ended.status, 0);
+  EXPECT_EQ(ended.err.find(line), 0u) << ended.err;
+  Outcome exited = run("JIT_ARGS=summary " CJIT_OUT "/cjvm -cp " CJIT_OUT "/tests/java/classes/Exit Exit");
+  EXPECT_EQ(exited.status, 3);
+  EXPECT_EQ(exited.err.find(line), 0u) << exited.err;
+  EXPECT_EQ(run(CJIT_OUT "/cjvm -cp " CJIT_OUT "/examples Hello").err, "") << "only with the option";
 }
 
 }  // namespace

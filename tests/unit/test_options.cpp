@@ -11,7 +11,7 @@ namespace {
 
 void resetOptions() {
   JITCompileList = JITExcludeList = JITDumpList = nullptr;
-  JITDetailsFlag = JITNotifyFlag = JITStatsFlag = JITTraceFlag = JITTrailFlag = 0;
+  JITDetailsFlag = JITNotifyFlag = JITStatsFlag = JITSummaryFlag = JITTraceFlag = JITTrailFlag = 0;
 }
 
 std::string describeList(const char* name, MethodList list) {
@@ -42,7 +42,7 @@ std::string parse(const char* args) {
     const char* name;
     int flag;
   } flags[] = {{"details", JITDetailsFlag}, {"notify", JITNotifyFlag}, {"stats", JITStatsFlag},
-               {"trace", JITTraceFlag},     {"trail", JITTrailFlag}};
+               {"summary", JITSummaryFlag}, {"trace", JITTraceFlag},   {"trail", JITTrailFlag}};
   for (const auto& f : flags)
     if (f.flag) state += std::string(" ") + f.name;
   state += describeList("compile", JITCompileList) + describeList("exclude", JITExcludeList) +
@@ -75,6 +75,9 @@ TEST_F(Options, OptionStrings) {
       {"    ", ""},
       {"trace trail stats", "stats trace trail"},
       {"tracetrailstats", "stats trace trail"},
+      {"summary stats", "stats summary"},
+      {"statssummary", "stats summary"},
+      {"summ", "warn"},
       {"  details notify", "details notify"},
       {"compile(p/A.m,p/B.n)", "compile=[p/A.m p/B.n]"},
       {"compile(p/A.)", "compile=[p/A.]"},

@@ -48,6 +48,7 @@ extern "C" __attribute__((visibility("default"))) void java_lang_Compiler_start(
   for (const HookSlot& h : hookSlots) *(void**)link->slot[h.slot] = h.entry;
   JITCopyHostServices(link);
   JITParseOptions();
+  JITSummaryStart();
   if (JITTraceFlag || JITNotifyFlag) fputs("Initializing the JIT library ...\n", stderr);
   JITPCMapInit();
   JITInstallFaultHandlers();

@@ -64,6 +64,7 @@ extern MethodList JITDumpList;
 extern int JITDetailsFlag;
 extern int JITNotifyFlag;
 extern int JITStatsFlag;
+extern int JITSummaryFlag;
 extern int JITTraceFlag;
 extern int JITTrailFlag;
 
@@ -183,6 +184,23 @@ void* JITMustAlloc(CompileContext* cx, uint32_t size);
 
 // ---- code generation: pass 2 of the x86 back end generates and assembles the method
 void j86Pass2(CompileContext* cx);
+
+// ---- the compile summary ("summary"): totals of the whole run, printed at exit
+struct JITCompileTotals {
+  uint32_t compiled;        // methods installed
+  uint32_t givenUp;         // methods refused or failed
+  uint32_t bytecodeBytes;   // of the methods installed
+  uint32_t codeBytes;       // their machine code, without patch blocks
+  uint64_t nanoseconds;     // processor time of the compiling threads, refusals and failures included
+};
+// Registers the printing of the summary at exit when the option is on.
+void JITSummaryStart();
+// The processor time of the calling thread, in nanoseconds.
+uint64_t JITSummaryClock();
+// Counts one finished compile request (compiled or given up) that took the given time.
+void JITSummaryRecord(const MethodBlock* mb, uint64_t nanoseconds);
+JITCompileTotals JITSummaryTotals();
+void JITPrintSummary();
 
 // ---- tracing and fatal errors
 void JITTraceEnter(MethodBlock* mb);

@@ -103,7 +103,11 @@ void* JITCompileMethod(MethodBlock* mb) {
   frame->optop += mb->argWords;
   uint32_t key = compileLockKey(cx.classHandle);
   hostMonitorEnter(key);
-  if (!(mb->compiledFlags & (CompiledDone | CompiledGivenUp))) compileLocked(&cx);
+  if (!(mb->compiledFlags & (CompiledDone | CompiledGivenUp))) {
+    uint64_t started = JITSummaryFlag ? JITSummaryClock() : 0;
+    compileLocked(&cx);
+    if (JITSummaryFlag) JITSummaryRecord(mb, JITSummaryClock() - started);
+  }
   hostMonitorExit(key);
   frame->optop -= mb->argWords;
   return mb->compiledCode;

@@ -11,6 +11,7 @@ MethodList JITDumpList;
 int JITDetailsFlag;
 int JITNotifyFlag;
 int JITStatsFlag;
+int JITSummaryFlag;
 int JITTraceFlag;
 int JITTrailFlag;
 
@@ -84,7 +85,7 @@ struct FlagKeyword {
 
 const FlagKeyword flagKeywords[] = {
     {"details", &JITDetailsFlag}, {"notify", &JITNotifyFlag}, {"stats", &JITStatsFlag},
-    {"trace", &JITTraceFlag},     {"trail", &JITTrailFlag},
+    {"summary", &JITSummaryFlag}, {"trace", &JITTraceFlag},   {"trail", &JITTrailFlag},
 };
 
 struct ListKeyword {
