@@ -110,7 +110,8 @@ std::string brokenListing(const std::string& err, int* finalListings) {
 
 TEST(ParallelCompiles, EachListingComesOutWhole) {
   if (access(CJIT_OUT "/cjvm", X_OK) != 0) GTEST_SKIP() << "no cjvm in this build";
-  std::string dir = CJIT_OUT "/diagnostics_programs";
+  // A directory of this process: ctest may run the same test in another process at once.
+  std::string dir = CJIT_OUT "/diagnostics_programs." + std::to_string(getpid());
   ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
   std::string javac = "javac -source 8 -target 8 -nowarn -Xlint:-options -bootclasspath " CJIT_OUT "/classes -d " +
                       dir + " " CJIT_SOURCE_DIR "/tests/java/threads/ParallelCompiles.java 2>&1";
@@ -125,6 +126,7 @@ TEST(ParallelCompiles, EachListingComesOutWhole) {
     EXPECT_EQ(brokenListing(readFile(dir + "/err"), &finalListings), "") << "run " << run;
     EXPECT_EQ(finalListings, 6 * 7) << "m0 to m5 and all of each worker class";
   }
+  system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace
