@@ -1,8 +1,10 @@
 #!/bin/sh
 # Runs a test program under the reference java and keeps its standard output in EXPECTED and
-# its exit status in EXPECTED.status.
-# usage: record_expected.sh JAVA CLASSDIR MAINCLASS EXPECTED
-java=$1 classdir=$2 main=$3 expected=$4
-"$java" -cp "$classdir" "$main" > "$expected.tmp" 2> /dev/null < /dev/null
+# its exit status in EXPECTED.status. OPTIONS are launcher options placed before the class name;
+# INPUT is the file fed to the program's standard input.
+# usage: record_expected.sh JAVA CLASSDIR MAINCLASS EXPECTED [OPTIONS [INPUT]]
+java=$1 classdir=$2 main=$3 expected=$4 options=$5 input=${6:-/dev/null}
+# shellcheck disable=SC2086
+"$java" $options -cp "$classdir" "$main" > "$expected.tmp" 2> /dev/null < "$input"
 echo $? > "$expected.status"
 mv "$expected.tmp" "$expected"

@@ -7,9 +7,10 @@
 # hold no compiler warning unless WARNINGS is "allowed" (a program whose linkage errors on purpose
 # make the compiler give methods up).
 # With MUST_COMPILE (class.method,...) and JIT_ARGS that trace, each of those methods must have
-# been compiled, and none given up.
-# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE [WARNINGS]]
+# been compiled, and none given up. INPUT is the file fed to the program's standard input.
+# usage: run_program.sh CJVM CLASSDIR MAINCLASS EXPECTED CJVM_OPTIONS JIT_ARGS FILTER [MUST_COMPILE [WARNINGS [INPUT]]]
 cjvm=$1 classdir=$2 main=$3 expected=$4 options=$5 jit_args=$6 filter=$7 must_compile=$8 warnings=$9
+input=${10:-/dev/null}
 compiler_messages="DYNAMICALLY COMPILING \\S+ mb=0x[0-9a-f]+\\n|Won't compile method: \\S+\\n"
 compiler_messages+="|[0-9]+ spills\\n|[0-9]+ hard patches\\n|Patch executed\\n"
 out=$(mktemp) err=$(mktemp)
@@ -20,7 +21,7 @@ else
   unset JIT_ARGS
 fi
 # shellcheck disable=SC2086
-"$cjvm" $options -cp "$classdir" "$main" > "$out" 2> "$err" < /dev/null
+"$cjvm" $options -cp "$classdir" "$main" > "$out" 2> "$err" < "$input"
 status=$?
 ok=1
 for method in ${must_compile//,/ }; do
