@@ -1,5 +1,6 @@
-// The cjvm launcher: `cjvm [-cp DIRS] [-Xint] [-Xmx SIZE] [-Xss SIZE] CLASS [ARGS...]`, with the
-// java launcher's messages and exit statuses. The class library is classes/ beside the binary.
+// The cjvm launcher: `cjvm [-cp DIRS] [-Dname=value] [-ea|-da[:NAME]] [-Xint] [-Xmx SIZE]
+// [-Xss SIZE] CLASS [ARGS...]`, with the java launcher's messages and exit statuses. The class
+// library is classes/ beside the binary.
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +22,18 @@ const char* const usage =
     "    -classpath <class search path of directories>\n"
     "    --class-path <class search path of directories>\n"
     "                  A : separated list of directories to search for class files.\n"
+    "    -D<name>=<value>\n"
+    "                  set a system property\n"
+    "    -ea[:<packagename>...|:<classname>]\n"
+    "    -enableassertions[:<packagename>...|:<classname>]\n"
+    "                  enable assertions with specified granularity\n"
+    "    -da[:<packagename>...|:<classname>]\n"
+    "    -disableassertions[:<packagename>...|:<classname>]\n"
+    "                  disable assertions with specified granularity\n"
+    "    -esa | -enablesystemassertions\n"
+    "                  enable system assertions\n"
+    "    -dsa | -disablesystemassertions\n"
+    "                  disable system assertions\n"
     "    -Xint         interpreted mode execution only (no compiler)\n"
     "    -Xjit:<path>  the JIT compiler library to load instead of libcjit.so beside cjvm\n"
     "    -Xmx<size>    maximum heap size, e.g. -Xmx64m\n"
@@ -64,14 +77,35 @@ std::vector<std::string> splitPath(const std::string& path) {
   }
 }
 
-std::string besideExecutable(const char* leaf) {
+// The directory that holds the cjvm binary ("." when it cannot be told).
+std::string executableDirectory() {
   char self[4096];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return leaf;
+  if (n <= 0) return ".";
   self[n] = 0;
   char* slash = strrchr(self, '/');
   if (slash) *slash = 0;
-  return std::string(self) + "/" + leaf;
+  return self;
+}
+
+// -ea, -ea:NAME, -enableassertions[:NAME] and the -da forms; false when a is none of them.
+bool assertionSwitch(const char* a, cjvm::VmOptions* options) {
+  static const struct { const char* word; bool enable; } words[] = {
+      {"-ea", true}, {"-enableassertions", true}, {"-da", false}, {"-disableassertions", false}};
+  for (const auto& w : words) {
+    size_t n = strlen(w.word);
+    if (strncmp(a, w.word, n) != 0 || (a[n] != 0 && a[n] != ':')) continue;
+    options->assertions.push_back({a[n] ? a + n + 1 : "", w.enable});
+    return true;
+  }
+  return false;
+}
+
+// -Dname=value (a bare -Dname sets the empty value).
+void defineProperty(const char* a, cjvm::VmOptions* options) {
+  const char* eq = strchr(a, '=');
+  std::string name = eq ? std::string(a, eq) : std::string(a);
+  options->properties.push_back({name, eq ? eq + 1 : ""});
 }
 
 }  // namespace
@@ -79,7 +113,8 @@ std::string besideExecutable(const char* leaf) {
 int main(int argc, char** argv) {
   cjvm::VmOptions options;
   options.useCompiler = true;
-  options.classesDir = besideExecutable("classes");
+  options.home = executableDirectory();
+  options.classesDir = options.home + "/classes";
   const char* classPath = getenv("CLASSPATH");
   std::string compilerPath = cjvm::defaultCompilerPath();
   int quick = -1;
@@ -97,6 +132,12 @@ int main(int argc, char** argv) {
       compilerPath = a + 6;
     } else if (!strcmp(a, "-Xint")) {
       options.useCompiler = false;
+    } else if (!strncmp(a, "-D", 2) && a[2] && a[2] != '=') {
+      defineProperty(a + 2, &options);
+    } else if (assertionSwitch(a, &options)) {
+    } else if (!strcmp(a, "-esa") || !strcmp(a, "-enablesystemassertions") || !strcmp(a, "-dsa") ||
+               !strcmp(a, "-disablesystemassertions")) {
+      options.systemAssertions = a[1] == 'e';
     } else if (sizeOption) {
       const char* text = a[4] ? a + 4 : (i + 1 < argc ? argv[++i] : "");
       uint64_t bytes = parseSize(text);
@@ -112,7 +153,7 @@ int main(int argc, char** argv) {
               : !strcmp(mode, "all")   ? cjvm::QuickAll : -2;
       if (quick == -2) return fatal("Unrecognized option: %s\n", a);
     } else if (!strcmp(a, "-version")) {
-      fprintf(stderr, "cjvm version \"1.8.0_cjvm\"\ncjvm Runtime Environment (i386, interpreter%s)\n",
+      fprintf(stderr, "cjvm version \"17\"\ncjvm Runtime Environment (i386, interpreter%s)\n",
               options.useCompiler ? " and JIT compiler" : " only");
       return 0;
     } else if (!strcmp(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") || !strcmp(a, "--help")) {

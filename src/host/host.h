@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classfile.h"
@@ -64,10 +65,21 @@ struct HostThread : ThreadEnv {
   HostThread* nextThread;      // the list of live threads (roots for a collector)
 };
 
+// One -ea or -da switch: name is empty for every class, "pkg..." for a package and its
+// subpackages ("..." alone: the unnamed package), else a class name (dotted).
+struct AssertionSwitch {
+  std::string name;
+  bool enable;
+};
+
 // VM-wide options and state.
 struct VmOptions {
   std::vector<std::string> classPath;   // application directories
   std::string classesDir;               // the class library
+  std::string home;                     // the directory of the cjvm binary (java.home)
+  std::vector<std::pair<std::string, std::string>> properties;   // -Dname=value, in order
+  std::vector<AssertionSwitch> assertions;                        // -ea and -da, in order
+  bool systemAssertions = false;                                  // -esa
   uint32_t heapBytes = 256u << 20;
   uint32_t stackBytes = 1u << 20;       // Java stack per thread (-Xss)
   bool useCompiler = false;             // the compiler library is loaded unless -Xint
@@ -144,6 +156,8 @@ Handle newStringUtf16(ThreadEnv* env, const uint16_t* chars, uint32_t length);
 Handle internString(ThreadEnv* env, Handle str);
 Handle internUtf8(ThreadEnv* env, const char* utf8);
 std::string stringToUtf8(Handle str);
+Handle platformString(ThreadEnv* env, const char* text);          // standard UTF-8 from the system
+std::string platformText(Handle str);                             // standard UTF-8 for the system
 Handle stringChars(Handle str);                                    // the char[] value
 
 // --- classes

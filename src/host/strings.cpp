@@ -1,5 +1,6 @@
 // Java strings made and read by the host: java/lang/String objects over a char[] (the whole array
-// is the string), conversion from and to modified UTF-8, and the table of interned strings.
+// is the string), conversion from and to modified UTF-8 and to and from the operating system's
+// texts (standard UTF-8), and the table of interned strings.
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -100,6 +101,60 @@ std::string stringToUtf8(Handle str) {
       out.push_back(char(0x80 | (c & 0x3f)));
     } else {
       out.push_back(char(0xe0 | c >> 12));
+      out.push_back(char(0x80 | (c >> 6 & 0x3f)));
+      out.push_back(char(0x80 | (c & 0x3f)));
+    }
+  }
+  return out;
+}
+
+// Standard UTF-8 from the operating system (file names, the environment); a byte that does not
+// begin a well-formed sequence becomes U+FFFD.
+Handle platformString(ThreadEnv* env, const char* text) {
+  std::u16string out;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(text);
+  while (*p) {
+    uint8_t c = *p++;
+    int extra = c < 0x80 ? 0 : c >= 0xf8 ? -1 : c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
+    uint32_t cp = extra < 0 ? 0 : c & (0x7f >> extra);
+    int k = 0;
+    while (k < extra && (p[k] & 0xc0) == 0x80) cp = cp << 6 | (p[k++] & 0x3f);
+    if (extra < 0 || k < extra || cp > 0x10ffff) {
+      out.push_back(0xfffd);
+      continue;
+    }
+    p += extra;
+    if (cp >= 0x10000) {
+      out.push_back(char16_t(0xd800 + ((cp - 0x10000) >> 10)));
+      out.push_back(char16_t(0xdc00 + ((cp - 0x10000) & 0x3ff)));
+    } else {
+      out.push_back(char16_t(cp));
+    }
+  }
+  return newStringUtf16(env, reinterpret_cast<const uint16_t*>(out.data()), uint32_t(out.size()));
+}
+
+// A string as standard UTF-8 for the operating system; an unpaired surrogate becomes '?'.
+std::string platformText(Handle str) {
+  std::u16string chars = charsOf(str);
+  std::string out;
+  for (size_t i = 0; i < chars.size(); i++) {
+    uint32_t c = chars[i];
+    bool pair = c >= 0xd800 && c < 0xdc00 && i + 1 < chars.size() && chars[i + 1] >= 0xdc00 && chars[i + 1] < 0xe000;
+    if (pair) c = 0x10000 + ((c - 0xd800) << 10) + (chars[++i] - 0xdc00);
+    else if (c >= 0xd800 && c < 0xe000) c = '?';
+    if (c < 0x80) {
+      out.push_back(char(c));
+    } else if (c < 0x800) {
+      out.push_back(char(0xc0 | c >> 6));
+      out.push_back(char(0x80 | (c & 0x3f)));
+    } else if (c < 0x10000) {
+      out.push_back(char(0xe0 | c >> 12));
+      out.push_back(char(0x80 | (c >> 6 & 0x3f)));
+      out.push_back(char(0x80 | (c & 0x3f)));
+    } else {
+      out.push_back(char(0xf0 | c >> 18));
+      out.push_back(char(0x80 | (c >> 12 & 0x3f)));
       out.push_back(char(0x80 | (c >> 6 & 0x3f)));
       out.push_back(char(0x80 | (c & 0x3f)));
     }

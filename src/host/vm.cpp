@@ -122,6 +122,16 @@ void reportMainClassError(ThreadEnv* env, const std::string& slashName) {
   }
 }
 
+// Once the program has ended, its shutdown hooks run (Runtime.exit runs them itself).
+void runShutdownHooks(ThreadEnv* env) {
+  Handle runtime = lookupLoadedClass("java/lang/Runtime");
+  if (!runtime || !classReady(classOf(runtime))) return;   // then no hook was ever added
+  MethodBlock* mb = findMethod(classOf(runtime), internName("runShutdownHooks"), internName("()V"));
+  if (!mb) return;
+  uint32_t none[1] = {0};
+  if (!callJava(env, mb, none, nullptr)) reportUncaught(env);
+}
+
 int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::string>& args) {
   std::string slashName = className;
   for (char& c : slashName)
@@ -152,7 +162,7 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
   }
   Handle array = allocArray(env, ArrayOfRefs, int32_t(args.size()), vm.classString);
   for (size_t i = 0; array && i < args.size(); i++) {
-    Handle s = newString(env, args[i].c_str());
+    Handle s = platformString(env, args[i].c_str());
     if (!s) break;
     static_cast<Handle*>(array->body)[i] = s;
   }
@@ -164,6 +174,7 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
     status = 1;
   }
   waitForNonDaemonThreads();
+  runShutdownHooks(env);
   return status;
 }
 

@@ -1,0 +1,35 @@
+package java.lang;
+
+/**
+ * The security manager of older programs. None is ever installed (System.getSecurityManager
+ * answers null), so its checks allow everything.
+ */
+public class SecurityManager {
+    public SecurityManager() {
+    }
+
+    public Object getSecurityContext() {
+        return null;
+    }
+
+    public void checkPermission(java.security.Permission perm) {
+    }
+
+    public void checkPermission(java.security.Permission perm, Object context) {
+    }
+
+    public void checkExit(int status) {
+    }
+
+    public void checkRead(String file) {
+    }
+
+    public void checkWrite(String file) {
+    }
+
+    public void checkPropertyAccess(String key) {
+    }
+
+    public void checkPropertiesAccess() {
+    }
+}

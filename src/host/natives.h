@@ -1,0 +1,55 @@
+// The native methods implemented outside natives.cpp, whose one table binds them all: the
+// functions of each area of the class library (system, files, reflection, concurrency), named
+// Class_method after the Java method they implement.
+#pragma once
+#include "host.h"
+
+namespace cjvm {
+
+// A native of the second linker: runs through the host invoker with the thread, the receiver or
+// class, the argument words and a result area; false with an exception pending.
+typedef bool (*Native2Fn)(ThreadEnv* env, Handle receiverOrClass, uint32_t* args, uint32_t* result);
+
+inline Handle handleOf(uint32_t word) { return reinterpret_cast<Handle>(word); }
+inline uint32_t wordOf(Handle h) { return uint32_t(uintptr_t(h)); }
+// Raises NullPointerException on the current thread and returns false.
+bool raiseNullPointer();
+// A String[] of the texts (standard UTF-8); null with an exception pending.
+Handle newStringArray(ThreadEnv* env, const std::vector<std::string>& texts);
+
+// ---- java/lang/System, java/util/HostTimeZone, java/lang/Class assertions (natives_system.cpp)
+Handle System_initProperties0(Handle cls);
+Handle System_getenv0(Handle cls, Handle name);
+Handle System_environment0(Handle cls);
+void System_setIn0(Handle cls, Handle stream);
+void System_setOut0(Handle cls, Handle stream);
+void System_setErr0(Handle cls, Handle stream);
+int32_t Class_desiredAssertionStatus(Handle self);
+Handle HostTimeZone_systemId(Handle cls);
+int32_t HostTimeZone_isRegion(Handle cls, Handle id);
+int32_t HostTimeZone_offsetAt(Handle cls, int64_t millis);
+int32_t HostTimeZone_daylightAt(Handle cls, int64_t millis);
+Handle HostTimeZone_abbreviationAt(Handle cls, int64_t millis);
+
+// ---- cjvm/internal/HostFiles (natives_files.cpp)
+int32_t HostFiles_open(Handle cls, Handle path, int32_t flags);
+int32_t HostFiles_read(Handle cls, int32_t fd, Handle b, int32_t off, int32_t len);
+int32_t HostFiles_write(Handle cls, int32_t fd, Handle b, int32_t off, int32_t len);
+int32_t HostFiles_close(Handle cls, int32_t fd);
+int64_t HostFiles_seek(Handle cls, int32_t fd, int64_t offset, int32_t whence);
+int64_t HostFiles_size(Handle cls, int32_t fd);
+int32_t HostFiles_truncate(Handle cls, int32_t fd, int64_t length);
+int32_t HostFiles_sync(Handle cls, int32_t fd);
+int32_t HostFiles_available(Handle cls, int32_t fd);
+int32_t HostFiles_stat(Handle cls, Handle path, Handle info, int32_t followLinks);
+int32_t HostFiles_access(Handle cls, Handle path, int32_t mode);
+Handle HostFiles_list(Handle cls, Handle path);
+int32_t HostFiles_mkdir(Handle cls, Handle path);
+int32_t HostFiles_remove(Handle cls, Handle path);
+int32_t HostFiles_rename(Handle cls, Handle from, Handle to);
+int32_t HostFiles_setLastModified(Handle cls, Handle path, int64_t millis);
+int32_t HostFiles_chmod(Handle cls, Handle path, int32_t mode);
+Handle HostFiles_realPath(Handle cls, Handle path);
+Handle HostFiles_errorText(Handle cls, int32_t error);
+
+}  // namespace cjvm
