@@ -15,14 +15,13 @@
 #include <cstring>
 
 #include "host.h"
-#include "strictmath.h"
 #include "jitlink.h"
+#include "natives.h"
+#include "strictmath.h"
 
 namespace cjvm {
 
 namespace {
-
-typedef bool (*Native2Fn)(ThreadEnv* env, Handle receiverOrClass, uint32_t* args, uint32_t* result);
 
 inline ThreadEnv* env() { return currentEnv(); }
 inline Handle ref(uint32_t word) { return reinterpret_cast<Handle>(word); }
@@ -84,7 +83,6 @@ int32_t Class_isArray(Handle self) { return isArrayClass(classOf(self)); }
 int32_t Class_isInterface(Handle self) { return isInterface(classOf(self)); }
 int32_t Class_isPrimitive(Handle self) { return classOf(self)->primitive != 0; }
 int32_t Class_isInstance(Handle self, Handle obj) { return obj && isInstanceOf(obj, classOf(self)); }
-int32_t Class_desiredAssertionStatus(Handle) { return 0; }
 
 int32_t Class_isAssignableFrom(Handle self, Handle other) {
   if (!other) {
@@ -217,24 +215,6 @@ int64_t System_nanoTime(Handle) {
 
 int32_t System_identityHashCode(Handle, Handle obj) { return obj ? Object_hashCode(obj) : 0; }
 
-Handle System_getProperty0(Handle, Handle key) {
-  if (!key) {
-    nullPointer();
-    return nullptr;
-  }
-  static const char* const properties[][2] = {
-      {"line.separator", "\n"}, {"java.version", "1.8.0_cjvm"}, {"java.vendor", "cjvm"},
-      {"os.name", "Linux"},     {"file.separator", "/"},        {"path.separator", ":"}};
-  std::string k = stringToUtf8(key);
-  for (const auto& p : properties)
-    if (k == p[0]) return newString(env(), p[1]);
-  if (k == "user.dir") {
-    char cwd[4096];
-    return getcwd(cwd, sizeof cwd) ? newString(env(), cwd) : nullptr;
-  }
-  return nullptr;
-}
-
 // ---- java/lang/Runtime
 
 // quick_exit runs what the compiler registered for the end of the process (its summary), but no
@@ -304,22 +284,6 @@ int32_t Thread_isAlive(Handle self) { return threadOf(self) != nullptr; }
 bool Throwable_fillInStackTrace(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {
   result[0] = word(self);
   return fillStackTrace(env, self);
-}
-
-// ---- java/io/FileOutputStream
-
-void FileOutputStream_writeBytes(Handle, int32_t fd, Handle bytes, int32_t offset, int32_t length) {
-  if (!bytes) return nullPointer();
-  if (offset < 0 || length < 0 || int64_t(offset) + length > arrayLength(bytes))
-    return signalError(env(), "java/lang/IndexOutOfBoundsException", nullptr);
-  const char* p = static_cast<const char*>(bytes->body) + offset;
-  while (length > 0) {
-    ssize_t n = write(fd, p, size_t(length));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return signalError(env(), "java/io/IOException", strerror(errno));
-    p += n;
-    length -= int32_t(n);
-  }
 }
 
 // ---- java/lang/Float and java/lang/Double bits
@@ -459,7 +423,17 @@ const NativeEntry natives[] = {
     N1("java/lang/System", "currentTimeMillis", "()J", System_currentTimeMillis),
     N1("java/lang/System", "nanoTime", "()J", System_nanoTime),
     N1("java/lang/System", "identityHashCode", "(Ljava/lang/Object;)I", System_identityHashCode),
-    N1("java/lang/System", "getProperty0", "(Ljava/lang/String;)Ljava/lang/String;", System_getProperty0),
+    N1("java/lang/System", "initProperties0", "()[Ljava/lang/String;", System_initProperties0),
+    N1("java/lang/System", "getenv0", "(Ljava/lang/String;)Ljava/lang/String;", System_getenv0),
+    N1("java/lang/System", "environment0", "()[Ljava/lang/String;", System_environment0),
+    N1("java/lang/System", "setIn0", "(Ljava/io/InputStream;)V", System_setIn0),
+    N1("java/lang/System", "setOut0", "(Ljava/io/PrintStream;)V", System_setOut0),
+    N1("java/lang/System", "setErr0", "(Ljava/io/PrintStream;)V", System_setErr0),
+    N1("java/util/HostTimeZone", "systemId", "()Ljava/lang/String;", HostTimeZone_systemId),
+    N1("java/util/HostTimeZone", "isRegion", "(Ljava/lang/String;)Z", HostTimeZone_isRegion),
+    N1("java/util/HostTimeZone", "offsetAt", "(J)I", HostTimeZone_offsetAt),
+    N1("java/util/HostTimeZone", "daylightAt", "(J)Z", HostTimeZone_daylightAt),
+    N1("java/util/HostTimeZone", "abbreviationAt", "(J)Ljava/lang/String;", HostTimeZone_abbreviationAt),
     N1("java/lang/Runtime", "halt0", "(I)V", Runtime_halt0),
     N1("java/lang/Runtime", "availableProcessors", "()I", Runtime_availableProcessors),
     N1("java/lang/Runtime", "freeMemory", "()J", Runtime_freeMemory),
@@ -479,7 +453,25 @@ const NativeEntry natives[] = {
     N1("java/lang/Thread", "interrupt0", "()V", Thread_interrupt0),
     N1("java/lang/Thread", "isAlive", "()Z", Thread_isAlive),
     N2("java/lang/Throwable", "fillInStackTrace", "()Ljava/lang/Throwable;", Throwable_fillInStackTrace),
-    N1("java/io/FileOutputStream", "writeBytes", "(I[BII)V", FileOutputStream_writeBytes),
+    N1("cjvm/internal/HostFiles", "open", "(Ljava/lang/String;I)I", HostFiles_open),
+    N1("cjvm/internal/HostFiles", "read", "(I[BII)I", HostFiles_read),
+    N1("cjvm/internal/HostFiles", "write", "(I[BII)I", HostFiles_write),
+    N1("cjvm/internal/HostFiles", "close", "(I)I", HostFiles_close),
+    N1("cjvm/internal/HostFiles", "seek", "(IJI)J", HostFiles_seek),
+    N1("cjvm/internal/HostFiles", "size", "(I)J", HostFiles_size),
+    N1("cjvm/internal/HostFiles", "truncate", "(IJ)I", HostFiles_truncate),
+    N1("cjvm/internal/HostFiles", "sync", "(I)I", HostFiles_sync),
+    N1("cjvm/internal/HostFiles", "available", "(I)I", HostFiles_available),
+    N1("cjvm/internal/HostFiles", "stat", "(Ljava/lang/String;[JZ)I", HostFiles_stat),
+    N1("cjvm/internal/HostFiles", "access", "(Ljava/lang/String;I)I", HostFiles_access),
+    N1("cjvm/internal/HostFiles", "list", "(Ljava/lang/String;)[Ljava/lang/String;", HostFiles_list),
+    N1("cjvm/internal/HostFiles", "mkdir", "(Ljava/lang/String;)I", HostFiles_mkdir),
+    N1("cjvm/internal/HostFiles", "remove", "(Ljava/lang/String;)I", HostFiles_remove),
+    N1("cjvm/internal/HostFiles", "rename", "(Ljava/lang/String;Ljava/lang/String;)I", HostFiles_rename),
+    N1("cjvm/internal/HostFiles", "setLastModified", "(Ljava/lang/String;J)I", HostFiles_setLastModified),
+    N1("cjvm/internal/HostFiles", "chmod", "(Ljava/lang/String;I)I", HostFiles_chmod),
+    N1("cjvm/internal/HostFiles", "realPath", "(Ljava/lang/String;)Ljava/lang/String;", HostFiles_realPath),
+    N1("cjvm/internal/HostFiles", "errorText", "(I)Ljava/lang/String;", HostFiles_errorText),
     N1("java/lang/Float", "floatToRawIntBits", "(F)I", Float_floatToRawIntBits),
     N1("java/lang/Float", "intBitsToFloat", "(I)F", Float_intBitsToFloat),
     N1("java/lang/Double", "doubleToRawLongBits", "(D)J", Double_doubleToRawLongBits),
@@ -504,6 +496,11 @@ const NativeEntry* findNative(const NativeEntry* table, size_t count, MethodBloc
 }
 
 }  // namespace
+
+bool raiseNullPointer() {
+  nullPointer();
+  return false;
+}
 
 bool bindNative(MethodBlock* mb) {
   const NativeEntry* found = findNative(natives, sizeof natives / sizeof natives[0], mb);

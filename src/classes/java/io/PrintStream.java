@@ -1,13 +1,17 @@
 package java.io;
 
+import java.nio.charset.Charset;
+
 /**
- * Prints values as text (UTF-8) on an output stream. Nothing is buffered here: every print goes
- * to the stream at once, so no output is lost at exit. Errors set a flag instead of throwing.
+ * Prints values as text (UTF-8 unless told otherwise) on an output stream. Nothing is buffered
+ * here: every print goes to the stream at once, which an auto-flushing stream then flushes.
+ * Errors set a flag instead of throwing.
  */
-public class PrintStream extends OutputStream implements Appendable {
+public class PrintStream extends FilterOutputStream implements Appendable {
     private static final byte[] NEWLINE = {'\n'};
 
-    private final OutputStream out;
+    private final boolean autoFlush;
+    private final Charset charset;
     private boolean trouble;
 
     public PrintStream(OutputStream out) {
@@ -15,15 +19,55 @@ public class PrintStream extends OutputStream implements Appendable {
     }
 
     public PrintStream(OutputStream out, boolean autoFlush) {
+        this(out, autoFlush, Charset.defaultCharset());
+    }
+
+    public PrintStream(OutputStream out, boolean autoFlush, String encoding) throws UnsupportedEncodingException {
+        this(out, autoFlush, OutputStreamWriter.charsetNamed(encoding));
+    }
+
+    public PrintStream(OutputStream out, boolean autoFlush, Charset charset) {
+        super(out);
         if (out == null) {
             throw new NullPointerException("Null output stream");
         }
-        this.out = out;
+        if (charset == null) {
+            throw new NullPointerException("charset");
+        }
+        this.autoFlush = autoFlush;
+        this.charset = charset;
+    }
+
+    public PrintStream(String fileName) throws FileNotFoundException {
+        this(new FileOutputStream(fileName), false);
+    }
+
+    public PrintStream(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new FileOutputStream(fileName), false, csn);
+    }
+
+    public PrintStream(File file) throws FileNotFoundException {
+        this(new FileOutputStream(file), false);
+    }
+
+    public PrintStream(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new FileOutputStream(file), false, csn);
+    }
+
+    protected void setError() {
+        trouble = true;
+    }
+
+    protected void clearError() {
+        trouble = false;
     }
 
     public synchronized void write(int b) {
         try {
             out.write(b);
+            if (b == '\n' && autoFlush) {
+                out.flush();
+            }
         } catch (IOException e) {
             trouble = true;
         }
@@ -32,9 +76,20 @@ public class PrintStream extends OutputStream implements Appendable {
     public synchronized void write(byte[] b, int off, int len) {
         try {
             out.write(b, off, len);
+            if (autoFlush) {
+                out.flush();
+            }
         } catch (IOException e) {
             trouble = true;
         }
+    }
+
+    public void write(byte[] b) throws IOException {
+        write(b, 0, b.length);
+    }
+
+    public void writeBytes(byte[] buf) {
+        write(buf, 0, buf.length);
     }
 
     public void flush() {
@@ -54,11 +109,12 @@ public class PrintStream extends OutputStream implements Appendable {
     }
 
     public boolean checkError() {
+        flush();
         return trouble;
     }
 
     private void writeText(String s) {
-        byte[] bytes = s.getBytes();
+        byte[] bytes = s.getBytes(charset);
         write(bytes, 0, bytes.length);
     }
 

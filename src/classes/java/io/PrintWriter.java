@@ -1,8 +1,9 @@
 package java.io;
 
 /**
- * Prints values as text on a writer (or, through an encoding writer, on an output stream).
- * Errors set a flag instead of throwing.
+ * Prints values as text on a writer (or, through a buffered encoding writer, on an output stream
+ * or a file: then the text reaches the stream when the writer is flushed). Errors set a flag
+ * instead of throwing.
  */
 public class PrintWriter extends Writer {
     protected Writer out;
@@ -24,32 +25,27 @@ public class PrintWriter extends Writer {
     }
 
     public PrintWriter(OutputStream out, boolean autoFlush) {
-        this(new StreamWriter(out), autoFlush);
+        this(new BufferedWriter(new OutputStreamWriter(out)), autoFlush);
     }
 
-    /** Encodes chars as UTF-8 onto an output stream, as soon as they are written. */
-    private static final class StreamWriter extends Writer {
-        private final OutputStream stream;
+    public PrintWriter(OutputStream out, boolean autoFlush, java.nio.charset.Charset charset) {
+        this(new BufferedWriter(new OutputStreamWriter(out, charset)), autoFlush);
+    }
 
-        StreamWriter(OutputStream stream) {
-            if (stream == null) {
-                throw new NullPointerException();
-            }
-            this.stream = stream;
-        }
+    public PrintWriter(String fileName) throws FileNotFoundException {
+        this(new FileOutputStream(fileName), false);
+    }
 
-        public void write(char[] cbuf, int off, int len) throws IOException {
-            byte[] bytes = new String(cbuf, off, len).getBytes();
-            stream.write(bytes, 0, bytes.length);
-        }
+    public PrintWriter(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new File(fileName), csn);
+    }
 
-        public void flush() throws IOException {
-            stream.flush();
-        }
+    public PrintWriter(File file) throws FileNotFoundException {
+        this(new FileOutputStream(file), false);
+    }
 
-        public void close() throws IOException {
-            stream.close();
-        }
+    public PrintWriter(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new FileOutputStream(file), false, OutputStreamWriter.charsetNamed(csn));
     }
 
     public void flush() {

@@ -1,5 +1,6 @@
 package java.lang;
 
+import java.nio.charset.Charset;
 import java.util.Comparator;
 
 /**
@@ -45,18 +46,42 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public String(byte[] bytes, int offset, int length) {
-        checkRange(offset, length, bytes.length);
-        value = Charsets.decode(Charsets.UTF_8, bytes, offset, length);
+        this(bytes, offset, length, Charset.defaultCharset());
     }
 
     public String(byte[] bytes, String charsetName) throws java.io.UnsupportedEncodingException {
-        this(bytes, 0, bytes.length, charsetName);
+        this(bytes, 0, bytes.length, lookupCharset(charsetName));
     }
 
     public String(byte[] bytes, int offset, int length, String charsetName)
             throws java.io.UnsupportedEncodingException {
+        this(bytes, offset, length, lookupCharset(charsetName));
+    }
+
+    public String(byte[] bytes, Charset charset) {
+        this(bytes, 0, bytes.length, charset);
+    }
+
+    /** Decodes the bytes; malformed input becomes the charset's replacement. */
+    public String(byte[] bytes, int offset, int length, Charset charset) {
+        if (charset == null) {
+            throw new NullPointerException("charset");
+        }
         checkRange(offset, length, bytes.length);
-        value = Charsets.decode(Charsets.limitOf(charsetName), bytes, offset, length);
+        java.nio.CharBuffer chars = charset.decode(java.nio.ByteBuffer.wrap(bytes, offset, length));
+        value = new char[chars.remaining()];
+        chars.get(value);
+    }
+
+    private static Charset lookupCharset(String charsetName) throws java.io.UnsupportedEncodingException {
+        if (charsetName == null) {
+            throw new NullPointerException("charsetName");
+        }
+        try {
+            return Charset.forName(charsetName);
+        } catch (IllegalArgumentException e) {
+            throw new java.io.UnsupportedEncodingException(charsetName);
+        }
     }
 
     public String(StringBuilder builder) {
@@ -103,17 +128,49 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return c;
     }
 
+    public int codePointBefore(int index) {
+        char c = charAt(index - 1);
+        if (Character.isLowSurrogate(c) && index > 1 && Character.isHighSurrogate(value[index - 2])) {
+            return Character.toCodePoint(value[index - 2], c);
+        }
+        return c;
+    }
+
+    /** The code points in [beginIndex, endIndex): a surrogate pair counts once. */
+    public int codePointCount(int beginIndex, int endIndex) {
+        checkBounds(beginIndex, endIndex);
+        int n = endIndex - beginIndex;
+        for (int i = beginIndex; i + 1 < endIndex; i++) {
+            if (Character.isHighSurrogate(value[i]) && Character.isLowSurrogate(value[i + 1])) {
+                n--;
+                i++;
+            }
+        }
+        return n;
+    }
+
     public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
         checkBounds(srcBegin, srcEnd);
         System.arraycopy(value, srcBegin, dst, dstBegin, srcEnd - srcBegin);
     }
 
     public byte[] getBytes() {
-        return Charsets.encode(Charsets.UTF_8, value);
+        return getBytes(Charset.defaultCharset());
     }
 
     public byte[] getBytes(String charsetName) throws java.io.UnsupportedEncodingException {
-        return Charsets.encode(Charsets.limitOf(charsetName), value);
+        return getBytes(lookupCharset(charsetName));
+    }
+
+    /** Encodes the chars; unpaired surrogates and chars the charset lacks become its replacement. */
+    public byte[] getBytes(Charset charset) {
+        if (charset == null) {
+            throw new NullPointerException();
+        }
+        java.nio.ByteBuffer bytes = charset.encode(java.nio.CharBuffer.wrap(value));
+        byte[] result = new byte[bytes.remaining()];
+        bytes.get(result);
+        return result;
     }
 
     public char[] toCharArray() {

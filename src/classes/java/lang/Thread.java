@@ -50,6 +50,21 @@ public class Thread implements Runnable {
 
     public static native void yield();
 
+    /** Sleeps whole milliseconds: any nanoseconds round the time up. */
+    public static void sleep(long millis, int nanos) throws InterruptedException {
+        sleep(roundedMillis(millis, nanos));
+    }
+
+    private static long roundedMillis(long millis, int nanos) {
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        return nanos > 0 && millis < Long.MAX_VALUE ? millis + 1 : millis;
+    }
+
     public static native boolean holdsLock(Object obj);
 
     public static boolean interrupted() {
@@ -98,6 +113,10 @@ public class Thread implements Runnable {
             }
             wait(millis == 0 ? 0 : left);
         }
+    }
+
+    public final void join(long millis, int nanos) throws InterruptedException {
+        join(roundedMillis(millis, nanos));
     }
 
     public final void join() throws InterruptedException {

@@ -1,0 +1,11 @@
+package java.nio.file;
+
+/** Signals a path of another file system. */
+public class ProviderMismatchException extends IllegalArgumentException {
+    public ProviderMismatchException() {
+    }
+
+    public ProviderMismatchException(String msg) {
+        super(msg);
+    }
+}
