@@ -31,8 +31,10 @@ enum { CStackReserveBytes = 64 << 10, CStackMarginBytes = 256 << 10 };
 // five times the Java frame of a small method.
 uint32_t cStackBytesFor(uint32_t javaStackBytes) { return 5 * javaStackBytes + (1u << 20); }
 
-// Compiled code probes the stack up to about 18 KB below its frames; the guard zone must be deeper
-// than that, so that a probe beyond the stack always faults instead of reaching other memory.
+// Compiled code touches the stack at most about 22 KB below what it touched before (a frame of a
+// page and the red zone of a traced method; larger frames are probed a page at a time); the guard
+// zone must be deeper than that, so that a probe beyond the stack always faults instead of
+// reaching other memory.
 enum { StackGuardBytes = 64 * 1024 };
 
 void setThreadStack(pthread_attr_t* attr, uint32_t javaStackBytes) {

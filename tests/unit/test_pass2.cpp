@@ -2,6 +2,9 @@
 // joins, loops, collapsed loops, subroutines, the boolean idiom, longs, wide locals, arraylength),
 // the listing of what the walk emits at block boundaries, the methods it gives up; and a javac-built
 // program of such methods run by java and by cjvm under the compiler's options.
+#include <pthread.h>
+#include <setjmp.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "pass2_fixture.h"
@@ -312,6 +315,98 @@ TEST_F(Pass2Test, PrologueAndEpilogueShapes) {
             "tag1: (epilogue)\n"
             "leave (pop frame)\n"
             "ret\n");
+}
+
+TEST_F(Pass2Test, FramesLargerThanAPageAreProbedAPageAtATime) {
+  // The frame is 12 bytes, 4 for the stack word and 4 for each local past the argument.
+  struct Case {
+    int locals;
+    std::string probes;
+  } cases[] = {
+      {1021, "movl %eax, -5888(%esp) (probe for red zone)\n"},  // a frame of one page: one probe
+      {1022, "movl %eax, -4096(%esp) (probe stack page)\n"
+             "movl %eax, -5892(%esp) (probe for red zone)\n"},
+      {5001, "movl %eax, -4096(%esp) (probe stack page)\nmovl %eax, -8192(%esp) (probe stack page)\n"
+             "movl %eax, -12288(%esp) (probe stack page)\nmovl %eax, -16384(%esp) (probe stack page)\n"
+             "movl %eax, -20480(%esp) (probe stack page)\nmovl %eax, -21808(%esp) (probe for red zone)\n"},
+  };
+  for (const Case& c : cases) {
+    staticMethod("(I)I", 1, c.locals, 1);
+    ASSERT_EQ(generate({BcIload0, BcIreturn}), "");
+    EXPECT_EQ(text().find("tag0: (prologue)\n" + c.probes + "pushl %ebp (save caller's frame ptr)\n"), 0u) << text();
+  }
+}
+
+// ---- a large frame's first touch of the stack below: a thread stack with its guard zone and,
+// below that, ordinary memory (as when another mapping lies right under a thread's stack).
+
+enum : uint32_t { BelowBytes = 256 << 10, GuardBytes = 64 << 10, StackBytes = 256 << 10 };
+
+struct GuardedRun {
+  uint8_t* memory;   // BelowBytes, then the guard, then the stack
+  void* code;
+  ThreadEnv* env;
+  bool returned;
+  uintptr_t faultAddress;
+  sigjmp_buf back;
+};
+GuardedRun* guardedRun;
+
+void leaveOnFault(int, siginfo_t* info, void*) {
+  guardedRun->faultAddress = (uintptr_t)info->si_addr;
+  siglongjmp(guardedRun->back, 1);
+}
+
+// Calls the code with 16 KB of stack left above the guard zone.
+void* callNearTheGuard(void* arg) {
+  GuardedRun* r = (GuardedRun*)arg;
+  static uint8_t altStack[64 << 10];
+  stack_t alt = {};
+  alt.ss_sp = altStack;
+  alt.ss_size = sizeof altStack;
+  sigaltstack(&alt, nullptr);
+  if (sigsetjmp(r->back, 1) == 0) {
+    uint8_t* left = r->memory + BelowBytes + GuardBytes + (16 << 10);
+    volatile uint8_t* spent = (uint8_t*)alloca((uint8_t*)&r - left);
+    spent[0] = 0;
+    callWords(r->code, r->env, {0, 5});
+    r->returned = true;
+  }
+  alt.ss_flags = SS_DISABLE;
+  sigaltstack(&alt, nullptr);
+  return nullptr;
+}
+
+TEST_F(Pass2Test, TheFirstTouchOfALargeFrameLandsInTheStackGuard) {
+  // static int f(int a) { int b = a; ...25000 locals... return b; }: a frame of 100 KB
+  staticMethod("(I)I", 1, 25001, 1);
+  void* code = compile({BcIload0, BcIstore1, BcIload1, BcIreturn});
+  ASSERT_NE(code, nullptr);
+  uint32_t total = BelowBytes + GuardBytes + StackBytes;
+  uint8_t* memory = (uint8_t*)mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  ASSERT_EQ(mprotect(memory + BelowBytes, GuardBytes, PROT_NONE), 0);
+  GuardedRun run = {memory, code, &thread.env, false, 0, {}};
+  guardedRun = &run;
+  struct sigaction onFault = {}, before = {};
+  onFault.sa_sigaction = leaveOnFault;
+  onFault.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigaction(SIGSEGV, &onFault, &before);
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstack(&attr, memory + BelowBytes + GuardBytes, StackBytes);
+  pthread_t id;
+  ASSERT_EQ(pthread_create(&id, &attr, callNearTheGuard, &run), 0);
+  pthread_join(id, nullptr);
+  pthread_attr_destroy(&attr);
+  sigaction(SIGSEGV, &before, nullptr);
+  EXPECT_FALSE(run.returned);
+  EXPECT_GE(run.faultAddress, (uintptr_t)memory + BelowBytes);
+  EXPECT_LT(run.faultAddress, (uintptr_t)memory + BelowBytes + GuardBytes);
+  bool untouched = true;
+  for (uint32_t i = 0; i < BelowBytes; i++) untouched &= memory[i] == 0;
+  EXPECT_TRUE(untouched) << "the frame reached past the guard zone";
+  munmap(memory, total);
 }
 
 TEST_F(Pass2Test, TagsOfBranchTargets) {

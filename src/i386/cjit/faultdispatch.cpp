@@ -1,5 +1,5 @@
 // Processor faults raised by compiled code. A null reference makes an access fault in the first
-// page, the stack probe at a method's entry a fault in the thread's stack guard zone, a zero
+// page, the stack probes at a method's entry a fault in the thread's stack guard zone, a zero
 // divisor the divide fault; each becomes its Java exception. The divide fault of the most negative
 // int by -1 is no exception in Java: the instruction's defined result is written and execution
 // goes on after it. Any other access fault is a fault of the compiler or of memory: it ends the
@@ -128,9 +128,20 @@ bool completeDivisionByMinusOne(ucontext_t* uc, uintptr_t pc, FaultKind* kind) {
   return true;
 }
 
-// The stack probe, a method's first instruction, faults before the method has a frame: the
-// exception belongs to the caller's call. It is raised here, on the alternate signal stack, since
-// the thread's own stack has no room left, and execution resumes at the handler found.
+// Whether pc is one of the stack probes a method's code begins with, "movl %eax, disp32(%esp)"
+// each (a frame larger than a page has one a page, then the last beyond the red zone).
+bool isEntryProbe(const MethodBlock* mb, uintptr_t pc) {
+  static const uint8_t probe[3] = {0x89, 0x84, 0x24};
+  enum { ProbeLength = 7 };
+  const uint8_t* p = (const uint8_t*)mb->compiledCode;
+  for (; (uintptr_t)p <= pc && memcmp(p, probe, sizeof probe) == 0; p += ProbeLength)
+    if ((uintptr_t)p == pc) return true;
+  return false;
+}
+
+// A stack probe faults before the method has a frame: the exception belongs to the caller's call.
+// It is raised here, on the alternate signal stack, since the thread's own stack has no room left,
+// and execution resumes at the handler found.
 void raiseStackOverflow(ucontext_t* uc) {
   greg_t* g = uc->uc_mcontext.gregs;
   uintptr_t sp = (uintptr_t)g[REG_ESP];
@@ -171,7 +182,7 @@ bool j86DispatchFault(int sig, siginfo_t* info, ucontext_t* uc) {
   if (!mb || !kindOf(sig, info, &kind)) return false;
   if (kind == FaultIntegerDivide && completeDivisionByMinusOne(uc, pc, &kind)) return true;
   if (kind == FaultMemoryAccess) {
-    if (pc == (uintptr_t)mb->compiledCode) {  // the stack probe, a method's first instruction
+    if (isEntryProbe(mb, pc)) {
       raiseStackOverflow(uc);
       return true;
     }

@@ -12,6 +12,7 @@ enum {
   EpilogueTag = 1,
   RedZone = 1792,          // bytes probed beyond the new frame
   TraceRedZone = 16384,    // and beyond that when entry and exit traces print from this frame
+  PageSize = 4096,         // a frame larger than this is probed page by page
   MonitorSlot = -12,       // frame->monitor
   FrameOfEnv = 4,          // ThreadEnv.currentFrame
   LastPcOfFrame = 24,      // JavaFrame.lastpc
@@ -149,9 +150,15 @@ static void emitPrologue(CompileContext* cx, bool synchronized, bool tracing) {
   int32_t frameSize = j86FrameSize(cx->method);
   Sequence s = {cx, st->instrHead};
   // A stack overflow shows at entry, not somewhere in the body, nor in the formatted output of
-  // the trace routines, which need more stack than the red zone leaves them.
-  int32_t redZone = RedZone + (tracing ? TraceRedZone : 0);
-  s.op(OpMovl, eax, based(RegEsp, -(frameSize + redZone)), "probe for red zone");
+  // the trace routines, which need more stack than the red zone leaves them. The stack's guard
+  // zone is deeper than a page and the red zone together: one probe past a smaller frame cannot
+  // leap over it, but a larger frame's first touch could land beyond it, in other memory, so the
+  // stack below it is touched a page at a time first.
+  int32_t depth = frameSize + (tracing ? RedZone + TraceRedZone : RedZone);
+  if (frameSize > PageSize)
+    for (int32_t page = PageSize; page < depth; page += PageSize)
+      s.op(OpMovl, eax, based(RegEsp, -page), "probe stack page");
+  s.op(OpMovl, eax, based(RegEsp, -depth), "probe for red zone");
   s.op(OpPushl, ebp, "save caller's frame ptr");
   s.op(OpMovl, esp, ebp, "set ebp");
   s.op(OpSubl, imm(frameSize), esp, "allocate java frame");
