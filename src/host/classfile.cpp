@@ -2,7 +2,8 @@
 // checking the format as it goes: lengths, magic, version, constant tags and the indices between
 // constants, names and descriptors, and the attributes the host uses (Code, ConstantValue,
 // LineNumberTable, SourceFile, Exceptions, MethodParameters, BootstrapMethods, NestHost,
-// NestMembers, PermittedSubclasses, Record). Other attributes are skipped.
+// NestMembers, PermittedSubclasses, Record). The attributes that reflection reads itself
+// (annotations, InnerClasses, EnclosingMethod) are kept as they stand; others are skipped.
 #include "classfile.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ struct Parser {
   bool readClassList(uint32_t length, const char* attributeName, std::vector<const char*>* names);
   bool checkClassAttributes(bool sawBootstrapMethods);
   bool skipAttribute(uint32_t length) { return in.take(length) || truncated(); }
+  bool keepOrSkip(const char* attributeName, uint32_t length, std::vector<CfAttribute>* kept);
   bool readAttributeHead(const char** attributeName, uint32_t* length);
   bool checkDuplicateMembers();
 };
@@ -429,6 +431,25 @@ bool Parser::readClassNames() {
 
 // --- fields and methods
 
+// Reflection reads these attributes itself, from their bytes; others are skipped.
+bool isReflectedAttribute(const char* attributeName) {
+  static const char* const names[] = {"RuntimeVisibleAnnotations", "RuntimeVisibleParameterAnnotations",
+                                      "AnnotationDefault", "InnerClasses", "EnclosingMethod"};
+  for (const char* n : names)
+    if (strcmp(attributeName, n) == 0) return true;
+  return false;
+}
+
+bool Parser::keepOrSkip(const char* attributeName, uint32_t length, std::vector<CfAttribute>* kept) {
+  if (!isReflectedAttribute(attributeName)) return skipAttribute(length);
+  const uint8_t* bytes = in.take(length);
+  if (!bytes) return truncated();
+  uint8_t* copy = allocate(length);
+  memcpy(copy, bytes, length);
+  kept->push_back(CfAttribute{attributeName, copy, length});
+  return true;
+}
+
 bool Parser::readAttributeHead(const char** attributeName, uint32_t* length) {
   uint16_t nameIndex = in.u2();
   *length = in.u4();
@@ -498,7 +519,7 @@ bool Parser::readFieldAttributes(CfField* field) {
     if (!readAttributeHead(&attributeName, &length)) return false;
     // Only a static field takes its initial value from the class file.
     if (strcmp(attributeName, "ConstantValue") != 0 || !(field->access & AccStatic)) {
-      if (!skipAttribute(length)) return false;
+      if (!keepOrSkip(attributeName, length, &field->reflected)) return false;
       continue;
     }
     if (field->constantValue) return formatError("Duplicate ConstantValue attribute");
@@ -621,7 +642,7 @@ bool Parser::readMethodAttributes(CfMethod* method) {
       if (sawParameters) return formatError("Multiple MethodParameters attributes");
       sawParameters = true;
       if (!readMethodParameters(length)) return false;
-    } else if (!skipAttribute(length)) {
+    } else if (!keepOrSkip(attributeName, length, &method->reflected)) {
       return false;
     }
   }
@@ -811,7 +832,7 @@ bool Parser::readClassAttributes() {
                                          cf->major < classAttributes[row].firstMajor))
       row++;
     if (row == ClassAttributeCount) {
-      if (!skipAttribute(length)) return false;
+      if (!keepOrSkip(attributeName, length, &cf->reflected)) return false;
       continue;
     }
     if (seen[row]) return fail(ErrClassFormat, "Multiple %s attributes in class file %s", attributeName, name);

@@ -36,10 +36,17 @@ struct CfConstant {
   uint32_t utf8Length;   // bytes, without the NUL
 };
 struct CfHandler { uint16_t startPc, endPc, handlerPc, catchType; };
+// An attribute kept as it stands in the file, for reflection to read (annotations, nesting).
+struct CfAttribute {
+  const char* name;
+  const uint8_t* bytes;                   // owned by the ClassFile
+  uint32_t length;
+};
 struct CfLine { uint16_t startPc, line; };
 struct CfField {
   uint16_t access; const char* name; const char* descriptor;
   uint16_t constantValue;                 // ConstantValue attribute's cp index, 0 when absent
+  std::vector<CfAttribute> reflected;     // RuntimeVisibleAnnotations
 };
 struct CfMethod {
   uint16_t access; const char* name; const char* descriptor;
@@ -48,6 +55,7 @@ struct CfMethod {
   std::vector<CfHandler> handlers;
   std::vector<CfLine> lines;
   std::vector<uint16_t> exceptions;       // Exceptions attribute: class indices
+  std::vector<CfAttribute> reflected;     // RuntimeVisible(Parameter)Annotations, AnnotationDefault
 };
 // One entry of the BootstrapMethods attribute: a MethodHandle constant and its static arguments.
 struct CfBootstrap {
@@ -69,6 +77,7 @@ struct ClassFile {
   std::vector<const char*> nestMembers;    // NestMembers: class names
   std::vector<const char*> permittedSubclasses;   // PermittedSubclasses: none when not sealed
   bool isRecord;                           // a Record attribute is present
+  std::vector<CfAttribute> reflected;      // RuntimeVisibleAnnotations, InnerClasses, EnclosingMethod
   // Backing store of every string and code array above; allocated once at its final size, so the
   // pointers stay valid while the ClassFile lives (moving it is fine, copying it is not).
   std::vector<uint8_t> storage;

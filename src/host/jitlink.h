@@ -135,5 +135,7 @@ int discardLoaderClasses(void* loader);
 bool ClassLoader_defineClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
 bool ClassLoader_findLoadedClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
 bool ClassLoader_findSystemClass0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+bool ClassLoader_findBootClass0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+Handle ClassLoader_resourceDirectories0(Handle cls, int32_t library);
 
 }  // namespace cjvm

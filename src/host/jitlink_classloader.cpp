@@ -2,6 +2,8 @@
 // loader its own name space (a class is named by its loader and its name), found by asking the
 // loader's loadClass, and discarded together for tests of class release. The boot and application
 // loaders are not objects; their classes are the class table's own.
+#include <unistd.h>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "host.h"
 #include "jitlink.h"
+#include "natives.h"
 
 namespace cjvm {
 
@@ -116,6 +119,30 @@ bool ClassLoader_findSystemClass0(ThreadEnv* env, Handle, uint32_t* args, uint32
   }
   result[0] = uint32_t(uintptr_t(cls));
   return true;
+}
+
+// ClassLoader.findBootClass0(String name): a class of the class library, null when it has none.
+bool ClassLoader_findBootClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  Handle name = reinterpret_cast<Handle>(args[0]);
+  if (!name) return nullPointer(env);
+  std::string className = slashed(name);
+  Handle cls = lookupLoadedClass(className.c_str());
+  bool inLibrary = className[0] != '[' && !vm.options.classesDir.empty() &&
+                   access((vm.options.classesDir + "/" + className + ".class").c_str(), R_OK) == 0;
+  if (!cls && inLibrary) cls = findClass(env, className.c_str(), nullptr);
+  if (cls && classOf(cls)->classLoader) cls = nullptr;
+  result[0] = uint32_t(uintptr_t(cls));
+  return cls || !exceptionPending(env);
+}
+
+// ClassLoader.resourceDirectories0(boolean library): where resources are found, the class
+// library's directory or the class path's directories.
+Handle ClassLoader_resourceDirectories0(Handle, int32_t library) {
+  std::vector<std::string> dirs;
+  if (library) dirs.push_back(vm.options.classesDir);
+  else
+    for (const std::string& d : vm.options.classPath) dirs.push_back(d.empty() ? "." : d);
+  return newStringArray(currentEnv(), dirs);
 }
 
 bool isJavaLoader(void* loader) { return loader && loader != vm.appLoader; }

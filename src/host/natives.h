@@ -52,4 +52,29 @@ int32_t HostFiles_chmod(Handle cls, Handle path, int32_t mode);
 Handle HostFiles_realPath(Handle cls, Handle path);
 Handle HostFiles_errorText(Handle cls, int32_t error);
 
+// ---- reflection: java/lang/Class members, cjvm/internal/ClassAttributes, java/lang/reflect
+// (natives_reflection.cpp)
+Handle Class_declaredMembers0(Handle self, int32_t methods);
+Handle Class_declaredModifiers0(Handle self, int32_t methods);
+Handle Class_getInterfaces0(Handle self);
+bool Class_getClassLoader0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
+bool Class_forName1(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+bool Class_getNestHost0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
+int32_t Class_isRecord0(Handle self);
+Handle ClassAttributes_attribute(Handle cls, Handle c, int32_t kind, int32_t slot, Handle name);
+bool ClassAttributes_constant(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+int32_t ClassAttributes_accessFlags(Handle cls, Handle c);
+Handle ClassAttributes_exceptionNames(Handle cls, Handle c, int32_t slot);
+bool Method_invoke0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+bool Constructor_newInstance0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+bool Field_get0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+bool Field_set0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+int32_t Array_getLength(Handle cls, Handle array);
+Handle Array_newArray0(Handle cls, Handle component, int32_t length);
+Handle Array_multiNewArray0(Handle cls, Handle component, Handle dimensions);
+bool Array_get0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+void Array_set0(Handle cls, Handle array, int32_t index, Handle value);
+Handle AccessibleObject_callerClass(Handle cls);
+bool Proxy_defineClass0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+
 }  // namespace cjvm

@@ -1,12 +1,20 @@
 package java.lang;
 
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.Enumeration;
+import java.util.List;
+
 /**
  * Defines classes from bytes. Each loader is a name space of its own: a class is known by its
  * loader and its name, and the classes a loader defines resolve their references through it.
- * Loading delegates to the parent first, and to the class library and the class path when there
- * is no parent.
+ * Loading and resource lookup delegate to the parent first (the system loader unless told
+ * otherwise), and to the class library when the parent is null. The system loader is the class
+ * path's: the class library, then the class path's directories.
  */
 public abstract class ClassLoader {
+    private static ClassLoader system;
+
     private final ClassLoader parent;
 
     protected ClassLoader(ClassLoader parent) {
@@ -14,7 +22,42 @@ public abstract class ClassLoader {
     }
 
     protected ClassLoader() {
-        this(null);
+        this(getSystemClassLoader());
+    }
+
+    /** The loader of the class path. */
+    private static final class SystemLoader extends ClassLoader {
+        SystemLoader() {
+            super(null);
+        }
+
+        protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
+            Class<?> c = name == null ? null : findSystemClass0(name);
+            if (c == null) {
+                throw new ClassNotFoundException(name);
+            }
+            return c;
+        }
+
+        protected java.net.URL findResource(String name) {
+            List<java.net.URL> found = resourcesIn(resourceDirectories0(false), name, true);
+            return found.isEmpty() ? null : found.get(0);
+        }
+
+        protected Enumeration<java.net.URL> findResources(String name) {
+            return Collections.enumeration(resourcesIn(resourceDirectories0(false), name, false));
+        }
+    }
+
+    public static synchronized ClassLoader getSystemClassLoader() {
+        if (system == null) {
+            system = new SystemLoader();
+        }
+        return system;
+    }
+
+    public static ClassLoader getPlatformClassLoader() {
+        return getSystemClassLoader().getParent();
     }
 
     public final ClassLoader getParent() {
@@ -36,7 +79,7 @@ public abstract class ClassLoader {
                         // not the parent's: this loader's own findClass decides
                     }
                 } else {
-                    c = findSystemClass0(name);
+                    c = findBootClass0(name);
                 }
                 if (c == null) c = findClass(name);
             }
@@ -70,9 +113,85 @@ public abstract class ClassLoader {
         if (c == null) throw new NullPointerException();
     }
 
+    // ---- resources
+
+    /** The files of the name in the directories, as file: URLs; only the first when first is set. */
+    private static List<java.net.URL> resourcesIn(String[] directories, String name, boolean first) {
+        List<java.net.URL> found = new ArrayList<java.net.URL>();
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        if (("/" + name + "/").contains("/../")) {
+            return found;   // a resource lies within its directory
+        }
+        for (String dir : directories) {
+            java.io.File f = new java.io.File(dir, name);
+            if (f.exists()) {
+                found.add(cjvm.internal.FileUrls.of(f.getAbsolutePath()));
+                if (first) {
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
+    public java.net.URL getResource(String name) {
+        java.net.URL url = parent != null ? parent.getResource(name) : bootResource(name);
+        return url != null ? url : findResource(name);
+    }
+
+    public Enumeration<java.net.URL> getResources(String name) throws java.io.IOException {
+        List<java.net.URL> all = new ArrayList<java.net.URL>();
+        all.addAll(Collections.list(parent != null ? parent.getResources(name)
+                : Collections.enumeration(resourcesIn(resourceDirectories0(true), name, false))));
+        all.addAll(Collections.list(findResources(name)));
+        return Collections.enumeration(all);
+    }
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        java.net.URL url = getResource(name);
+        try {
+            return url == null ? null : url.openStream();
+        } catch (java.io.IOException e) {
+            return null;
+        }
+    }
+
+    public static java.net.URL getSystemResource(String name) {
+        return getSystemClassLoader().getResource(name);
+    }
+
+    public static Enumeration<java.net.URL> getSystemResources(String name) throws java.io.IOException {
+        return getSystemClassLoader().getResources(name);
+    }
+
+    public static java.io.InputStream getSystemResourceAsStream(String name) {
+        return getSystemClassLoader().getResourceAsStream(name);
+    }
+
+    protected java.net.URL findResource(String name) {
+        return null;
+    }
+
+    protected Enumeration<java.net.URL> findResources(String name) throws java.io.IOException {
+        return Collections.enumeration(new ArrayList<java.net.URL>());
+    }
+
+    private static java.net.URL bootResource(String name) {
+        List<java.net.URL> found = resourcesIn(resourceDirectories0(true), name, true);
+        return found.isEmpty() ? null : found.get(0);
+    }
+
+    /** The class library's directory, or the class path's directories. */
+    private static native String[] resourceDirectories0(boolean library);
+
     private native Class<?> defineClass0(String name, byte[] b, int off, int len);
 
     private native Class<?> findLoadedClass0(String name);
 
     private static native Class<?> findSystemClass0(String name);
+
+    /** A class of the class library, or null. */
+    private static native Class<?> findBootClass0(String name);
 }

@@ -1000,67 +1000,10 @@ public final class Arrays {
         }
     }
 
-    /**
-     * A new array of length n whose class is arrayClass. Without reflection the library can
-     * create arrays of the element types named here only; arrays of other classes can be copied
-     * at their own length (by clone).
-     */
+    /** A new array of the array class and length n. */
     @SuppressWarnings("unchecked")
     static <T> T[] newArray(Class<?> arrayClass, int n) {
-        Object[] a;
-        if (arrayClass == Object[].class) {
-            a = new Object[n];
-        } else if (arrayClass == String[].class) {
-            a = new String[n];
-        } else if (arrayClass == Integer[].class) {
-            a = new Integer[n];
-        } else if (arrayClass == Long[].class) {
-            a = new Long[n];
-        } else if (arrayClass == Double[].class) {
-            a = new Double[n];
-        } else if (arrayClass == Float[].class) {
-            a = new Float[n];
-        } else if (arrayClass == Short[].class) {
-            a = new Short[n];
-        } else if (arrayClass == Byte[].class) {
-            a = new Byte[n];
-        } else if (arrayClass == Character[].class) {
-            a = new Character[n];
-        } else if (arrayClass == Boolean[].class) {
-            a = new Boolean[n];
-        } else if (arrayClass == Number[].class) {
-            a = new Number[n];
-        } else if (arrayClass == Comparable[].class) {
-            a = new Comparable[n];
-        } else if (arrayClass == CharSequence[].class) {
-            a = new CharSequence[n];
-        } else if (arrayClass == Thread[].class) {
-            a = new Thread[n];
-        } else if (arrayClass == Runnable[].class) {
-            a = new Runnable[n];
-        } else if (arrayClass == StackTraceElement[].class) {
-            a = new StackTraceElement[n];
-        } else if (arrayClass == Throwable[].class) {
-            a = new Throwable[n];
-        } else if (arrayClass == Object[][].class) {
-            a = new Object[n][];
-        } else if (arrayClass == String[][].class) {
-            a = new String[n][];
-        } else if (arrayClass == int[][].class) {
-            a = new int[n][];
-        } else if (arrayClass == long[][].class) {
-            a = new long[n][];
-        } else if (arrayClass == double[][].class) {
-            a = new double[n][];
-        } else if (arrayClass == char[][].class) {
-            a = new char[n][];
-        } else if (arrayClass == byte[][].class) {
-            a = new byte[n][];
-        } else {
-            throw new UnsupportedOperationException("cannot create an array of class "
-                    + arrayClass.getName() + " of length " + n);
-        }
-        return (T[]) a;
+        return (T[]) java.lang.reflect.Array.newInstance(arrayClass.getComponentType(), n);
     }
 
     /** A new array of a's class and length n: a's own clone when the length is a's. */

@@ -1,0 +1,30 @@
+package cjvm.internal;
+
+import java.net.MalformedURLException;
+import java.net.URL;
+import java.nio.charset.StandardCharsets;
+
+/** file: URLs of paths, as the class loaders give them for resources. */
+public final class FileUrls {
+    private FileUrls() {
+    }
+
+    /** The URL of an absolute path, with the bytes that a URL cannot hold percent-encoded. */
+    public static URL of(String absolutePath) {
+        StringBuilder sb = new StringBuilder("file:");
+        for (byte b : absolutePath.getBytes(StandardCharsets.UTF_8)) {
+            int c = b & 0xff;
+            if (c > 0x20 && c < 0x7f && "%#?\"<>[]^`{|}\\".indexOf(c) < 0) {
+                sb.append((char) c);
+            } else {
+                sb.append('%').append(Character.toUpperCase(Character.forDigit(c >> 4, 16)))
+                        .append(Character.toUpperCase(Character.forDigit(c & 0xf, 16)));
+            }
+        }
+        try {
+            return new URL(sb.toString());
+        } catch (MalformedURLException e) {
+            throw new InternalError(e);
+        }
+    }
+}
