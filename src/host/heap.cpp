@@ -28,7 +28,8 @@ bool reserve(Region* r, uint32_t bytes) {
   return true;
 }
 
-// Fresh mmap memory is zero and nothing is ever freed, so bumped memory needs no clearing.
+// Fresh mmap memory is zero and nothing is ever freed, so bumped memory needs no clearing. Blocks
+// are 8-byte aligned: a volatile long or double field relies on it to be accessed in one piece.
 void* bump(Region* r, uint32_t bytes) {
   bytes = (bytes + 7) & ~7u;
   uint8_t* top = __atomic_load_n(&r->top, __ATOMIC_RELAXED);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,6 +279,37 @@ inline uint32_t* fieldAddress(Handle object, uint32_t offset) {
 }
 inline Handle& refField(Handle object, uint32_t offset) {
   return *reinterpret_cast<Handle*>(fieldAddress(object, offset));
+}
+// The words of a field's value. A volatile field's move is one access, for a long or a double
+// too (its storage is 8-byte aligned), and a store to it is followed by a full fence, so that a
+// later volatile read cannot be performed before it.
+inline void loadField(uint32_t* to, const uint32_t* field, int words, bool isVolatile) {
+  if (!isVolatile) {
+    memcpy(to, field, 4 * words);
+  } else if (words == 2) {
+    uint64_t v = __atomic_load_n(reinterpret_cast<const uint64_t*>(field), __ATOMIC_SEQ_CST);
+    memcpy(to, &v, 8);
+  } else {
+    *to = __atomic_load_n(field, __ATOMIC_SEQ_CST);
+  }
+}
+inline void storeField(uint32_t* field, const uint32_t* from, int words, bool isVolatile) {
+  if (!isVolatile) {
+    memcpy(field, from, 4 * words);
+  } else if (words == 2) {
+    uint64_t v;
+    memcpy(&v, from, 8);
+    __atomic_store_n(reinterpret_cast<uint64_t*>(field), v, __ATOMIC_SEQ_CST);
+  } else {
+    __atomic_store_n(field, *from, __ATOMIC_SEQ_CST);
+  }
+}
+inline bool isVolatileField(const FieldBlock* fb) { return (fb->access & AccVolatile) != 0; }
+// Where a static field's value lives: its record's value word, or for a long or a double the
+// 8-byte storage that word points to.
+inline uint32_t* staticStorage(FieldBlock* fb) {
+  if (fieldWords(fb->signature) == 2) return reinterpret_cast<uint32_t*>(fb->offsetOrValue);
+  return &fb->offsetOrValue;
 }
 uint32_t fieldOffset(HostClass* cls, const char* name);           // instance field, searched upward
 

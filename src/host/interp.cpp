@@ -205,6 +205,8 @@ __attribute__((force_align_arg_pointer)) int execute(HostThread* t, JavaFrame* f
   // Shared by the invoke paths: the method to call and the instruction length to step over.
   MethodBlock* callee;
   int callLength;
+  // Shared by the field paths: the field accessed.
+  FieldBlock* field;
 
 #define DISPATCH() goto* table[*pc]
 #define NEXT(n) \
@@ -736,74 +738,55 @@ op_putstatic: {
   if (!fb) FAIL();
   HostClass* owner = classOf(fb->classHandle);
   if (!classReady(owner) && !initializeClass(t, owner)) FAIL();
-  bool wide = fieldWords(fb->signature) == 2;
-  if (classReady(owner) && mayQuicken(true)) REWRITE(get ? (wide ? 212 : 210) : (wide ? 213 : 211));
+  int words = fieldWords(fb->signature);
+  if (classReady(owner) && mayQuicken(true)) REWRITE(get ? (words == 2 ? 212 : 210) : (words == 2 ? 213 : 211));
   if (get) {
-    if (wide) {
-      memcpy(sp, reinterpret_cast<uint32_t*>(fb->offsetOrValue), 8);
-      sp += 2;
-    } else {
-      *sp++ = fb->offsetOrValue;
-    }
-  } else if (wide) {
-    sp -= 2;
-    memcpy(reinterpret_cast<uint32_t*>(fb->offsetOrValue), sp, 8);
+    loadField(sp, staticStorage(fb), words, isVolatileField(fb));
+    sp += words;
   } else {
-    fb->offsetOrValue = *--sp;
+    sp -= words;
+    storeField(staticStorage(fb), sp, words, isVolatileField(fb));
   }
   NEXT(3);
 }
+#define STATIC_FIELD reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)])
 op_getstatic_quick:
-  *sp++ = reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)])->offsetOrValue;
+  field = STATIC_FIELD;
+  loadField(sp++, &field->offsetOrValue, 1, isVolatileField(field));
   NEXT(3);
 op_putstatic_quick:
-  reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)])->offsetOrValue = *--sp;
+  field = STATIC_FIELD;
+  storeField(&field->offsetOrValue, --sp, 1, isVolatileField(field));
   NEXT(3);
 op_getstatic2_quick:
-  memcpy(sp, reinterpret_cast<uint32_t*>(reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)])->offsetOrValue), 8);
+  field = STATIC_FIELD;
+  loadField(sp, reinterpret_cast<uint32_t*>(field->offsetOrValue), 2, isVolatileField(field));
   sp += 2;
   NEXT(3);
 op_putstatic2_quick:
+  field = STATIC_FIELD;
   sp -= 2;
-  memcpy(reinterpret_cast<uint32_t*>(reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)])->offsetOrValue), sp, 8);
+  storeField(reinterpret_cast<uint32_t*>(field->offsetOrValue), sp, 2, isVolatileField(field));
   NEXT(3);
+#undef STATIC_FIELD
 
 op_getfield:
 op_putfield: {
   SAVE();
   bool get = unquickened(pc) == 180;
-  FieldBlock* fb = resolveFieldEntry(t, cls, u16(pc + 1), false);
-  if (!fb) FAIL();
-  bool wide = fieldWords(fb->signature) == 2;
-  if (mayQuicken(false) && fb->offsetOrValue / 4 < 256) {
-    pc[1] = uint8_t(fb->offsetOrValue / 4);
+  field = resolveFieldEntry(t, cls, u16(pc + 1), false);
+  if (!field) FAIL();
+  bool wide = fieldWords(field->signature) == 2;
+  // The forms with a slot number have no field record to tell a volatile field by.
+  if (mayQuicken(false) && field->offsetOrValue / 4 < 256 && !isVolatileField(field)) {
+    pc[1] = uint8_t(field->offsetOrValue / 4);
     pc[2] = 0;
     REWRITE(get ? (wide ? 208 : 206) : (wide ? 209 : 207));
   } else if (mayQuicken(true)) {
     REWRITE(get ? 227 : 228);
-  } else {
-    goto field_access;
   }
-  DISPATCH();
-field_access:
-  if (get) {
-    Handle obj = reinterpret_cast<Handle>(sp[-1]);
-    NULL_CHECK(obj);
-    uint32_t* p = fieldAddress(obj, fb->offsetOrValue);
-    if (wide) {
-      memcpy(sp - 1, p, 8);
-      sp++;
-    } else {
-      sp[-1] = *p;
-    }
-  } else {
-    int words = wide ? 2 : 1;
-    Handle obj = reinterpret_cast<Handle>(sp[-1 - words]);
-    NULL_CHECK(obj);
-    memcpy(fieldAddress(obj, fb->offsetOrValue), sp - words, 4 * words);
-    sp -= 1 + words;
-  }
-  NEXT(3);
+  if (get) goto get_field;
+  goto put_field;
 }
 op_getfield_quick: {
   Handle obj = reinterpret_cast<Handle>(sp[-1]);
@@ -832,25 +815,23 @@ op_putfield2_quick: {
   sp -= 3;
   NEXT(3);
 }
-op_getfield_quick_w: {
-  FieldBlock* fb = reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)]);
+op_getfield_quick_w:
+  field = reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)]);
+get_field: {
   Handle obj = reinterpret_cast<Handle>(sp[-1]);
   NULL_CHECK(obj);
-  uint32_t* p = fieldAddress(obj, fb->offsetOrValue);
-  if (fieldWords(fb->signature) == 2) {
-    memcpy(sp - 1, p, 8);
-    sp++;
-  } else {
-    sp[-1] = *p;
-  }
+  int words = fieldWords(field->signature);
+  loadField(sp - 1, fieldAddress(obj, field->offsetOrValue), words, isVolatileField(field));
+  sp += words - 1;
   NEXT(3);
 }
-op_putfield_quick_w: {
-  FieldBlock* fb = reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)]);
-  int words = fieldWords(fb->signature);
+op_putfield_quick_w:
+  field = reinterpret_cast<FieldBlock*>(cp[u16(pc + 1)]);
+put_field: {
+  int words = fieldWords(field->signature);
   Handle obj = reinterpret_cast<Handle>(sp[-1 - words]);
   NULL_CHECK(obj);
-  memcpy(fieldAddress(obj, fb->offsetOrValue), sp - words, 4 * words);
+  storeField(fieldAddress(obj, field->offsetOrValue), sp - words, words, isVolatileField(field));
   sp -= 1 + words;
   NEXT(3);
 }

@@ -46,14 +46,23 @@ bool linkSupers(ThreadEnv* env, HostClass* hc) {
   return true;
 }
 
-// Every instance field takes a word (two for long and double) after those of the superclass.
+struct alignas(8) WideStaticStorage {
+  uint32_t words[2];
+};
+
+// Every instance field takes a word (two for long and double) after those of the superclass. A
+// volatile long or double lies on an 8-byte boundary of the body (bodies are 8-byte aligned), and
+// a static long's or double's storage is 8-byte aligned: each is then read and written in one
+// access.
 bool layoutFields(ThreadEnv* env, HostClass* hc) {
   uint32_t size = hc->superclass ? classOf(hc->superclass)->instanceSize : 0;
   for (uint32_t i = 0; i < hc->fieldCount; i++) {
     FieldBlock* fb = &hc->fields[i];
+    bool wide = fieldWords(fb->signature) == 2;
     if (fb->access & AccStatic) {
-      fb->offsetOrValue = fieldWords(fb->signature) == 2 ? reinterpret_cast<uintptr_t>(new uint32_t[2]()) : 0;
+      fb->offsetOrValue = wide ? reinterpret_cast<uintptr_t>(new WideStaticStorage()) : 0;
     } else {
+      if (wide && isVolatileField(fb)) size = (size + 7) & ~7u;
       fb->offsetOrValue = size;
       size += 4 * fieldWords(fb->signature);
     }

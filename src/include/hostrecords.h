@@ -123,6 +123,10 @@ struct FieldBlock {
   uint32_t offsetOrValue;      // instance: body offset; static: the value (8-byte storage for D/J)
 };
 
+// A volatile long or double field is 8-byte aligned (in an object body, or its static storage),
+// so that it can be read and written in one access.
+enum FieldAccess { AccVolatile = 0x40 };
+
 // Constant-pool tags: the low 7 bits of an entry's tag byte; ConstResolved marks a resolved entry.
 enum ConstantTag {
   ConstUtf8 = 1,

@@ -5,6 +5,8 @@
 #include "pass2_fixture.h"
 #include "pass2memory.h"
 
+#include <map>
+
 namespace {
 
 using namespace pass2_test;
@@ -151,34 +153,138 @@ TEST_F(FieldsTest, StoreOfAConstantIsOneImmediateMove) {
   EXPECT_NE(text().find("(store static word field)"), std::string::npos);
 }
 
+// The patch kinds of the operands of the method's instructions, counted.
+std::map<int, int> patchKindsOf(const CodeGenState& st) {
+  std::map<int, int> kinds;
+  for (const X86Instr* i = st.instrHead; i; i = i->next) {
+    if (i->a.patch) kinds[i->a.patch->kind]++;
+    if (i->b.patch) kinds[i->b.patch->kind]++;
+  }
+  return kinds;
+}
+
 TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
-  // The field's class is not loaded: every operand that addresses it carries a patch block, a
-  // long's second word its own.
+  // The field's class is not loaded: every operand that addresses it carries a patch block. The
+  // field may be volatile, so a long or a double is moved in one 8-byte access through one block,
+  // and a store is followed by a fence.
   int c = m.cls.classRef("Elsewhere");
   int f = m.cls.fieldRef(c, "f", "J");
   staticMethod("(LTest;)J", 1, 1, 2);
   ASSERT_EQ(generate(bytes({{BcAload0, BcGetfield}, u16(f), {BcLreturn}})), "");
-  int kinds[PatchKindCount] = {};
-  for (const X86Instr* i = st.instrHead; i; i = i->next) {
-    if (i->a.patch) kinds[i->a.patch->kind]++;
-    if (i->b.patch) kinds[i->b.patch->kind]++;
-  }
-  EXPECT_EQ(kinds[PatchGetFieldOffset], 1);
-  EXPECT_EQ(kinds[PatchGetFieldOffset2], 1);
-  EXPECT_NE(text().find("(2nd wd of long fld)"), std::string::npos) << text();
-  // A static double: two absolute operands with distinct blocks, then the store's pair.
+  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldOffset, 1}})) << text();
+  EXPECT_NE(text().find("fildq 9999(%"), std::string::npos) << text();
+  // A static double read onto the x87 stack and stored from it.
   int g = m.cls.fieldRef(c, "g", "D");
   staticMethod("()V", 0, 0, 2);
   ASSERT_EQ(generate(bytes({{BcGetstatic}, u16(g), {BcPutstatic}, u16(g), {BcReturn}})), "");
-  memset(kinds, 0, sizeof kinds);
-  for (const X86Instr* i = st.instrHead; i; i = i->next) {
-    if (i->a.patch) kinds[i->a.patch->kind]++;
-    if (i->b.patch) kinds[i->b.patch->kind]++;
+  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldAddress, 1}, {PatchPutFieldAddress, 1}})) << text();
+  EXPECT_NE(text().find("fldl 9999 (volatile dbl fld)\nfstpl 9999 (store stat dbl fld)\nmfence (volatile store)"),
+            std::string::npos) << text();
+  // A long instance field stored from words.
+  staticMethod("(LTest;J)V", 3, 3, 3);
+  ASSERT_EQ(generate(bytes({{BcAload0, BcLload1, BcPutfield}, u16(f), {BcReturn}})), "");
+  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchPutFieldOffset, 1}})) << text();
+  EXPECT_NE(text().find("fildq 16(%ebp) (volatile 8 bytes)\nfistpq 9999(%"), std::string::npos) << text();
+}
+
+// Volatile fields: each read is made where its bytecode is, a long or a double in one 8-byte
+// access, and each store is followed by a fence; the same fields without ACC_VOLATILE keep their
+// lazy reads, two-word moves and unfenced stores. Every case also runs, moving a bit pattern that
+// a double load would change.
+struct VolatileCase {
+  const char* what;
+  char type;
+  bool isStatic;
+  bool isPut;
+  bool lazyWhenPlain;        // a get: without ACC_VOLATILE the field is read where it is used
+  const char* volatileCode;  // a put: in the volatile field's listing, and not in the other's
+};
+const VolatileCase volatileCases[] = {
+    {"int get", 'I', false, false, false, nullptr},
+    {"static int get", 'I', true, false, true, nullptr},
+    {"long get", 'J', false, false, false, nullptr},
+    {"static long get", 'J', true, false, true, nullptr},
+    {"double get", 'D', false, false, false, nullptr},
+    {"static double get", 'D', true, false, true, nullptr},
+    {"int put", 'I', false, true, false, "(store word field)\nmfence (volatile store)"},
+    {"static int put", 'I', true, true, false, "(store static word field)\nmfence (volatile store)"},
+    {"long put", 'J', false, true, false, "fildq 16(%ebp) (volatile 8 bytes)\nfistpq 8(%"},
+    {"static long put", 'J', true, true, false, "fildq 12(%ebp) (volatile 8 bytes)\nfistpq "},
+    {"double put", 'D', false, true, false, "fildq 16(%ebp) (volatile 8 bytes)\nfistpq 8(%"},
+    {"static double put", 'D', true, true, false, "fildq 12(%ebp) (volatile 8 bytes)\nfistpq "},
+};
+
+TEST_F(FieldsTest, VolatileFieldsAreReadAtOnceInOneAccessAndFencedAfterStores) {
+  const uint64_t bits = 0x7FF0000000000001ull;  // a signalling NaN, which an x87 load quiets
+  const uint32_t lo = (uint32_t)bits, hi = (uint32_t)(bits >> 32);
+  std::map<char, int> refs;  // one field reference per type, resolved to each case's field in turn
+  for (char type : {'I', 'J', 'D'}) refs[type] = field(type == 'I' ? "I" : type == 'J' ? "J" : "D", 0, 0);
+  for (const VolatileCase& c : volatileCases) {
+    for (bool isVolatile : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (isVolatile ? ", volatile" : ""));
+      bool wide = c.type == 'J' || c.type == 'D';
+      int f = refs[c.type];
+      FieldBlock* fb = new FieldBlock(*(FieldBlock*)(uintptr_t)m.cls.words[f]);
+      blocks.push_back(fb);
+      fb->access = (uint16_t)((c.isStatic ? AccStatic : 0) | (isVolatile ? AccVolatile : 0));
+      fb->offsetOrValue = c.isStatic ? (wide ? (uint32_t)(uintptr_t)longStorage : 0) : 8;
+      m.cls.resolve(f, (uint32_t)(uintptr_t)fb);
+      uint32_t* storage = c.isStatic ? (wide ? longStorage : &blocks.back()->offsetOrValue) : &body[2];
+      // The first word's operand as the listing shows it.
+      std::string image = c.isStatic ? std::to_string((int32_t)(uintptr_t)storage) : "8(%";
+      uint8_t get = c.isStatic ? BcGetstatic : BcGetfield, put = c.isStatic ? BcPutstatic : BcPutfield;
+      Code code, object = c.isStatic ? Code{} : Code{BcAload0};
+      std::vector<uint32_t> args;
+      if (!c.isStatic) args.push_back(handle());
+      int32_t array[2] = {0, 0};
+      ObjectHandle arrayHandle = {array, 2 << 5 | 10};
+      if (c.isPut) {
+        // static void put([Test o,] T v) { [o.]f = v; }
+        int words = (int)args.size() + (wide ? 2 : 1);
+        staticMethod("()V", words, words, words);
+        uint8_t load = wide ? (c.isStatic ? BcLload0 : BcLload1) : (c.isStatic ? BcIload0 : BcIload1);
+        code = bytes({object, {load, put}, u16(f), {BcReturn}});
+        args.push_back(lo);
+        if (wide) args.push_back(hi);
+      } else {
+        // static T get(Test o or int unused, int[] a) { T v = [o.]f; a[0] = 1; return v; }
+        staticMethod("()?", 2, 2, 5);
+        uint8_t ret = c.type == 'I' ? BcIreturn : c.type == 'J' ? BcLreturn : BcDreturn;
+        code = bytes({object, {get}, u16(f), {BcAload1, BcIconst0, BcIconst1, BcIastore, ret}});
+        if (c.isStatic) args.push_back(0);
+        args.push_back((uint32_t)(uintptr_t)&arrayHandle);
+      }
+      ASSERT_EQ(generate(code), "");
+      std::string list = text();
+      EXPECT_EQ(list.find("mfence") != std::string::npos, isVolatile && c.isPut) << list;
+      if (c.isPut) {
+        EXPECT_EQ(list.find(c.volatileCode) != std::string::npos, isVolatile) << list;
+      } else {
+        size_t read = list.find(image), store = list.find("(store wd arr elt)");
+        ASSERT_NE(read, std::string::npos) << list;
+        EXPECT_EQ(read < store, isVolatile || !c.lazyWhenPlain) << list;
+      }
+      void* run = compile(code);
+      ASSERT_NE(run, nullptr);
+      storage[0] = c.isPut ? 0 : lo;
+      if (wide) storage[1] = c.isPut ? 0 : hi;
+      double x87 = 0;
+      uint64_t r = call(run, args, !c.isPut && c.type == 'D' ? &x87 : nullptr);
+      if (c.isPut) {
+        EXPECT_EQ(storage[0], lo);
+        if (wide) {
+          EXPECT_EQ(storage[1], hi);
+        }
+      } else if (c.type == 'D') {
+        EXPECT_TRUE(std::isnan(x87));
+      } else {
+        EXPECT_EQ(r & (wide ? ~0ull : 0xFFFFFFFFull), wide ? bits : lo);
+      }
+      if (!c.isPut) {
+        EXPECT_EQ(array[0], 1);
+      }
+    }
   }
-  EXPECT_EQ(kinds[PatchGetFieldAddress], 1) << text();
-  EXPECT_EQ(kinds[PatchGetFieldAddress2], 1);
-  EXPECT_EQ(kinds[PatchPutFieldAddress], 1);
-  EXPECT_EQ(kinds[PatchPutFieldAddress2], 1);
 }
 
 TEST_F(FieldsTest, FieldsLeftToTheInterpreter) {

@@ -481,7 +481,7 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
   const Bare bare[] = {{OpCltd, "cltd"},   {OpCmc, "cmc"},       {OpLeave, "leave"},
                        {OpRet, "ret"},     {OpSahf, "sahf"},     {OpFchs, "fchs"},
                        {OpFabs, "fabs"},   {OpFsqrt, "fsqrt"},   {OpFdecstp, "fdecstp"},
-                       {OpFincstp, "fincstp"}};
+                       {OpFincstp, "fincstp"}, {OpMfence, "mfence"}};
   for (const Bare& e : bare) add(e.op, None(), None(), e.name);
 
   for (RegMask r : allRegs) {
@@ -507,7 +507,8 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
                         {OpFsubl, "fsubl"},   {OpFdivl, "fdivl"}, {OpFadds, "fadds"},
                         {OpFmuls, "fmuls"},   {OpFcomps, "fcomps"}, {OpFsubs, "fsubs"},
                         {OpFdivs, "fdivs"},   {OpFildl, "fildl"}, {OpFlds, "flds"},
-                        {OpFldl, "fldl"},     {OpFstps, "fstps"}, {OpFstpl, "fstpl"}};
+                        {OpFldl, "fldl"},     {OpFstps, "fstps"}, {OpFstpl, "fstpl"},
+                        {OpFildq, "fildll"}, {OpFistpq, "fistpll"}};
   for (const X87& e : x87mem)
     for (const Opnd& m : memory) add1(e.op, m, e.name);
   for (int i = 0; i < 8; i++) {
@@ -670,7 +671,7 @@ TEST_F(Encoder, UnknownOpGivesTheMethodUp) {
   std::string out = stderrOf([&] {
     if (setjmp(cx.failExit) == 0) j86Encode(&st, &ins);
   });
-  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "X86 op 74 not implemented yet\n");
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "X86 op " + std::to_string(X86OpCount) + " not implemented yet\n");
   EXPECT_NE(out.find("Warning: JIT compiler failed for p/C.m()V"), std::string::npos);
 }
 

@@ -148,11 +148,15 @@ TEST_F(Regs, WordPairs) {
   EXPECT_TRUE(j86IsWordPair(pair));
   pair[1] = based(RegEbp, -12);
   EXPECT_FALSE(j86IsWordPair(pair));
+  pair[0] = j86AbsoluteOpnd(&st, 4000);
+  pair[1] = j86AbsoluteOpnd(&st, 4004);
+  EXPECT_TRUE(j86IsWordPair(pair));
+  // A field resolved at run time is moved in one 8-byte access, never as two words.
   j86NewPatchBlock(&st, PatchGetFieldAddress, 3);
   pair[0] = j86AbsoluteOpnd(&st, 0);
   j86NewPatchBlock(&st, PatchGetFieldAddress2, 3);
   pair[1] = j86AbsoluteOpnd(&st, 0);
-  EXPECT_TRUE(j86IsWordPair(pair));
+  EXPECT_FALSE(j86IsWordPair(pair));
 }
 
 TEST_F(Regs, LocalOfOperand) {

@@ -21,6 +21,7 @@ enum EncodeForm : uint8_t {
   FormJcc,          // opcode 0F, code2: near second byte, code3: short opcode
   FormBare,         // opcode alone
   FormX87Bare,      // opcode code2
+  FormBare3,        // opcode code2 code3
   FormX87Mem,       // opcode /digit with a memory operand
   FormX87Move,      // memory: opcode /digit; st(i): code2, code3 + i
   FormX87Reg,       // st(i): opcode, code2 + i
@@ -126,6 +127,9 @@ static constexpr OpEncoding encodings[X86OpCount] = {
     {OpSubl, FormAlu, 0x2D, 0x2B, 0, 5, 0},
     {OpTag, FormTag, 0, 0, 0, 0, 0},
     {OpXorl, FormAlu, 0x35, 0x33, 0, 6, 0},
+    {OpFildq, FormX87Mem, 0xDF, 0, 0, 5, 0},
+    {OpFistpq, FormX87Mem, 0xDF, 0, 0, 7, 0},
+    {OpMfence, FormBare3, 0x0F, 0xAE, 0xF0, 0, 0},
 };
 
 static constexpr bool encodingsInOpOrder() {
@@ -436,6 +440,12 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
       JIT_ASSERT(a->kind == OpndNone && b->kind == OpndNone);
       appendByte(ins, e->opcode);
       appendByte(ins, e->code2);
+      return;
+    case FormBare3:
+      JIT_ASSERT(a->kind == OpndNone && b->kind == OpndNone);
+      appendByte(ins, e->opcode);
+      appendByte(ins, e->code2);
+      appendByte(ins, e->code3);
       return;
     case FormX87Mem:
       JIT_ASSERT(isMemory(a) && b->kind == OpndNone);

@@ -10,6 +10,7 @@
 #include "JITresolve.h"
 #include "fp.h"
 #include "pass2lower.h"
+#include "pass2memory.h"
 #include "patterns.h"
 #include "regs.h"
 
@@ -374,6 +375,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       j86Emit(cx, OpMovl, &body, e, nullptr);
       Opnd field = j86BasedOpnd(st, e->base, (int32_t)fb->offsetOrValue);
       j86Emit(cx, OpMovl, &value, &field, nullptr);
+      if (fb->access & AccVolatile) j86VolatileStoreFence(st);
       st->cgsDepth -= mb->argWords;
       return true;
     }

@@ -2,7 +2,9 @@
 // putstatic) and instance-field stores (putfield). A field resolved at compile time is addressed
 // directly; otherwise the operand that addresses it carries a patch block that supplies the offset
 // or address at the first execution. One-word loads of resolved fields stay lazy memory operands
-// on the cgs; a field resolved at run time is read at once.
+// on the cgs; a field resolved at run time is read at once. A volatile field is read at once, a
+// volatile long or double in one 8-byte access, and a store to one is followed by a fence; a field
+// resolved at run time may turn out volatile, so it is accessed the same way.
 #include "JITopcodes.h"
 #include "JITresolve.h"
 #include "fp.h"
@@ -15,6 +17,7 @@ struct FieldRef {
   char type;            // first character of the signature
   int32_t where;        // offset or address; 0 when a patch block supplies it
   bool patched;         // a patch block is pending for the operand built next
+  bool isVolatile;      // volatile, or resolved at run time and so possibly volatile
 };
 
 static bool isQuick(uint8_t op) {
@@ -35,10 +38,12 @@ static FieldRef resolveField(CodeGenState* st, bool wantStatic, bool put, uint8_
     j86NewPatchBlock(st, kind, f.index);
     f.type = JITRefSignature(cx, (int)f.index)[0];
     f.patched = true;
+    f.isVolatile = true;
     return f;
   }
   FieldBlock* fb = (FieldBlock*)entry;
   f.type = fb->signature[0];
+  f.isVolatile = (fb->access & AccVolatile) != 0;
   bool isStatic = (fb->access & AccStatic) != 0;
   // putfield of a static field is the interpreter's to refuse, without a word.
   if (isStatic && !wantStatic) JITCompileFailed(cx, put ? nullptr : "Method didn't used to be static\n");
@@ -54,19 +59,12 @@ static FieldRef resolveField(CodeGenState* st, bool wantStatic, bool put, uint8_
 
 static bool isTwoWords(char type) { return type == 'D' || type == 'J'; }
 
-// The second word of a two-word field operand: 4 bytes further, or, for a patched operand, the
-// same operand with a new patch block that yields the field's offset or address + 4.
-static Opnd secondWord(CodeGenState* st, const Opnd* first, uint8_t kind2) {
+// The second word of a two-word field operand, 4 bytes further. A field resolved at run time is
+// moved in one 8-byte access instead: its operand never has a second word.
+static Opnd secondWord(const Opnd* first) {
+  JIT_ASSERT(!(first->kind & OpndPatched));
   Opnd o = *first;
-  if (!(first->kind & OpndPatched)) {
-    o.value += 4;
-    return o;
-  }
-  o.kind &= OpndKindMask;
-  o.patch = nullptr;
-  o.value = 0;
-  j86NewPatchBlock(st, kind2, first->patch->ndx);
-  j86TakePendingPatch(st, &o);
+  o.value += 4;
   return o;
 }
 
@@ -100,10 +98,10 @@ void j86EvaluateHeapRefs(CodeGenState* st, int32_t n) {
   }
 }
 
-// Stores the popped value words (low word first) to dst and the word above it. kept is locked
-// while the low word is made storable. kind2 is the patch kind of a patched second word.
-static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, uint8_t kind2,
-                          const char* firstComment, const char* secondComment) {
+// Stores the popped value words (low word first) to dst and the word above it. The high word is
+// locked while the low word is made storable.
+static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, const char* firstComment,
+                          const char* secondComment) {
   CompileContext* cx = st->context;
   uint32_t lockedBefore = st->locked;
   st->locked |= j86Mentions(st, high);
@@ -112,16 +110,54 @@ static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* d
   st->locked = lockedBefore;
   st->free |= t;
   j86MakeStorable(st, high);
-  Opnd second = secondWord(st, dst, kind2);
+  Opnd second = secondWord(dst);
   j86Emit(cx, OpMovl, high, &second, secondComment);
+}
+
+// ---- volatile fields
+
+// A long or a double moves through the x87 unit in one 8-byte access: fildll and fistpll copy any
+// 64 bits exactly. The field is aligned for it (the host places volatile longs and doubles so).
+static void moveEightBytes(CodeGenState* st, const Opnd* from, const Opnd* to) {
+  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+  j86Emit(st->context, OpFildq, from, nullptr, "volatile 8 bytes");
+  j86Emit(st->context, OpFistpq, to, nullptr, "volatile 8 bytes");
+}
+
+// Pushes the long or double read from field (no longer on the cgs), in the homes of its entries.
+static void loadEightBytes(CodeGenState* st, const Opnd* field) {
+  Opnd home = homeSlot(st, st->cgsDepth);
+  moveEightBytes(st, field, &home);
+  st->free |= j86Mentions(st, field);
+  cgsPush(st, home);
+  cgsPush(st, ebpSlot(home.value + 4));
+}
+
+// Stores the two top entries, a long or a double held in words, to field: from the 8 bytes where
+// they already lie in order, or else from their homes. They stay on the cgs.
+static void storeEightBytes(CodeGenState* st, const Opnd* field) {
+  Opnd* low = cgsTop(st, 1);
+  if (!j86IsWordPair(low)) {
+    Opnd home = homeSlot(st, st->cgsDepth - 2);
+    j86StoreToSlot(st, low, home.value, 0, "volatile 8 bytes");
+    j86StoreToSlot(st, low + 1, home.value + 4, 0, "volatile 8 bytes");
+  }
+  moveEightBytes(st, low, field);
+}
+
+void j86VolatileStoreFence(CodeGenState* st) { j86Emit(st->context, OpMfence, nullptr, nullptr, "volatile store"); }
+
+static void fenceAfterStore(CodeGenState* st, const FieldRef& f) {
+  if (f.isVolatile) j86VolatileStoreFence(st);
 }
 
 // ---- getfield, getstatic, putstatic
 
-// Reads the top words of a field that a patch block resolves where its bytecode runs: resolution
+// Reads the top words of a field that a patch block resolves where its bytecode runs (resolution
 // may initialise the field's class or raise a linkage error, before anything the following
-// bytecodes do. The first word first, since its block is the one that resolves.
-static void readPatchedAtOnce(CodeGenState* st, int32_t words) {
+// bytecodes do), or of a volatile field, whose read must not move past later accesses. The first
+// word first, since its block is the one that resolves.
+static void readAtOnce(CodeGenState* st, int32_t words) {
   for (int32_t k = words - 1; k >= 0; k--) j86Evaluate(st, cgsTop(st, k));
 }
 
@@ -137,19 +173,22 @@ void j86GetField(CodeGenState* st) {
     *e = j86StOpnd(OpndStDouble, 0);
     cgsPush(st, *e);
     st->fpHeight++;
+  } else if (f.type == 'J' && f.isVolatile) {
+    Opnd field = cgsPop(st);
+    loadEightBytes(st, &field);
   } else if (f.type == 'J') {
     uint32_t lockedBefore = st->locked;
     st->locked |= j86Mentions(st, e);
     Opnd high = j86RegOpnd(j86GetReg(st, RegAny, 0));
-    Opnd second = secondWord(st, e, PatchGetFieldOffset2);
+    Opnd second = secondWord(e);
     j86Emit(cx, OpMovl, &second, &high, "2nd wd of long fld");
     Opnd low = j86RegOpnd(e->base);
     j86Emit(cx, OpMovl, e, &low, "1st wd of long fld");
     *e = low;
     st->locked = lockedBefore;
     cgsPush(st, high);
-  } else if (f.patched) {
-    readPatchedAtOnce(st, 1);
+  } else if (f.isVolatile) {
+    readAtOnce(st, 1);
   }
 }
 
@@ -159,18 +198,35 @@ static Opnd staticOperand(CodeGenState* st, const FieldRef& f) {
 }
 
 void j86GetStatic(CodeGenState* st) {
+  CompileContext* cx = st->context;
   FieldRef f = resolveField(st, true, false, PatchGetFieldAddress);
   Opnd first = staticOperand(st, f);
+  if (f.isVolatile && f.type == 'D') {
+    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+    j86Emit(cx, OpFldl, &first, nullptr, "volatile dbl fld");
+    cgsPush(st, j86StOpnd(OpndStDouble, 0));
+    cgsPush(st, j86StOpnd(OpndStDouble, 0));
+    st->fpHeight++;
+    return;
+  }
+  if (f.isVolatile && f.type == 'J') {
+    loadEightBytes(st, &first);
+    return;
+  }
   cgsPush(st, first);
-  if (isTwoWords(f.type)) cgsPush(st, secondWord(st, &first, PatchGetFieldAddress2));
-  if (f.patched) readPatchedAtOnce(st, isTwoWords(f.type) ? 2 : 1);
+  if (isTwoWords(f.type)) cgsPush(st, secondWord(&first));
+  if (f.patched || f.isVolatile) readAtOnce(st, isTwoWords(f.type) ? 2 : 1);
 }
 
-void j86PutStatic(CodeGenState* st) {
+// The store of a putstatic to its field.
+static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) {
   CompileContext* cx = st->context;
-  FieldRef f = resolveField(st, true, true, PatchPutFieldAddress);
-  Opnd d = staticOperand(st, f);
-  j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1);
+  Opnd d = *field;
+  if (isTwoWords(f.type) && f.isVolatile && cgsTop(st)->kind != OpndStDouble) {
+    storeEightBytes(st, &d);
+    st->cgsDepth -= 2;
+    return;
+  }
   switch (f.type) {
     case 'D':
     case 'J': {
@@ -180,10 +236,10 @@ void j86PutStatic(CodeGenState* st) {
         j86Emit(cx, OpFstpl, &d, nullptr, "store stat dbl fld");
         st->fpHeight--;
       } else if (f.type == 'D') {
-        storeTwoWords(st, &l, &h, &d, PatchPutFieldAddress2, "store 1st half of stat dbl fld",
+        storeTwoWords(st, &l, &h, &d, "store 1st half of stat dbl fld",
                       "store 2nd half os stat dbl fld");
       } else {
-        storeTwoWords(st, &l, &h, &d, PatchPutFieldAddress2, "store 1st half of long fld",
+        storeTwoWords(st, &l, &h, &d, "store 1st half of long fld",
                       "store 2nd half of long fld");
       }
       return;
@@ -207,6 +263,14 @@ void j86PutStatic(CodeGenState* st) {
     }
     default: JITCompileError(cx, "Putstatic type %c not implemented yet", f.type);
   }
+}
+
+void j86PutStatic(CodeGenState* st) {
+  FieldRef f = resolveField(st, true, true, PatchPutFieldAddress);
+  Opnd d = staticOperand(st, f);
+  j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1);
+  storeStatic(st, f, &d);
+  fenceAfterStore(st, f);
 }
 
 // ---- putfield
@@ -243,14 +307,16 @@ void j86PutField(CodeGenState* st, uint8_t opcode) {
       if (value->kind == OpndStDouble) {
         j86Emit(cx, OpFstpl, &field, nullptr, "store dbl fld");
         st->fpHeight--;
+      } else if (f.isVolatile) {
+        storeEightBytes(st, &field);
       } else {
         Opnd l = *value, h = *high;
         st->cgsDepth -= 2;  // the words leave the cgs; storeTwoWords keeps their registers apart
         if (f.type == 'D')
-          storeTwoWords(st, &l, &h, &field, PatchPutFieldOffset2, "store 1st half of dbl fld",
+          storeTwoWords(st, &l, &h, &field, "store 1st half of dbl fld",
                         "store 2nd half of dbl fld");
         else
-          storeTwoWords(st, &l, &h, &field, PatchPutFieldOffset2, "store 1st wd of long field",
+          storeTwoWords(st, &l, &h, &field, "store 1st wd of long field",
                         "store 2nd wd of long field");
         st->cgsDepth += 2;
       }
@@ -259,4 +325,5 @@ void j86PutField(CodeGenState* st, uint8_t opcode) {
     default: JITFatal("Unexpected type in j86PutField()");
   }
   st->cgsDepth -= n;
+  fenceAfterStore(st, f);
 }

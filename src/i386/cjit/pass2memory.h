@@ -21,6 +21,8 @@ void j86PutField(CodeGenState* st, uint8_t opcode);
 void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset);
 // Loads every lazy heap read below the top n entries, before a store to the heap.
 void j86EvaluateHeapRefs(CodeGenState* st, int32_t n);
+// Follows a store to a volatile field: no later read of a volatile field may be performed first.
+void j86VolatileStoreFence(CodeGenState* st);
 
 // ---- stack duplication (pass2dup.cpp)
 // Pushes a copy of entry i; of entries i and i + 1.

@@ -133,10 +133,6 @@ void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg) {
   cgsPush(st, to);
 }
 
-static bool patchKindIs(const Opnd* o, uint8_t k1, uint8_t k2) {
-  return o->patch && (o->patch->kind == k1 || o->patch->kind == k2);
-}
-
 bool j86IsWordPair(const Opnd* e) {
   const Opnd* f = e + 1;
   if (e->kind != f->kind) return false;
@@ -145,12 +141,6 @@ bool j86IsWordPair(const Opnd* e) {
     case OpndBased: return f->base == e->base && f->value == e->value + 4;
     case OpndIndexed:
       return f->base == e->base && f->index == e->index && f->value == e->value + 4;
-    case OpndAbsolute | OpndPatched:  // a static field not yet resolved
-      return patchKindIs(e, PatchGetFieldAddress, PatchPutFieldAddress) &&
-             patchKindIs(f, PatchGetFieldAddress2, PatchPutFieldAddress2);
-    case OpndBased | OpndPatched:  // an instance field not yet resolved
-      return f->base == e->base && patchKindIs(e, PatchGetFieldOffset, PatchPutFieldOffset) &&
-             patchKindIs(f, PatchGetFieldOffset2, PatchPutFieldOffset2);
-    default: return false;
+    default: return false;  // a field resolved at run time never lies on the cgs as two words
   }
 }
