@@ -8,7 +8,15 @@
 namespace cjvm {
 
 enum {
-  OpTableswitch = 170, OpLookupswitch = 171, OpInvokedynamic = 186, OpWide = 196,
+  OpAconstNull = 1, OpIconst0 = 3, OpIconst1 = 4, OpBipush = 16, OpSipush = 17, OpLdc = 18,
+  OpLdcW = 19, OpLdc2W = 20, OpIload = 21, OpLload = 22, OpFload = 23, OpDload = 24, OpAload = 25,
+  OpAstore = 58, OpPop = 87, OpPop2 = 88, OpDup = 89, OpIadd = 96, OpImul = 104, OpI2l = 133,
+  OpI2f = 134, OpI2d = 135, OpL2f = 137, OpL2d = 138, OpF2d = 141, OpLcmp = 148, OpIfeq = 153,
+  OpIfne = 154, OpIfIcmpne = 160, OpIfAcmpne = 166, OpTableswitch = 170, OpLookupswitch = 171,
+  OpIreturn = 172, OpLreturn = 173, OpFreturn = 174, OpDreturn = 175, OpAreturn = 176,
+  OpReturn = 177, OpGetstatic = 178, OpPutstatic = 179, OpGetfield = 180, OpPutfield = 181,
+  OpInvokevirtual = 182, OpInvokespecial = 183, OpInvokestatic = 184, OpInvokeinterface = 185,
+  OpInvokedynamic = 186, OpNew = 187, OpCheckcast = 192, OpInstanceof = 193, OpWide = 196,
   OpJsrW = 201, OpBreakpoint = 202, OpFirstQuick = 203, OpLastQuick = 229
 };
 

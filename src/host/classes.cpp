@@ -107,6 +107,9 @@ uint32_t* buildConstantPool(const ClassFile* cf) {
         break;
       case 0: break;   // index 0 and the second word of a Long or Double
       case ConstClass: case ConstString: case CfMethodType: cp[i] = c.a; break;
+      // The signature of an unlinked call site: the index of its name and type, below 65536
+      // as no resolved word is (the bootstrap method stays in the class file).
+      case CfInvokeDynamic: cp[i] = c.b; break;
       default: cp[i] = uint32_t(c.a) << 16 | c.b; break;
     }
   }

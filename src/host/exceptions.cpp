@@ -55,6 +55,7 @@ std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
     JavaFrame* f = walk.frame;
     MethodBlock* mb = f->currentMethod;
     if (!mb) continue;
+    if (classOf(mb->classHandle)->lookupClass) continue;   // synthesised classes stay hidden, as java's do
     if (skipping && buildsThrowable(mb, throwable)) continue;
     skipping = false;
     frames.push_back(*f);

@@ -199,11 +199,24 @@ bool mayDeriveFrom(ThreadEnv* env, HostClass* sub, HostClass* super);
 inline HostClass* accessingClass(HostClass* c) { return c->lookupClass ? classOf(c->lookupClass) : c; }
 
 // --- constant-pool resolution (each leaves an exception pending on failure)
+// Whether a pool entry is resolved; its word is read after this says so.
+inline bool constantResolved(const uint32_t* cp, int index) {
+  return (__atomic_load_n(&constantTags(cp)[index], __ATOMIC_ACQUIRE) & ConstResolved) != 0;
+}
+// Stores the resolved word, then the bit that says so (once per entry).
+void markConstantResolved(uint32_t* cp, int index, uint32_t value);
 Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);
 FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic);
 MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index);
 Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index);
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig);
+// An invokedynamic call site, linked on first use: the static method it calls.
+MethodBlock* resolveCallSite(ThreadEnv* env, HostClass* from, int index);
+// The objects of MethodType and MethodHandle constants (ldc), made on first use.
+Handle resolveMethodTypeEntry(ThreadEnv* env, HostClass* from, int index);
+Handle resolveMethodHandleEntry(ThreadEnv* env, HostClass* from, int index);
+// MethodHandle.invoke and invokeExact, which take any descriptor: their calls are not linked.
+bool isSignaturePolymorphic(HostClass* cls, const char* name);
 
 // --- invocation
 int invokeInterpreted(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);

@@ -285,8 +285,12 @@ op_ldc_w: {
     if (!resolveStringEntry(t, cls, index)) FAIL();
   } else if (tag == ConstClass) {
     if (!resolveClassEntry(t, cls, index)) FAIL();
+  } else if (tag == ConstMethodType) {
+    if (!resolveMethodTypeEntry(t, cls, index)) FAIL();
+  } else if (tag == ConstMethodHandle) {
+    if (!resolveMethodHandleEntry(t, cls, index)) FAIL();
   } else if (tag != ConstInteger && tag != ConstFloat) {
-    THROW("java/lang/BootstrapMethodError", "ldc of a method handle or method type constant is not supported");
+    THROW("java/lang/BootstrapMethodError", "dynamically-computed constants are not supported by this virtual machine");
   }
   if (mayQuicken(true)) REWRITE(narrow ? 203 : 204);
   *sp++ = cp[index];
@@ -981,9 +985,11 @@ op_invokeinterface_quick: {
   goto invoke_instance;
 }
 op_invokedynamic:
-  THROW("java/lang/BootstrapMethodError",
-        "invokedynamic is not supported by this virtual machine: compile with --release 8 and without lambdas "
-        "or string concatenation by invokedynamic");
+  SAVE();
+  callee = resolveCallSite(t, cls, u16(pc + 1));
+  if (!callee) FAIL();
+  callLength = 5;
+  goto invoke_static;
 
 invoke_checked: {
   Handle recv = reinterpret_cast<Handle>(sp[-callee->argWords]);

@@ -17,8 +17,6 @@ int32_t hostLoadedClassCount;
 
 namespace {
 
-bool entryResolved(const uint32_t* cp, int index) { return (constantTags(cp)[index] & ConstResolved) != 0; }
-
 // A member reference through an InterfaceMethodref is a method reference too: invokestatic and
 // invokespecial of interface methods use one.
 uint32_t acceptedTags(uint32_t mask) {
@@ -28,7 +26,7 @@ uint32_t acceptedTags(uint32_t mask) {
 // Field references resolve whether or not the field is static; the compiled code checks that itself.
 bool resolveField(ThreadEnv* env, HostClass* hc, int index) {
   if (resolveFieldEntry(env, hc, index, false)) return true;
-  if (!entryResolved(hc->constantPool, index)) return false;
+  if (!constantResolved(hc->constantPool, index)) return false;
   clearException(env);   // only the static/non-static expectation failed
   return true;
 }
@@ -61,7 +59,7 @@ bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
                  index, hc->name, tag);
     return false;
   }
-  if (entryResolved(cp, index)) return true;
+  if (constantResolved(cp, index)) return true;
   switch (tag) {
     case ConstInteger:
     case ConstFloat:
@@ -79,6 +77,8 @@ bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
       return resolveMethodEntry(env, hc, index) != nullptr;
     case ConstNameAndType:
       return resolveNameAndTypeEntry(env, hc, index);
+    case ConstInvokeDynamic:
+      return resolveCallSite(env, hc, index) != nullptr;
     default:
       signalErrorf(env, "java/lang/IncompatibleClassChangeError", "constant pool entry %d of %s has tag %u",
                    index, hc->name, tag);

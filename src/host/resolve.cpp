@@ -15,17 +15,6 @@ namespace {
 // Entries are resolved once; the lock keeps a second resolver from reading a half-written entry.
 std::recursive_mutex resolveLock;
 
-// Loads the tag before the value (see markResolved), also when another thread is resolving it.
-bool resolved(const uint32_t* cp, int index) {
-  return (__atomic_load_n(&constantTags(cp)[index], __ATOMIC_ACQUIRE) & ConstResolved) != 0;
-}
-
-// Store the value before the tag bit, so a reader that sees the bit sees the value.
-void markResolved(uint32_t* cp, int index, uint32_t value) {
-  cp[index] = value;
-  __atomic_or_fetch(&constantTags(cp)[index], uint8_t(ConstResolved), __ATOMIC_RELEASE);
-}
-
 const char* utf8At(const uint32_t* cp, int index) { return reinterpret_cast<const char*>(cp[index]); }
 
 std::string packageOf(const char* name) {
@@ -47,8 +36,8 @@ bool classAccessible(HostClass* from, HostClass* to) {
 // A member of `owner` with the given access flags, seen from `from` (JVM access rules: private
 // members are shared within a nest).
 bool memberAccessible(ThreadEnv* env, HostClass* from, HostClass* owner, uint16_t access) {
+  if ((access & 0x1) || from == owner) return true;
   from = accessingClass(from);
-  if (access & 0x1) return true;
   if (access & AccPrivate) return inSameNest(env, from, owner);
   if (samePackage(from, owner)) return true;
   if (access & 0x4) return isSubclassOf(from, owner);   // protected
@@ -83,7 +72,7 @@ MethodBlock* lookupInterfaces(HostClass* c, const char* name, const char* sig) {
 
 void nameAndTypeTexts(const uint32_t* cp, int nat, const char** name, const char** sig) {
   uint32_t w = cp[nat];
-  if (resolved(cp, nat)) {
+  if (constantResolved(cp, nat)) {
     *name = keyToText(uint16_t(w >> 16));
     *sig = keyToText(uint16_t(w));
   } else {
@@ -93,9 +82,9 @@ void nameAndTypeTexts(const uint32_t* cp, int nat, const char** name, const char
 }
 
 void resolveNameAndType(uint32_t* cp, int nat, const char* name, const char* sig) {
-  if (resolved(cp, nat)) return;
+  if (constantResolved(cp, nat)) return;
   uint16_t nk = nameKey(name), sk = nameKey(sig);
-  if (nk && sk) markResolved(cp, nat, uint32_t(nk) << 16 | sk);
+  if (nk && sk) markConstantResolved(cp, nat, uint32_t(nk) << 16 | sk);
 }
 
 // The record a default or abstract interface method found through class c has in c's method
@@ -113,27 +102,33 @@ MethodBlock* classSlotFor(HostClass* c, MethodBlock* im) {
 
 }  // namespace
 
+// Store the value before the tag bit, so a reader that sees the bit sees the value.
+void markConstantResolved(uint32_t* cp, int index, uint32_t value) {
+  cp[index] = value;
+  __atomic_or_fetch(&constantTags(cp)[index], uint8_t(ConstResolved), __ATOMIC_RELEASE);
+}
+
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig) {
   const uint32_t* cp = from->constantPool;
   uint32_t w = cp[index];
   int classIndex = int(w >> 16), nat = int(w & 0xffff);
-  if (resolved(cp, index)) {   // the record knows its own texts
+  if (constantResolved(cp, index)) {   // the record knows its own texts
     const FieldBlock* fb = reinterpret_cast<const FieldBlock*>(w);
     *cls = classOf(fb->classHandle)->name;
     *name = fb->name;
     *sig = fb->signature;
     return;
   }
-  *cls = resolved(cp, classIndex) ? classOf(reinterpret_cast<Handle>(cp[classIndex]))->name
+  *cls = constantResolved(cp, classIndex) ? classOf(reinterpret_cast<Handle>(cp[classIndex]))->name
                                   : utf8At(cp, int(cp[classIndex]));
   nameAndTypeTexts(cp, nat, name, sig);
 }
 
 Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index) {
   uint32_t* cp = from->constantPool;
-  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
-  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   const char* name = utf8At(cp, int(cp[index]));
   Handle h = findClass(env, name, from->classLoader);
   if (!h) return nullptr;
@@ -142,7 +137,7 @@ Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index) {
                  javaClassName(classOf(h)).c_str(), javaClassName(from).c_str());
     return nullptr;
   }
-  markResolved(cp, index, reinterpret_cast<uintptr_t>(h));
+  markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(h));
   return h;
 }
 
@@ -150,8 +145,8 @@ FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool i
   uint32_t* cp = from->constantPool;
   FieldBlock* fb;
   std::unique_lock<std::recursive_mutex> guard(resolveLock, std::defer_lock);
-  if (!resolved(cp, index)) guard.lock();
-  if (resolved(cp, index)) {
+  if (!constantResolved(cp, index)) guard.lock();
+  if (constantResolved(cp, index)) {
     fb = reinterpret_cast<FieldBlock*>(cp[index]);
   } else {
     int nat = int(cp[index] & 0xffff);
@@ -171,7 +166,7 @@ FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool i
       return nullptr;
     }
     resolveNameAndType(cp, nat, name, sig);
-    markResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
+    markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
   }
   if (bool(fb->access & AccStatic) != isStatic) {
     signalErrorf(env, "java/lang/IncompatibleClassChangeError", "Expected %s field %s.%s",
@@ -183,9 +178,9 @@ FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool i
 
 MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
   uint32_t* cp = from->constantPool;
-  if (resolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
-  if (resolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
   bool viaInterface = (constantTags(cp)[index] & ConstTagMask) == ConstInterfaceMethodref;
   int nat = int(cp[index] & 0xffff);
   Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16));
@@ -210,6 +205,11 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
     for (HostClass* k = c; k && !mb; k = superOf(k)) mb = findMethod(k, name, sig);
   }
   if (!mb) mb = lookupInterfaces(c, name, sig);
+  if (!mb && isSignaturePolymorphic(c, name)) {
+    signalErrorf(env, "java/lang/UnsupportedOperationException", "%s.%s%s is not supported by this virtual machine",
+                 javaClassName(c).c_str(), name, sig);
+    return nullptr;
+  }
   if (!mb) {
     signalErrorf(env, "java/lang/NoSuchMethodError", "%s.%s%s", javaClassName(c).c_str(), name, sig);
     return nullptr;
@@ -228,18 +228,18 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
       !(mb->access & (AccStatic | AccPrivate)))
     mb = classSlotFor(c, mb);
   resolveNameAndType(cp, nat, name, sig);
-  markResolved(cp, index, reinterpret_cast<uintptr_t>(mb));
+  markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(mb));
   return mb;
 }
 
 Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index) {
   uint32_t* cp = from->constantPool;
-  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
-  if (resolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
+  if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   Handle s = internUtf8(env, utf8At(cp, int(cp[index])));
   if (!s) return nullptr;
-  markResolved(cp, index, reinterpret_cast<uintptr_t>(s));
+  markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(s));
   return s;
 }
 

@@ -19,10 +19,6 @@ namespace cjvm {
 namespace {
 
 enum { AccStatic = 0x0008, AccNative = 0x0100, AccAbstract = 0x0400 };
-enum {
-  OpIreturn = 172, OpLreturn = 173, OpFreturn = 174, OpDreturn = 175, OpAreturn = 176,
-  OpReturn = 177, OpInvokevirtual = 182, OpInvokespecial = 183, OpInvokestatic = 184, OpNew = 187
-};
 enum { FirstArrayType = 4, LastArrayType = 11 };
 
 int16_t s16(const uint8_t* p) { return int16_t(p[0] << 8 | p[1]); }

@@ -2,67 +2,15 @@
 // some of them recompiled apart so that a nest host no longer lists a member or a sealed class
 // no longer permits a subclass, as separate compilation leaves them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
-#include "host.h"
+#include "booted_fixture.h"
 
 using namespace cjvm;
-namespace fs = std::filesystem;
+using namespace booted_test;
 
 namespace {
-
-// Sources compiled into one directory, in steps: a later step sees the classes of the earlier ones.
-class Classes {
- public:
-  Classes() : dir(fs::temp_directory_path() / ("cjvm_nests_" + std::to_string(getpid()))) {
-    fs::create_directories(dir / "src");
-  }
-  ~Classes() { fs::remove_all(dir); }
-  bool compile(const std::string& file, const std::string& source) {
-    std::ofstream(dir / "src" / file) << source;
-    std::string command = "javac -nowarn -cp '" + dir.string() + "' -d '" + dir.string() + "' '" +
-                          (dir / "src" / file).string() + "' 2>&1";
-    return system(command.c_str()) == 0;
-  }
-  std::string path() const { return dir.string(); }
-
- private:
-  fs::path dir;
-};
-
-ThreadEnv* boot(const std::string& classPath) {
-  VmOptions options;
-  options.classesDir = CJIT_OUT "/classes";
-  options.classPath = {classPath};
-  EXPECT_TRUE(bootVm(options));
-  return currentEnv();
-}
-
-std::string pending(ThreadEnv* env) {
-  if (!env->exception) return "(none)";
-  std::string text = classOf(classOfObject(env->exception))->name;
-  Handle message = refField(env->exception, vm.throwableMessageOffset);
-  if (message) text += ": " + stringToUtf8(message);
-  clearException(env);
-  return text;
-}
-
-// Runs the static method cls.name()I; its result, or the exception it raised.
-std::string call(ThreadEnv* env, const char* cls, const char* name) {
-  Handle h = findClass(env, cls, vm.appLoader);
-  if (!h) return pending(env);
-  if (!initializeClass(env, classOf(h))) return pending(env);
-  MethodBlock* mb = findMethod(classOf(h), internName(name), internName("()I"));
-  if (!mb) return "no method";
-  uint32_t result[2];
-  if (!callJava(env, mb, nullptr, result)) return pending(env);
-  return std::to_string(int32_t(result[0]));
-}
 
 TEST(Nests, PrivateMembersAreSharedOnlyWithMembersTheHostLists) {
   Classes classes;
@@ -79,8 +27,8 @@ TEST(Nests, PrivateMembersAreSharedOnlyWithMembersTheHostLists) {
       static class Listed { static int ask() { return secret(); } }
     })"));
   ThreadEnv* env = boot(classes.path());
-  EXPECT_EQ(call(env, "Outer$Listed", "ask"), "42");
-  std::string dropped = call(env, "Outer$Dropped", "ask");
+  EXPECT_EQ(callInt(env, "Outer$Listed", "ask"), "42");
+  std::string dropped = callInt(env, "Outer$Dropped", "ask");
   EXPECT_EQ(dropped.rfind("java/lang/IllegalAccessError", 0), 0u) << dropped;
   HostClass* outer = classOf(findClass(env, "Outer", vm.appLoader));
   HostClass* listed = classOf(findClass(env, "Outer$Listed", vm.appLoader));
@@ -100,7 +48,7 @@ TEST(Nests, NestHostThatCannotBeLoadedLeavesTheClassOnItsOwn) {
     })"));
   fs::remove(fs::path(classes.path()) / "Gone.class");
   ThreadEnv* env = boot(classes.path());
-  EXPECT_EQ(call(env, "Gone$Member", "ask"), "7");
+  EXPECT_EQ(callInt(env, "Gone$Member", "ask"), "7");
   EXPECT_FALSE(exceptionPending(env));
   HostClass* member = classOf(findClass(env, "Gone$Member", vm.appLoader));
   EXPECT_EQ(nestHostOf(env, member), member);

@@ -30,8 +30,62 @@ public interface List<E> extends Collection<E> {
     }
 
     /** An unmodifiable list of the elements, none of which may be null. */
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of() {
+        return of((E[]) new Object[] {});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1) {
+        return of((E[]) new Object[] {e1});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2) {
+        return of((E[]) new Object[] {e1, e2});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3) {
+        return of((E[]) new Object[] {e1, e2, e3});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4) {
+        return of((E[]) new Object[] {e1, e2, e3, e4});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5, e6});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5, e6, e7});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5, e6, e7, e8});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8, E e9) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5, e6, e7, e8, e9});
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8, E e9, E e10) {
+        return of((E[]) new Object[] {e1, e2, e3, e4, e5, e6, e7, e8, e9, e10});
+    }
+
     @SafeVarargs
-    @SuppressWarnings("varargs")
     static <E> List<E> of(E... elements) {
         ArrayList<E> list = new ArrayList<E>(elements.length);
         for (E e : elements) {
