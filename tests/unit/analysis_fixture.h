@@ -59,6 +59,8 @@ struct Class {
     return memberRef(ConstMethodref, classIndex, name, sig);
   }
   int integer(int32_t v) { return add(ConstInteger | ConstResolved, (uint32_t)v); }
+  // An invokedynamic call site as the host leaves it until it is linked: the index of its name and type.
+  int callSite(const char* name, const char* sig) { return add(ConstInvokeDynamic, (uint32_t)nameAndType(name, sig)); }
   bool resolved(int i) const { return (tags[i] & ConstResolved) != 0; }
   void resolve(int i, uint32_t word) {
     tags[i] |= ConstResolved;

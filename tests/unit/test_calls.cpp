@@ -116,6 +116,43 @@ TEST_F(CallTest, StaticCallOfTwoIntsAndItsResultInEax) {
   for (int32_t a : {0, 9, -100}) EXPECT_EQ((int32_t)call(code, {(uint32_t)a}), a - 5 + a);
 }
 
+// invokedynamic: a linked call site is the static call of its target; an unlinked one is the same
+// call with the target's MethodBlock left to a patch block, and its class read from that block.
+TEST_F(CallTest, CallSitesAreStaticCallsOfTheirTargets) {
+  staticCallee("(II)I", 2, (void*)subtractingCallee);
+  int linked = m.cls.callSite("concat", "(II)I");
+  m.cls.resolve(linked, (uint32_t)(uintptr_t)&callee);
+  int unlinked = m.cls.callSite("concat", "(II)I");
+  staticMethod("(I)I", 1, 1, 3);
+  Code body = bytes({{BcIload0, BcIconst5, BcInvokedynamic}, u16(linked), {0, 0, BcIload0, BcIadd, BcIreturn}});
+  ASSERT_EQ(generate(body), "");
+  char expected[200];
+  snprintf(expected, sizeof expected,
+           "pushl $5 (Arg 2)\npushl 12(%%ebp) (Arg 1)\nmovl $%d, %%ecx (mb)\npushl $%d (cb)\ncall 68(%%ecx)\n"
+           "addl $12, %%esp (pop callee's C args)\n",
+           (int32_t)(uintptr_t)&callee, (int32_t)(uintptr_t)calleeClass.self());
+  EXPECT_NE(text().find(expected), std::string::npos) << text();
+  void* code = compile(body);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ((int32_t)call(code, {9u}), 9 - 5 + 9);
+
+  st = {};
+  body[3] = (uint8_t)(unlinked >> 8);
+  body[4] = (uint8_t)unlinked;
+  ASSERT_EQ(generate(body), "");
+  EXPECT_NE(text().find("movl $9999, %ecx (mb)\npushl (%ecx) (cb)\ncall 68(%ecx)\n"), std::string::npos) << text();
+  int patched = 0;
+  for (const X86Instr* i = st.instrHead; i; i = i->next) {
+    if (!i->a.patch) continue;
+    patched++;
+    EXPECT_STREQ(i->comment, "mb");
+    EXPECT_EQ(i->a.patch->kind, PatchCallSiteMethodBlock);
+    EXPECT_EQ(i->a.patch->ndx, (uint32_t)unlinked);
+  }
+  EXPECT_EQ(patched, 1) << "one patch block, for the method";
+  EXPECT_TRUE(scope.h.resolveCalls.empty()) << "a compilation never links a call site";
+}
+
 TEST_F(CallTest, MathSqrtThroughAnUnresolvedMethodrefIsAnIntrinsic) {
   int c = m.cls.classRef("java/lang/Math");
   int index = m.cls.methodRef(c, "sqrt", "(D)D");

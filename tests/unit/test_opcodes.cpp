@@ -19,7 +19,7 @@ TEST(OpcodeTable, NamesAndLengthsOfSpecialOpcodes) {
   } cases[] = {
       {0, "nop", 1},           {16, "bipush", 2},           {17, "sipush", 3},
       {132, "iinc", 3},        {170, "tableswitch", 99},    {171, "lookupswitch", 99},
-      {185, "invokeinterface", 5}, {186, "xxxunusedxxx", 0}, {196, "wide", 0},
+      {185, "invokeinterface", 5}, {186, "invokedynamic", 5}, {196, "wide", 0},
       {197, "multianewarray", 4}, {200, "goto_w", 5},       {201, "jsr_w", 5},
       {202, "breakpoint", 1},  {203, "ldc_quick", 2},       {206, "getfield_quick", 3},
       {218, "invokeinterface_quick", 5}, {223, "multianewarray_quick", 4},

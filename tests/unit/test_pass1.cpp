@@ -137,7 +137,6 @@ TEST_F(Pass1, Refusals) {
       {{BcInvokevirtualQuick, 1, 1, BcReturn}, "Unexpected quick bytecode\n"},
       {{BcInvokevirtualobjectQuick, 1, 1, BcReturn}, "Unexpected quick bytecode\n"},
       {{BcBreakpoint, BcReturn}, "Unknown bytecode\n"},
-      {{BcXxxunusedxxx, BcReturn}, "Unknown bytecode\n"},
       {{240, BcReturn}, "Unknown bytecode\n"},
       {{BcWide, BcGoto, 0, 0, BcReturn}, "Unknown bytecode\n"},
       {{BcLdc, (uint8_t)f, BcReturn}, "Unexpected constant pool type\n"},
@@ -177,6 +176,9 @@ TEST_F(Pass1, DepthEffects) {
   callee.signature = "(Ljava/lang/Object;)F";
   callee.argWords = 2;
   int mq = k.add(ConstInterfaceMethodref | ConstResolved, (uint32_t)(uintptr_t)&callee);
+  int site = k.callSite("concat", "(IJ)Ljava/lang/String;");
+  int linked = k.callSite("get", "()Ljava/lang/Runnable;");
+  k.resolve(linked, (uint32_t)(uintptr_t)&callee);   // linked: the target's signature (Object)float counts
   // invokesuper_quick reads slot 1 of the superclass's method table.
   fake::Class super("Super");
   struct {
@@ -227,6 +229,8 @@ TEST_F(Pass1, DepthEffects) {
       {bytes({{BcInvokeinterfaceQuick}, u16(mq), {2, 0}}), -1},
       {bytes({{BcInvokesuperQuick}, u16(1)}), -1},
       {{BcInvokeignoredQuick, 3, 0}, -3},
+      {bytes({{BcInvokedynamic}, u16(site), {0, 0}}), -2},
+      {bytes({{BcInvokedynamic}, u16(linked), {0, 0}}), 0},
       {{BcNonnullQuick}, -1},
       {bytes({{BcNewQuick}, u16(cls)}), 1},
       {{BcWide, BcLload, 0, 1}, 2},
@@ -424,7 +428,9 @@ struct JavacClass {
           words[i + 1] = (uint32_t)(c.bits64 >> 32);
           break;
         case ConstClass:
-        case ConstString: words[i] = c.a; break;
+        case ConstString:
+        case ConstMethodType: words[i] = c.a; break;
+        case ConstInvokeDynamic: words[i] = c.b; break;   // the call site's name and type
         default: words[i] = (uint32_t)c.a << 16 | c.b; break;
       }
     }
@@ -476,12 +482,11 @@ void findJavacTestPrograms(std::vector<std::string>* out) {
   closedir(d);
 }
 
-// The refusals javac's output can meet: invokedynamic (refused as an unknown opcode) and "ldc" of
-// a constant that is no Integer, Float, String or class literal (a method type or handle).
+// The refusal javac's output can meet: "ldc" of a constant that is no Integer, Float, String or
+// class literal (a method type or handle).
 std::string refusalIn(const uint8_t* code, uint32_t length, const uint8_t* tags) {
   for (uint32_t p = 0; p < length;) {
     int op = code[p];
-    if (op == BcXxxunusedxxx) return "Warning: Unknown bytecode\n";
     if (op == BcLdc || op == BcLdcW || op == BcLdcQuick || op == BcLdcWQuick) {
       int index = bytecodeLength[op] == 2 ? code[p + 1] : (int)JITReadU16(code + p + 1);
       int tag = tags[index] & ConstTagMask;
@@ -656,7 +661,7 @@ TEST(Pass1Javac, EveryMethodOfJavacOutputPasses) {
       JITWorkspaceRelease(&cx);
     }
   }
-  printf("pass 1 over %d methods of %zu class files (%zu of the sample): %d refused (invokedynamic, class literals), "
+  printf("pass 1 over %d methods of %zu class files (%zu of the sample): %d refused (method type and handle constants), "
          "%d collapsed-loop marks\n",
          methods, files.size(), sampleFiles, refused, collapsed);
   EXPECT_GE(methods, 10);

@@ -261,6 +261,8 @@ const KindCase kindCases[] = {
      [](World&) { return 0u; }, [](World& w) { return word(w.run); }, false},
     {"SpecialMethod", PatchSpecialMethodBlock, FormMoveConst, [](World& w) -> void* { return w.draw; },
      [](World&) { return 0u; }, [](World& w) { return word(w.draw); }, false},
+    {"CallSiteTarget", PatchCallSiteMethodBlock, FormMoveConst, [](World& w) -> void* { return w.run; },
+     [](World&) { return 0u; }, [](World& w) { return word(w.run); }, false},
     {"MethodTableSlot", PatchVirtualMethodTableOffset, FormLoadBased, [](World& w) -> void* { return w.draw; },
      [](World& w) { return word(w.methodTable); }, [](World&) { return 0x3000u; }, false},  // slot 2 at 4 + 8
     // A private method found through a method-table load: the load becomes a move of the method.
@@ -631,7 +633,8 @@ using PatchDeath = Patch;
 TEST_F(PatchDeath, AssemblyTimeKindsAreNotRunTimePatches) {
   PatchBlock pb{};
   pb.kind = PatchTagAddress;
-  EXPECT_DEATH(j86NearlyFinishPatch(&pb), "Unexpected patch kind \\(13\\) in j86NearlyFinishPatch\\(\\)");
+  EXPECT_DEATH(j86NearlyFinishPatch(&pb),
+               "Unexpected patch kind \\(" + std::to_string(PatchTagAddress) + "\\) in j86NearlyFinishPatch\\(\\)");
 }
 
 TEST_F(Patch, ResolveInfalliblyAnswersTheResolvedEntry) {

@@ -269,6 +269,28 @@ TEST_F(Resolve, NameAndTypeSignature) {
   EXPECT_STREQ(JITNameTypeSignature(cx, nt), "Ljava/lang/String;");
 }
 
+// Linking a call site and making a method type or handle run code: a compilation leaves them to
+// run time unless they are done already, and never asks the host.
+TEST_F(Resolve, CallSitesMethodTypesAndHandlesResolveOnlyWhenDone) {
+  int site = cls.callSite("apply", "(I)Ljava/util/function/IntSupplier;");
+  int type = cls.add(ConstMethodType, (uint32_t)cls.utf8("(I)V"));
+  int handle = cls.add(ConstMethodHandle, 6u << 16 | (uint32_t)cls.methodRef(cls.classRef("Other"), "m", "()V"));
+  for (int index : {site, type, handle}) {
+    EXPECT_EQ(resolveCarefully(cx, index), 0) << index;
+    EXPECT_EQ(cx->cpFailed[index], 1) << index;
+  }
+  EXPECT_EQ(calls(), 0);
+  EXPECT_STREQ(JITCallSiteSignature(cx, site), "(I)Ljava/util/function/IntSupplier;");
+  MethodBlock target = {};
+  target.signature = "(I)Ljava/util/function/IntSupplier;";
+  target.access = AccStatic;
+  int linked = cls.callSite("apply", "(I)Ljava/util/function/IntSupplier;");
+  cls.resolve(linked, (uint32_t)(uintptr_t)&target);
+  EXPECT_EQ(resolveCarefully(cx, linked), 1);
+  EXPECT_STREQ(JITCallSiteSignature(cx, linked), target.signature);
+  EXPECT_EQ(calls(), 0);
+}
+
 TEST_F(Resolve, UnexpectedTagIsAnInternalError) {
   int u = cls.utf8("text");
   EXPECT_EQ(fake::failureOf(cx, [&] { resolveCarefully(cx, u); }),

@@ -149,6 +149,7 @@ static void longDivide(CodeGenState* st, int32_t bytecode, int32_t) {
 // Calls and monitors: a is 1 for monitorenter.
 static void directCall(CodeGenState* st, int32_t, int32_t) { j86DirectCall(st); }
 static void virtualCall(CodeGenState* st, int32_t, int32_t) { j86VirtualCall(st); }
+static void dynamicCall(CodeGenState* st, int32_t, int32_t) { j86DynamicCall(st); }
 static void interfaceCall(CodeGenState* st, int32_t, int32_t) { j86InterfaceCall(st); }
 static void superCall(CodeGenState* st, int32_t, int32_t) { j86SuperCall(st); }
 static void monitor(CodeGenState* st, int32_t enter, int32_t) {
@@ -284,6 +285,7 @@ struct DispatchTable {
     rows[BcInvokespecial] = rows[BcInvokestatic] = {directCall, 0, 0};
     rows[BcInvokenonvirtualQuick] = rows[BcInvokestaticQuick] = {directCall, 0, 0};
     rows[BcInvokeinterface] = {interfaceCall, 0, 0};
+    rows[BcInvokedynamic] = {dynamicCall, 0, 0};
     rows[BcInvokesuperQuick] = {superCall, 0, 0};
     rows[BcMonitorenter] = {monitor, 1, 0};
     rows[BcMonitorexit] = {monitor, 0, 0};

@@ -1,6 +1,7 @@
 // Calls out of compiled code: the argument pusher and result pusher that every call follows, the
-// monitor bytecodes, and the invocation sequences (direct, virtual, interface and super calls)
-// with their two shortcuts, the Math intrinsics and the in-line expansion of trivial callees.
+// monitor bytecodes, and the invocation sequences (direct, virtual, interface, super and dynamic
+// calls) with their two shortcuts, the Math intrinsics and the in-line expansion of trivial
+// callees. A linked invokedynamic call site is a static call of the method the host made for it.
 // A Java method is always entered through the code address in its MethodBlock, "call *68(r)".
 #include <cstdio>
 #include <cstring>
@@ -425,6 +426,26 @@ static void callKnownInstanceMethod(CodeGenState* st, MethodBlock* mb) {
   j86PushResult(mb->signature, st);
 }
 
+// The call of a method known now (mb), or found at run time by a patch block of patchKind on the
+// "mb" move (mb null): n argument words, and for a static callee its class where a receiver would be.
+static void callDirect(CodeGenState* st, MethodBlock* mb, uint8_t patchKind, uint32_t index, int32_t n, bool isStatic,
+                       const char* signature) {
+  CompileContext* cx = st->context;
+  j86PushArgs(st, n);
+  if (!mb) j86NewPatchBlock(st, patchKind, index);
+  Opnd method = j86ConstOpnd(st, mb ? (int32_t)(uintptr_t)mb : 0), ecx = j86RegOpnd(RegEcx);
+  j86Emit(cx, OpMovl, &method, &ecx, "mb");
+  if (isStatic) {
+    // For a target found at run time the class is word 0 of the MethodBlock the patched move
+    // leaves in ecx.
+    Opnd cls = mb ? j86ConstOpnd(st, (int32_t)(uintptr_t)mb->classHandle) : j86BasedOpnd(st, RegEcx, 0);
+    j86Emit(cx, OpPushl, &cls, nullptr, "cb");
+    n++;
+  }
+  callMethodIn(st, RegEcx, n, nullptr);
+  j86PushResult(signature, st);
+}
+
 // A private method, which newer class files call with invokevirtual and invokeinterface within a
 // nest, has no method-table slot: it is called without dispatch.
 static void privateCall(CodeGenState* st, MethodBlock* mb) {
@@ -467,19 +488,22 @@ void j86DirectCall(CodeGenState* st) {
     }
   }
   if (!isStatic) checkReceiver(st, n, name);
-  j86PushArgs(st, n);
-  if (!resolved) j86NewPatchBlock(st, isStatic ? PatchStaticMethodBlock : PatchSpecialMethodBlock, index);
-  Opnd method = j86ConstOpnd(st, resolved ? (int32_t)(uintptr_t)mb : 0), ecx = j86RegOpnd(RegEcx);
-  j86Emit(cx, OpMovl, &method, &ecx, "mb");
-  if (isStatic) {
-    // The callee sees its class where a receiver would be; for a target resolved at run time it is
-    // word 0 of the MethodBlock the patched move leaves in ecx.
-    Opnd cls = resolved ? j86ConstOpnd(st, (int32_t)(uintptr_t)mb->classHandle) : j86BasedOpnd(st, RegEcx, 0);
-    j86Emit(cx, OpPushl, &cls, nullptr, "cb");
-    n++;
+  callDirect(st, resolved ? mb : nullptr, isStatic ? PatchStaticMethodBlock : PatchSpecialMethodBlock, index, n,
+             isStatic, signature);
+}
+
+void j86DynamicCall(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  uint32_t index = operandIndex(st);
+  void* entry;
+  bool linked = JITResolvedEntry(&entry, cx, (int)index) != 0;
+  MethodBlock* mb = (MethodBlock*)entry;
+  const char* signature = linked ? mb->signature : JITCallSiteSignature(cx, (int)index);
+  if (linked && j86InlineTrivial(st, mb)) {
+    j86PushResult(signature, st);
+    return;
   }
-  callMethodIn(st, RegEcx, n, nullptr);
-  j86PushResult(signature, st);
+  callDirect(st, mb, PatchCallSiteMethodBlock, index, JITArgWords(cx, signature), true, signature);
 }
 
 // Dispatch through the receiver's method table: mb is null for a target resolved at run time,

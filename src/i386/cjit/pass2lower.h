@@ -18,6 +18,9 @@ void j86MonitorOp(CodeGenState* st, void (*routine)(Handle, ThreadEnv*), const c
 // ---- invocation sequences (pass2calls.cpp); each reads its operands at curPc
 void j86DirectCall(CodeGenState* st);
 void j86VirtualCall(CodeGenState* st);
+// invokedynamic: the call of the static method a call site is linked to, or, while the site is
+// not linked, of the one a patch block finds when the call first runs (which links it).
+void j86DynamicCall(CodeGenState* st);
 void j86InterfaceCall(CodeGenState* st);
 void j86SuperCall(CodeGenState* st);
 // Replaces the call of the Methodref at index by an intrinsic body; false when it is none.

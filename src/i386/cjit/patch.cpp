@@ -95,7 +95,8 @@ void compileCallee(MethodBlock* mb) {
 }
 
 ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, Handle caller, PatchValue* out) {
-  bool wantStatic = kind == PatchStaticMethodBlock;
+  // A linked call site calls a static method of the class the host made for it.
+  bool wantStatic = kind == PatchStaticMethodBlock || kind == PatchCallSiteMethodBlock;
   if (((mb->access & AccStatic) != 0) != wantStatic)
     return raise(env, IncompatibleClassChange, mb->classHandle,
                  wantStatic ? ": method %s%s used to be static" : ": method %s%s did not used to be static",

@@ -21,6 +21,7 @@ enum PatchKind : uint8_t {
   PatchStaticMethodBlock,
   PatchSpecialMethodBlock,
   PatchVirtualMethodTableOffset,
+  PatchCallSiteMethodBlock,   // the method an invokedynamic call site calls, once it is linked
   PatchTagAddress,    // resolved by the assembler: the address of a tag
   PatchCallAddress,   // resolved by the assembler: a call to a tag
   PatchDone,
@@ -29,7 +30,7 @@ enum PatchKind : uint8_t {
 
 extern const char* const patchKindNames[PatchKindCount];
 // The constant-pool entry types the resolver may accept for each kind (1 << constant tag).
-extern const uint16_t patchKindMask[PatchKindCount];
+extern const uint32_t patchKindMask[PatchKindCount];
 
 inline bool j86IsAssemblyTimePatch(uint8_t kind) {
   return kind == PatchTagAddress || kind == PatchCallAddress;

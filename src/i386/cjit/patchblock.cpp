@@ -5,10 +5,11 @@
 #include "pass2.h"
 #include "patch.h"
 
-enum : uint16_t {
+enum : uint32_t {
   MaskClass = 1 << ConstClass,
   MaskField = 1 << ConstFieldref,
   MaskMethod = 1 << ConstMethodref,
+  MaskCallSite = 1 << ConstInvokeDynamic,
 };
 
 const char* const patchKindNames[PatchKindCount] = {
@@ -16,12 +17,13 @@ const char* const patchKindNames[PatchKindCount] = {
     "PatchPutFieldOffset",    "PatchGetFieldOffset2",    "PatchPutFieldOffset2",
     "PatchGetFieldAddress",   "PatchPutFieldAddress",    "PatchGetFieldAddress2",
     "PatchPutFieldAddress2",  "PatchStaticMethodBlock",  "PatchSpecialMethodBlock",
-    "PatchVirtualMethodTableOffset", "PatchTagAddress",  "PatchCallAddress",
-    "PatchDone"};
+    "PatchVirtualMethodTableOffset", "PatchCallSiteMethodBlock", "PatchTagAddress",
+    "PatchCallAddress",       "PatchDone"};
 
-const uint16_t patchKindMask[PatchKindCount] = {
-    MaskClass,  MaskClass,  MaskField,  MaskField,  MaskField, MaskField, MaskField, MaskField,
-    MaskField,  MaskField,  MaskMethod, MaskMethod, MaskMethod, 0,        0,         0};
+const uint32_t patchKindMask[PatchKindCount] = {
+    MaskClass,  MaskClass,  MaskField,  MaskField,  MaskField,    MaskField, MaskField, MaskField,
+    MaskField,  MaskField,  MaskMethod, MaskMethod, MaskMethod,   MaskCallSite, 0,      0,
+    0};
 
 void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target) {
   int32_t rel = (int32_t)((uintptr_t)target - (uintptr_t)(at + PatchJumpLength));

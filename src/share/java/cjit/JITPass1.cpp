@@ -28,6 +28,7 @@ enum Pass1EffectKind {
   EffInvokeInterfaceQuick,
   EffInvokeSuperQuick,
   EffInvokeIgnored,
+  EffInvokeDynamic,         // the arguments and result of the call site's signature
   EffBranch,                // conditional branches; the row's pop count
   EffGoto,
   EffJsr,
@@ -325,6 +326,11 @@ static void applyEffect(CompileContext* cx, ScanRun* r, int op) {
       return JITPushReturnType(cx, r, mb->signature);
     }
     case EffInvokeIgnored: r->depth -= operands[0]; return;
+    case EffInvokeDynamic: {
+      const char* signature = JITCallSiteSignature(cx, cpIndex());
+      r->depth -= JITArgWords(cx, signature);
+      return JITPushReturnType(cx, r, signature);
+    }
     case EffBranch: return conditionalBranch(cx, r, e.pop);
     case EffGoto:
       enterTarget(cx, jumpTarget(code, r->pc), r->depth);

@@ -195,7 +195,7 @@
   X(Invokespecial, "invokespecial", 3, Invoke, 0, 0)                                     \
   X(Invokestatic, "invokestatic", 3, InvokeStatic, 0, 0)                                 \
   X(Invokeinterface, "invokeinterface", 5, InvokeInterface, 0, 0)                        \
-  X(Xxxunusedxxx, "xxxunusedxxx", 0, Unknown, 0, 0)                                      \
+  X(Invokedynamic, "invokedynamic", 5, InvokeDynamic, 0, 0)                              \
   X(New, "new", 3, Simple, 0, 1)                                                         \
   X(Newarray, "newarray", 2, Simple, 0, 0)                                               \
   X(Anewarray, "anewarray", 3, Simple, 0, 0)                                             \

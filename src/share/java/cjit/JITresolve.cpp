@@ -78,12 +78,27 @@ static const char* refText(CompileContext* cx, int index, int half) {
   return half == NameHalf ? member->name : member->signature;
 }
 
+const char* JITCallSiteSignature(CompileContext* cx, int index) {
+  uint32_t* cp = constantPoolOf(cx->classHandle);
+  bool linked = JITConstantResolved(cp, index);
+  uint32_t w = entryWord(cp, index);
+  // An unlinked site's word is the index of its name and type, below 65536 as no record's address is.
+  if (linked || w > 0xffff) return ((MethodBlock*)(uintptr_t)w)->signature;
+  return JITNameTypeSignature(cx, (int)w);
+}
+
 const char* JITRefSignature(CompileContext* cx, int index) { return refText(cx, index, SignatureHalf); }
 const char* JITRefName(CompileContext* cx, int index) { return refText(cx, index, NameHalf); }
 
 // A numeric constant's word is its value whether or not the host has marked it resolved.
 static bool isNumericTag(int tag) {
   return tag == ConstInteger || tag == ConstFloat || tag == ConstLong || tag == ConstDouble;
+}
+
+// A call site is linked, and the object of a method type or handle made, only when the code that
+// uses it runs: a compilation leaves them to run time.
+static bool isMadeByRunningCode(int tag) {
+  return tag == ConstInvokeDynamic || tag == ConstMethodType || tag == ConstMethodHandle;
 }
 
 // The class entry a resolution depends on: the entry itself for a Class, the referenced class for a
@@ -170,6 +185,10 @@ int resolveCarefullyCommon(CompileContext* cx, Handle cls, uint8_t* failed, int 
   if (JITConstantResolved(cp, index)) return resolvedAnswer(cp, failed, index);
   int tag = JITConstantTag(cp, index);
   if (isNumericTag(tag)) return 1;
+  if (isMadeByRunningCode(tag)) {
+    if (failed) failed[index] = 1;
+    return 0;
+  }
   int k = dependedClassEntry(cx, cls, cp, index);
   if (k < 0) return resolvedAnswer(cp, failed, index);
   bool ok = true;

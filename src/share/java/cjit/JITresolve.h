@@ -22,6 +22,8 @@ int JITArgWords(CompileContext* cx, const char* signature);
 // resolved or not.
 const char* JITRefSignature(CompileContext* cx, int index);
 const char* JITRefName(CompileContext* cx, int index);
+// The signature of an invokedynamic call site of the compiled class, linked or not.
+const char* JITCallSiteSignature(CompileContext* cx, int index);
 // The signature text of a name-and-type entry of the compiled class.
 const char* JITNameTypeSignature(CompileContext* cx, int index);
 
