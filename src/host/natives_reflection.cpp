@@ -154,7 +154,7 @@ bool invocationFailed(ThreadEnv* env) {
 
 uint32_t* fieldStorage(FieldBlock* fb, Handle obj) {
   if (!(fb->access & AccStatic)) return fieldAddress(obj, fb->offsetOrValue);
-  return fieldWords(fb->signature) == 2 ? reinterpret_cast<uint32_t*>(fb->offsetOrValue) : &fb->offsetOrValue;
+  return staticStorage(fb);
 }
 
 // The descriptor letter of an array's elements ('L' for references).
@@ -438,8 +438,8 @@ bool Field_get0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
   bool isStatic = fb->access & AccStatic;
   if (isStatic && !ensureInitialized(env, c)) return false;
   if (!isStatic && !obj) return raiseNullPointer();
-  const uint32_t* at = fieldStorage(fb, obj);
-  uint32_t words[2] = {at[0], fieldWords(fb->signature) == 2 ? at[1] : 0};
+  uint32_t words[2] = {0, 0};
+  loadField(words, fieldStorage(fb, obj), fieldWords(fb->signature), isVolatileField(fb));
   Handle value;
   if (!boxed(env, fb->signature[0], words, &value)) return false;
   result[0] = wordOf(value);
@@ -455,9 +455,7 @@ bool Field_set0(ThreadEnv* env, Handle, uint32_t* args, uint32_t*) {
   if (!isStatic && !obj) return raiseNullPointer();
   uint32_t words[2] = {0, 0};
   if (!unboxed(env, fb->signature[0], value, words)) return false;
-  uint32_t* at = fieldStorage(fb, obj);
-  at[0] = words[0];
-  if (fieldWords(fb->signature) == 2) at[1] = words[1];
+  storeField(fieldStorage(fb, obj), words, fieldWords(fb->signature), isVolatileField(fb));
   return true;
 }
 

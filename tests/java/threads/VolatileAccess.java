@@ -1,8 +1,11 @@
 // Volatile fields shared by two threads. A long and a double that one thread keeps rewriting with
 // two values whose halves both differ are never read torn by the other, whether static or in an
 // object, and whether their class was loaded before the methods that use them were compiled or
-// only by those methods; and in Dekker's handshake, where each thread sets its flag and then reads
-// the other's, never both threads find the other's flag unset.
+// only by those methods, and whether read directly or through reflection; and in
+// Dekker's handshake, where each thread sets its flag and then reads the other's, never both
+// threads find the other's flag unset.
+import java.lang.reflect.Field;
+
 public class VolatileAccess {
     static final int READS = 1000000, ROUNDS = 50000;
     static final long LONG_A = 0L, LONG_B = -1L;
@@ -84,8 +87,41 @@ public class VolatileAccess {
         return torn;
     }
 
+    // The static fields read through reflection while a plain writer runs (a reflective read
+    // costs more: fewer of them).
+    static final int REFLECTIVE_READS = 300000;
+
+    static int[] readReflectively(Field l, Field d) throws IllegalAccessException {
+        int[] torn = new int[4];
+        for (int i = 0; i < REFLECTIVE_READS; i++) {
+            long x = l.getLong(null);
+            if (x != LONG_A && x != LONG_B) torn[0]++;
+            double y = d.getDouble(null);
+            if (y != DOUBLE_A && y != DOUBLE_B) torn[2]++;
+        }
+        return torn;
+    }
+
     static void awaitWriter() {
         while (written == 0) Thread.yield();
+    }
+
+    static String tornReflectiveReads() throws Exception {
+        stop = false;
+        written = 0;
+        final VolatileAccess own = new VolatileAccess();
+        staticLong = LONG_A;
+        staticDouble = DOUBLE_A;
+        Thread writer = new Thread() {
+            public void run() { write(own); }
+        };
+        writer.start();
+        awaitWriter();
+        int[] torn = readReflectively(VolatileAccess.class.getDeclaredField("staticLong"),
+                VolatileAccess.class.getDeclaredField("staticDouble"));
+        stop = true;
+        writer.join();
+        return "static long " + torn[0] + ", static double " + torn[2];
     }
 
     static String tornReads(final boolean later) throws InterruptedException {
@@ -175,13 +211,14 @@ public class VolatileAccess {
         return both;
     }
 
-    public static void main(String[] args) throws InterruptedException {
+    public static void main(String[] args) throws Exception {
         // Compiled before Later is loaded: their accesses to it are resolved when they first run.
         stop = true;
         writeLater(null);
         readLater(null, 0);
         System.out.println("torn reads, classes loaded: " + tornReads(false));
         System.out.println("torn reads, classes loaded later: " + tornReads(true));
+        System.out.println("torn reads through reflection: " + tornReflectiveReads());
         System.out.println("rounds where both flags looked unset: " + bothUnset());
     }
 }
