@@ -173,6 +173,34 @@ TEST_F(Assembler, RuntimePatchBlocksFollowTheCode) {
     EXPECT_EQ(hexBytes(e.ins->bytes, 5), e.under);
 }
 
+// Other threads may run a patched instruction while it is rewritten; each fetch of an aligned
+// 16-byte block sees it whole, so it never straddles two blocks. Padding goes before it only
+// when it would.
+struct StraddleCase {
+  int before;            // filler bytes ahead of the patched 6-byte load
+  int32_t loadOffset;    // where the load is assembled
+};
+
+class PatchedInstructionPlacement : public Assembler, public testing::WithParamInterface<StraddleCase> {};
+
+TEST_P(PatchedInstructionPlacement, StaysInOneFetchBlock) {
+  const StraddleCase& c = GetParam();
+  filler(c.before);
+  j86NewPatchBlock(&st, PatchGetFieldOffset, 13);
+  X86Instr* load = emit(OpMovl, based(RegEbx, 0), reg(RegEax));
+  X86Instr* ret = emit(OpRet);
+  CodeInfo* info = assemble();
+  EXPECT_EQ(load->offset, c.loadOffset);
+  EXPECT_EQ(ret->offset, c.loadOffset + 6);
+  for (int32_t at = c.before; at < c.loadOffset; at++) EXPECT_EQ(info->code[at], 0x90) << "padding at " << at;
+  EXPECT_EQ(info->code[load->offset], 0xE9) << "the jump into the block starts the instruction";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PatchedInstructionPlacement,
+                         testing::Values(StraddleCase{0, 0}, StraddleCase{10, 10}, StraddleCase{11, 16},
+                                         StraddleCase{15, 16}, StraddleCase{16, 16}, StraddleCase{26, 26},
+                                         StraddleCase{27, 32}));
+
 // The test code calls this through an absolute call target.
 extern "C" int seven() { return 7; }
 

@@ -12,7 +12,7 @@
 #include "patch.h"
 
 enum : uint8_t { NearJump = 0xE9, NearCall = 0xE8, TwoByteOpcode = 0x0F };
-enum { ShortJumpLength = 2, CodeAlignment = 16, CodeShift = 8 };
+enum { ShortJumpLength = 2, CodeAlignment = 16, CodeShift = 8, FetchBlockBytes = 16 };
 
 static bool fitsByte(int32_t v) { return v >= -128 && v <= 127; }
 static void put32(uint8_t* p, int32_t v) { memcpy(p, &v, 4); }
@@ -20,12 +20,43 @@ static int32_t relative(const void* target, const void* from) {
   return (int32_t)((uintptr_t)target - (uintptr_t)from);
 }
 
+// An instruction that a patch block rewrites while other threads may be running it.
+static bool rewrittenAtRunTime(const X86Instr* ins) {
+  const PatchBlock* pb = ins->a.patch ? ins->a.patch : ins->b.patch;
+  return pb && !j86IsAssemblyTimePatch(pb->kind);
+}
+
+// A processor fetches code in aligned 16-byte blocks and reads each block whole, but two blocks
+// at different times: an instruction that straddles two could be run as part old and part new
+// bytes while it is rewritten. The "align" inserted before the encoded instruction keeps its
+// bytes in one block (its second operand is how many bytes stay together).
+static X86Instr* keepInOneFetchBlock(CompileContext* cx, X86Instr* before, X86Instr* patched) {
+  Opnd boundary = {};
+  boundary.kind = OpndConst;
+  boundary.value = FetchBlockBytes;
+  boundary.aux = (uint8_t)(patched->length - 1);  // the most it can cost
+  Opnd together = {};
+  together.kind = OpndConst;
+  together.value = patched->length;
+  return j86EmitAfter(cx, before, OpAlign, &boundary, &together, "one fetch block");
+}
+
 // Step 2: every instruction gets its unshrunk offset and bytes; the encoder fills the lists.
-static void encodeAll(CodeGenState* st) {
+static void encodeAll(CompileContext* cx) {
+  CodeGenState* st = cx->codeGen;
   int32_t offset = 0;
-  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) {
-    ins->offset = offset;
+  X86Instr* previous = nullptr;
+  for (X86Instr* ins = st->instrHead; ins; previous = ins, ins = ins->next) {
+    X86Instr* lastSpan = st->spanTail;
     j86Encode(st, ins);
+    if (rewrittenAtRunTime(ins)) {
+      JIT_ASSERT(st->spanTail == lastSpan);  // not a span itself: the align goes on the list in order
+      X86Instr* align = keepInOneFetchBlock(cx, previous, ins);
+      j86Encode(st, align);
+      align->offset = offset;
+      offset += align->length;
+    }
+    ins->offset = offset;
     offset += ins->length;
   }
   if (st->spanTail) st->spanTail->spanNext = nullptr;
@@ -61,6 +92,17 @@ static void makeShort(X86Instr* ins, int32_t* shrink) {
   ins->length = ShortJumpLength;
 }
 
+// The padding of an "align" at offset o: up to the boundary, unless that costs more than its
+// aux (the alignment is given up); with a second operand, only when that many bytes from o would
+// otherwise cross the boundary.
+static int32_t alignPadding(const X86Instr* align, int32_t o) {
+  int32_t boundary = align->a.value;
+  int32_t into = o & (boundary - 1);
+  if (align->b.kind == OpndConst && into + align->b.value <= boundary) return 0;
+  int32_t pad = (boundary - into) % boundary;
+  return pad > align->a.aux ? 0 : pad;
+}
+
 // Step 4: one forward pass over calls, jumps, aligns and tags with the bytes removed so far.
 // Forward distances are measured on unshrunk offsets, which are never shorter than the final ones,
 // so nothing ever grows back. Answers the fix-up list, linked through spanNext.
@@ -79,9 +121,7 @@ static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
       ins->offset = o;
       needsFixup = true;
     } else if (ins->op == OpAlign) {
-      int32_t boundary = ins->a.value;
-      int32_t pad = (boundary - (o & (boundary - 1))) % boundary;
-      if (pad > ins->a.aux) pad = 0;  // too costly: the alignment is given up
+      int32_t pad = alignPadding(ins, o);
       shrink += ins->length - pad;
       ins->length = (uint8_t)pad;
     } else {
@@ -291,7 +331,7 @@ void j86Assemble(CompileContext* cx) {
   MethodBlock* mb = cx->method;
   st->instrTail->next = nullptr;
   st->spanList = st->spanTail = st->tagList = st->tagTail = st->patchList = st->patchTail = nullptr;
-  encodeAll(st);
+  encodeAll(cx);
   int32_t* tagOffsets = recordTagOffsets(cx, st);
   X86Instr* fixups = shortenJumps(st, tagOffsets);
   int32_t finalLength = 0;

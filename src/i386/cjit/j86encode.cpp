@@ -477,9 +477,9 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
       append32(ins, a);
       return;
     case FormAlign: {
-      // The boundary is a power of two.
-      JIT_ASSERT(a->kind == OpndConst && b->kind == OpndNone && a->value > 0 &&
-                 (a->value & (a->value - 1)) == 0);
+      // The boundary is a power of two; a second operand counts bytes to keep within a boundary.
+      JIT_ASSERT(a->kind == OpndConst && a->value > 0 && (a->value & (a->value - 1)) == 0);
+      JIT_ASSERT(b->kind == OpndNone || (b->kind == OpndConst && b->value > 0 && b->value <= a->value));
       int pad = a->value - 1 < a->aux ? a->value - 1 : a->aux;
       JIT_ASSERT(pad >= 0 && pad <= X86MaxInstrBytes);  // the padding lives in the byte field
       memset(ins->bytes, e->opcode, pad);
