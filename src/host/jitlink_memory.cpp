@@ -1,7 +1,11 @@
 // Code memory for the compiler: blocks carved from regions mapped readable, writable and
 // executable. Compiled code, patch blocks, pre-shims and the compiler's long-lived records live
-// here. Every block is 8-byte aligned and zeroed; freed blocks are kept on free lists by size and
+// here. Every block is 16-byte aligned and zeroed; freed blocks are kept on free lists by size and
 // handed out again. One lock guards everything, so any thread may allocate or free.
+//
+// The alignment is for code that is rewritten while other threads may run it: a pre-shim's jump
+// (bytes 5 to 9) is redirected in place, and a processor fetches code in aligned 16-byte blocks,
+// seeing each whole, so in a 16-byte aligned pre-shim the jump is always seen old or new.
 #include <sys/mman.h>
 
 #include <cassert>
@@ -15,14 +19,16 @@ namespace cjvm {
 namespace {
 
 // Each block is preceded by an 8-byte header that records its size, so that hostFree can put it
-// on the right list; a marker catches frees of foreign pointers in debug builds.
+// on the right list; a marker catches frees of foreign pointers in debug builds. Header and block
+// together take a multiple of 16 bytes, and a region's first header starts 8 bytes in.
 struct BlockHeader {
-  uint32_t size;     // usable bytes, a multiple of 8
+  uint32_t size;     // usable bytes: 8 more than a multiple of 16
   uint32_t marker;
 };
-static_assert(sizeof(BlockHeader) == 8, "the header keeps blocks 8-byte aligned");
+static_assert(sizeof(BlockHeader) == 8, "a header and its block start 8 bytes apart");
 
 enum : uint32_t {
+  Alignment = 16,
   Granule = 8,
   RegionBytes = 1u << 20,
   SmallLimit = 1024,                 // sizes up to this have an exact free list each
@@ -78,15 +84,16 @@ void* takeFree(CodeHeap& h, uint32_t size) {
 void* carve(CodeHeap& h, uint32_t size) {
   uint32_t need = size + sizeof(BlockHeader);
   if (!h.top || uint32_t(h.end - h.top) < need) {
-    uint32_t bytes = need > RegionBytes ? (need + 4095) & ~4095u : RegionBytes;
+    uint32_t fromStart = need + sizeof(BlockHeader);   // a region's first header starts 8 bytes in
+    uint32_t bytes = fromStart > RegionBytes ? (fromStart + 4095) & ~4095u : RegionBytes;
     char* region = static_cast<char*>(mapRwx(bytes));
     if (!region) return nullptr;
     if (bytes > RegionBytes) {   // a block of its own
-      BlockHeader* header = reinterpret_cast<BlockHeader*>(region);
+      BlockHeader* header = reinterpret_cast<BlockHeader*>(region + sizeof(BlockHeader));
       header->size = size;
       return header + 1;
     }
-    h.top = region;
+    h.top = region + sizeof(BlockHeader);
     h.end = region + bytes;
   }
   BlockHeader* header = reinterpret_cast<BlockHeader*>(h.top);
@@ -99,7 +106,8 @@ void* carve(CodeHeap& h, uint32_t size) {
 
 void* hostMalloc(uint32_t size) {
   if (size > 0x7fff0000u) return nullptr;
-  uint32_t rounded = size ? (size + Granule - 1) & ~(Granule - 1) : Granule;
+  // With its header the block fills whole 16-byte units.
+  uint32_t rounded = ((size + sizeof(BlockHeader) + Alignment - 1) & ~(Alignment - 1)) - sizeof(BlockHeader);
   CodeHeap& h = heap();
   void* block;
   {

@@ -33,7 +33,7 @@ TEST(CodeMemory, BlocksAreAlignedZeroedAndDisjoint) {
   for (uint32_t size : {1u, 7u, 8u, 9u, 24u, 100u, 1023u, 1024u, 1025u, 5000u, 3u << 20}) {
     uint8_t* p = static_cast<uint8_t*>(hostMalloc(size));
     ASSERT_NE(p, nullptr) << size;
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u) << size;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u) << size;
     for (uint32_t i = 0; i < size; i++) ASSERT_EQ(p[i], 0) << size;
     for (auto& b : blocks) EXPECT_TRUE(p + size <= b.first || b.first + b.second <= p) << size;
     blocks.push_back({p, size});

@@ -16,8 +16,8 @@ static uint32_t jumpDisplacement(const uint8_t* end, const void* target) {
 
 void JITRedirectPreShim(uint8_t* preShim, const void* target) {
   uint32_t displacement = jumpDisplacement(preShim + PreShimSize, target);
-  // The field is not aligned and may straddle a cache line; a locked exchange is atomic anyway,
-  // so a thread running through the pre-shim sees the old target or the new one.
+  // One locked exchange, while other threads may be running through the pre-shim: the host's
+  // blocks are 16-byte aligned, so the jump lies in one fetch block and is seen old or new, whole.
   __asm__ __volatile__("xchgl %0, %1"
                        : "+r"(displacement), "+m"(*(uint32_t*)(preShim + PreShimTargetOffset))
                        :
