@@ -209,6 +209,7 @@ Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);
 FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic);
 MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index);
 Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index);
+bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index);   // into name-table keys
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig);
 // An invokedynamic call site, linked on first use: the static method it calls.
 MethodBlock* resolveCallSite(ThreadEnv* env, HostClass* from, int index);

@@ -31,21 +31,6 @@ bool resolveField(ThreadEnv* env, HostClass* hc, int index) {
   return true;
 }
 
-bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* hc, int index) {
-  uint32_t* cp = hc->constantPool;
-  uint32_t w = cp[index];
-  const char* name = internName(reinterpret_cast<const char*>(cp[w >> 16]));
-  const char* sig = internName(reinterpret_cast<const char*>(cp[w & 0xffff]));
-  uint16_t nk = nameKey(name), sk = nameKey(sig);
-  if (!nk || !sk) {
-    signalError(env, "java/lang/InternalError", "name table full");
-    return false;
-  }
-  cp[index] = uint32_t(nk) << 16 | sk;
-  __atomic_or_fetch(&constantTags(cp)[index], uint8_t(ConstResolved), __ATOMIC_RELEASE);
-  return true;
-}
-
 bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
   if (!env) env = currentEnv();
   uint32_t* cp = hc->constantPool;

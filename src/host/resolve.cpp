@@ -70,9 +70,12 @@ MethodBlock* lookupInterfaces(HostClass* c, const char* name, const char* sig) {
   return found;
 }
 
+// The tag is read before the word: a word read first could be the resolver's keys with the bit
+// still clear, or indices with the bit set just after.
 void nameAndTypeTexts(const uint32_t* cp, int nat, const char** name, const char** sig) {
+  bool keys = constantResolved(cp, nat);
   uint32_t w = cp[nat];
-  if (constantResolved(cp, nat)) {
+  if (keys) {
     *name = keyToText(uint16_t(w >> 16));
     *sig = keyToText(uint16_t(w));
   } else {
@@ -110,9 +113,10 @@ void markConstantResolved(uint32_t* cp, int index, uint32_t value) {
 
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig) {
   const uint32_t* cp = from->constantPool;
+  bool isResolved = constantResolved(cp, index);   // before the word, as in nameAndTypeTexts
   uint32_t w = cp[index];
   int classIndex = int(w >> 16), nat = int(w & 0xffff);
-  if (constantResolved(cp, index)) {   // the record knows its own texts
+  if (isResolved) {   // the record knows its own texts
     const FieldBlock* fb = reinterpret_cast<const FieldBlock*>(w);
     *cls = classOf(fb->classHandle)->name;
     *name = fb->name;
@@ -230,6 +234,18 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
   resolveNameAndType(cp, nat, name, sig);
   markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(mb));
   return mb;
+}
+
+bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index) {
+  uint32_t* cp = from->constantPool;
+  if (constantResolved(cp, index)) return true;
+  std::lock_guard<std::recursive_mutex> guard(resolveLock);
+  const char *name, *sig;
+  nameAndTypeTexts(cp, index, &name, &sig);
+  resolveNameAndType(cp, index, name, sig);
+  if (constantResolved(cp, index)) return true;
+  signalError(env, "java/lang/InternalError", "name table full");
+  return false;
 }
 
 Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index) {

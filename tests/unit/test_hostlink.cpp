@@ -525,6 +525,7 @@ TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
   };
   for (Case& c : cases) c.index = poolIndex(fixture, c.tag, c.text);   // while the words are unresolved
   int addNameAndType = int(cp[cases[3].index] & 0xffff);
+  int plusNameAndType = int(cp[cases[5].index] & 0xffff);   // its reference never resolves
   for (const Case& c : cases) {
     if (c.tag == ConstClass) {
       EXPECT_STREQ(hostClassRefName(cp, c.index), c.text);
@@ -550,6 +551,10 @@ TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
   ASSERT_TRUE(constantTags(cp)[addNameAndType] & ConstResolved);
   EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] & 0xffff, 0), "(II)I");
   EXPECT_STREQ(hostKeyToText(hostNameTable, cp[addNameAndType] >> 16, 0), "add");
+  // A name-and-type entry resolved by itself holds the keys too.
+  ASSERT_TRUE(hostResolveConstant(fixture, plusNameAndType, env(), 1u << ConstNameAndType)) << pendingClass();
+  ASSERT_TRUE(constantTags(cp)[plusNameAndType] & ConstResolved);
+  EXPECT_STREQ(hostKeyToText(hostNameTable, cp[plusNameAndType] >> 16, 0), "plus");
 }
 
 // A method reference through a class to a default method it inherits resolves to the record in
