@@ -46,7 +46,9 @@ static void compileBody(CompileContext* cx) {
 }
 
 // Publishes the code that assembly left in the method's CodeInfo. The range goes into the code
-// map before compiledCode points at it, so the code can be found as soon as it can run.
+// map first and compiledCode, which compiled callers read without the lock, is stored last, so
+// that a thread reaching the code through it finds the record complete (until then the pre-shim
+// leads it here, into the lock).
 static void install(CompileContext* cx) {
   MethodBlock* mb = cx->method;
   CodeInfo* info = (CodeInfo*)mb->codeInfo;
@@ -59,10 +61,10 @@ static void install(CompileContext* cx) {
   } else {
     info->savedMaxStack = info->savedLocalWords = 0;
   }
-  mb->compiledCode = code;
   mb->invoker = (void*)hostInvokeCompiled;
   mb->access |= AccCompiled;
   mb->compiledFlags = (mb->compiledFlags | CompiledDone) & ~CompiledClearedOnSuccess;
+  __atomic_store_n(&mb->compiledCode, (void*)code, __ATOMIC_RELEASE);
 }
 
 // Whatever a failed compilation left in the record belongs to code that will never run.
