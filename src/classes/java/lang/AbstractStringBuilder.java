@@ -226,6 +226,10 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         return toString().lastIndexOf(str);
     }
 
+    public int lastIndexOf(String str, int fromIndex) {
+        return toString().lastIndexOf(str, fromIndex);
+    }
+
     public String substring(int start) {
         return substring(start, count);
     }

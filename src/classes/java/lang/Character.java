@@ -194,7 +194,14 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isTitleCase(char c) {
-        return false;
+        return isTitleCase((int) c);
+    }
+
+    /** The letters of Unicode's titlecase category, Lt. */
+    public static boolean isTitleCase(int cp) {
+        return cp == 0x01C5 || cp == 0x01C8 || cp == 0x01CB || cp == 0x01F2 || (cp >= 0x1F88 && cp <= 0x1F8F)
+                || (cp >= 0x1F98 && cp <= 0x1F9F) || (cp >= 0x1FA8 && cp <= 0x1FAF) || cp == 0x1FBC
+                || cp == 0x1FCC || cp == 0x1FFC;
     }
 
     public static char toUpperCase(char c) {
@@ -385,6 +392,16 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     public static char lowSurrogate(int cp) {
         return (char) ((cp & 0x3FF) + MIN_LOW_SURROGATE);
+    }
+
+    public static int toChars(int cp, char[] dst, int dstIndex) {
+        char[] chars = toChars(cp);
+        System.arraycopy(chars, 0, dst, dstIndex, chars.length);
+        return chars.length;
+    }
+
+    public static String toString(int cp) {
+        return String.valueOf(toChars(cp));
     }
 
     public static char[] toChars(int cp) {

@@ -327,6 +327,17 @@ public final class Math {
         return Double.longBitsToDouble(bits + (d > 0.0d ? -1 : 1));
     }
 
+    public static float nextDown(float f) {
+        if (f != f || f == Float.NEGATIVE_INFINITY) {
+            return f;
+        }
+        if (f == 0.0f) {
+            return -Float.MIN_VALUE;
+        }
+        int bits = Float.floatToRawIntBits(f);
+        return Float.intBitsToFloat(bits + (f > 0.0f ? -1 : 1));
+    }
+
     public static float nextUp(float f) {
         if (f != f || f == Float.POSITIVE_INFINITY) {
             return f;
@@ -440,6 +451,18 @@ public final class Math {
         return subtractExact(a, 1);
     }
 
+    public static long incrementExact(long a) {
+        return addExact(a, 1L);
+    }
+
+    public static long decrementExact(long a) {
+        return subtractExact(a, 1L);
+    }
+
+    public static long multiplyExact(long x, int y) {
+        return multiplyExact(x, (long) y);
+    }
+
     public static int toIntExact(long value) {
         if ((int) value != value) {
             throw new ArithmeticException("integer overflow");
@@ -471,7 +494,19 @@ public final class Math {
         return x - floorDiv(x, y) * y;
     }
 
+    public static long floorDiv(long x, int y) {
+        return floorDiv(x, (long) y);
+    }
+
+    public static int floorMod(long x, int y) {
+        return (int) floorMod(x, (long) y);
+    }
+
     public static int absExact(int a) {
+        return a < 0 ? negateExact(a) : a;
+    }
+
+    public static long absExact(long a) {
         return a < 0 ? negateExact(a) : a;
     }
 }

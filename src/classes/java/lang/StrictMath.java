@@ -120,6 +120,10 @@ public final class StrictMath {
         return Math.signum(d);
     }
 
+    public static float signum(float f) {
+        return Math.signum(f);
+    }
+
     public static double toRadians(double angdeg) {
         return Math.toRadians(angdeg);
     }

@@ -45,6 +45,22 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         this(bytes, 0, bytes.length);
     }
 
+    /** Each byte is the low half of a char whose high half is hibyte's low 8 bits. */
+    @Deprecated
+    public String(byte[] ascii, int hibyte) {
+        this(ascii, hibyte, 0, ascii.length);
+    }
+
+    @Deprecated
+    public String(byte[] ascii, int hibyte, int offset, int count) {
+        checkRange(offset, count, ascii.length);
+        value = new char[count];
+        int high = (hibyte & 0xff) << 8;
+        for (int i = 0; i < count; i++) {
+            value[i] = (char) (high | (ascii[offset + i] & 0xff));
+        }
+    }
+
     public String(byte[] bytes, int offset, int length) {
         this(bytes, offset, length, Charset.defaultCharset());
     }
@@ -154,6 +170,18 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         System.arraycopy(value, srcBegin, dst, dstBegin, srcEnd - srcBegin);
     }
 
+    /** The low 8 bits of each char from srcBegin to srcEnd. */
+    @Deprecated
+    public void getBytes(int srcBegin, int srcEnd, byte[] dst, int dstBegin) {
+        if (srcBegin < 0 || srcBegin > srcEnd || srcEnd > value.length) {
+            throw new StringIndexOutOfBoundsException("begin " + srcBegin + ", end " + srcEnd + ", length "
+                    + value.length);
+        }
+        for (int i = srcBegin; i < srcEnd; i++) {
+            dst[dstBegin + i - srcBegin] = (byte) value[i];
+        }
+    }
+
     public byte[] getBytes() {
         return getBytes(Charset.defaultCharset());
     }
@@ -196,6 +224,12 @@ public final class String implements java.io.Serializable, Comparable<String>, C
             }
         }
         return true;
+    }
+
+    public boolean contentEquals(StringBuffer sb) {
+        synchronized (sb) {
+            return contentEquals((CharSequence) sb);
+        }
     }
 
     public boolean contentEquals(CharSequence cs) {
@@ -543,6 +577,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public static String valueOf(char[] data) {
         return new String(data);
+    }
+
+    public static String copyValueOf(char[] data, int offset, int count) {
+        return new String(data, offset, count);
     }
 
     public static String valueOf(char[] data, int offset, int count) {

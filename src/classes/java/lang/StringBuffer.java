@@ -120,6 +120,21 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return this;
     }
 
+    public synchronized StringBuffer insert(int index, char[] str, int offset, int len) {
+        super.insert(index, String.valueOf(str, offset, len));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int dstOffset, CharSequence s) {
+        super.insert(dstOffset, String.valueOf(s));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int dstOffset, CharSequence s, int start, int end) {
+        super.insert(dstOffset, (s == null ? "null" : s).subSequence(start, end).toString());
+        return this;
+    }
+
     public synchronized StringBuffer insert(int offset, boolean b) {
         super.insert(offset, String.valueOf(b));
         return this;

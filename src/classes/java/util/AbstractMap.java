@@ -186,6 +186,10 @@ public abstract class AbstractMap<K, V> implements Map<K, V> {
             this.value = value;
         }
 
+        public SimpleEntry(Map.Entry<? extends K, ? extends V> entry) {
+            this(entry.getKey(), entry.getValue());
+        }
+
         public K getKey() {
             return key;
         }

@@ -73,6 +73,43 @@ public class BitSet implements Cloneable, java.io.Serializable {
         }
     }
 
+    public void set(int fromIndex, int toIndex, boolean value) {
+        if (value) {
+            set(fromIndex, toIndex);
+        } else {
+            clear(fromIndex, toIndex);
+        }
+    }
+
+    public void flip(int fromIndex, int toIndex) {
+        checkRange(fromIndex, toIndex);
+        for (int i = fromIndex; i < toIndex; i++) {
+            flip(i);
+        }
+    }
+
+    /** The bits from fromIndex to toIndex, as a set of their own starting at 0. */
+    public BitSet get(int fromIndex, int toIndex) {
+        checkRange(fromIndex, toIndex);
+        BitSet result = new BitSet(toIndex - fromIndex);
+        for (int i = nextSetBit(fromIndex); i >= 0 && i < toIndex; i = nextSetBit(i + 1)) {
+            result.set(i - fromIndex);
+        }
+        return result;
+    }
+
+    private static void checkRange(int fromIndex, int toIndex) {
+        if (fromIndex < 0) {
+            throw new IndexOutOfBoundsException("fromIndex < 0: " + fromIndex);
+        }
+        if (toIndex < 0) {
+            throw new IndexOutOfBoundsException("toIndex < 0: " + toIndex);
+        }
+        if (fromIndex > toIndex) {
+            throw new IndexOutOfBoundsException("fromIndex: " + fromIndex + " > toIndex: " + toIndex);
+        }
+    }
+
     public void clear(int fromIndex, int toIndex) {
         for (int i = fromIndex; i < toIndex; i++) {
             clear(i);

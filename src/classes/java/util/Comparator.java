@@ -21,6 +21,11 @@ public interface Comparator<T> {
         };
     }
 
+    default <U> Comparator<T> thenComparing(java.util.function.Function<? super T, ? extends U> keyExtractor,
+                                            Comparator<? super U> keyComparator) {
+        return thenComparing(comparing(keyExtractor, keyComparator));
+    }
+
     default <U extends Comparable<? super U>> Comparator<T> thenComparing(
             java.util.function.Function<? super T, ? extends U> keyExtractor) {
         return thenComparing(comparing(keyExtractor));
@@ -28,6 +33,17 @@ public interface Comparator<T> {
 
     default Comparator<T> thenComparingInt(java.util.function.ToIntFunction<? super T> keyExtractor) {
         return thenComparing(comparingInt(keyExtractor));
+    }
+
+    static <T, U> Comparator<T> comparing(final java.util.function.Function<? super T, ? extends U> keyExtractor,
+                                          final Comparator<? super U> keyComparator) {
+        Objects.requireNonNull(keyExtractor);
+        Objects.requireNonNull(keyComparator);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return keyComparator.compare(keyExtractor.apply(a), keyExtractor.apply(b));
+            }
+        };
     }
 
     static <T, U extends Comparable<? super U>> Comparator<T> comparing(

@@ -5,8 +5,4 @@ public class EmptyStackException extends RuntimeException {
     public EmptyStackException() {
         super();
     }
-
-    public EmptyStackException(String message) {
-        super(message);
-    }
 }

@@ -4,25 +4,68 @@ package java.util;
  * printf-style formatting: %s %S %c %b %B %h %d %x %X %o %f %e %E %g %n %% with argument
  * indices (n$), the flags - 0 + space , ( # , widths and precisions, in the English locale.
  * Floating-point values are rounded half up from the digits Double.toString prints, as the JDK
- * does.
+ * does. Each format call writes its text to the destination, an Appendable (a StringBuilder of
+ * the formatter's own by default); an IOException of the destination is kept for ioException().
  */
-public final class Formatter {
+public final class Formatter implements java.io.Closeable, java.io.Flushable {
+    private final Appendable destination;
+    /** The text of the current format call: the destination itself when it is a StringBuilder. */
     private final StringBuilder out;
+    private java.io.IOException lastException;
+    private boolean closed;
 
     public Formatter() {
         this(new StringBuilder());
     }
 
-    public Formatter(StringBuilder sb) {
-        out = sb;
+    public Formatter(Appendable a) {
+        destination = a == null ? new StringBuilder() : a;
+        out = destination instanceof StringBuilder ? (StringBuilder) destination : new StringBuilder();
     }
 
     public String toString() {
-        return out.toString();
+        ensureOpen();
+        return destination.toString();
     }
 
-    public StringBuilder out() {
-        return out;
+    public Appendable out() {
+        ensureOpen();
+        return destination;
+    }
+
+    public java.io.IOException ioException() {
+        return lastException;
+    }
+
+    public void flush() {
+        ensureOpen();
+        if (destination instanceof java.io.Flushable) {
+            try {
+                ((java.io.Flushable) destination).flush();
+            } catch (java.io.IOException e) {
+                lastException = e;
+            }
+        }
+    }
+
+    public void close() {
+        if (closed) {
+            return;
+        }
+        closed = true;
+        if (destination instanceof java.io.Closeable) {
+            try {
+                ((java.io.Closeable) destination).close();
+            } catch (java.io.IOException e) {
+                lastException = e;
+            }
+        }
+    }
+
+    private void ensureOpen() {
+        if (closed) {
+            throw new FormatterClosedException();
+        }
     }
 
     /** One parsed specifier. */
@@ -42,6 +85,20 @@ public final class Formatter {
     }
 
     public Formatter format(String format, Object... args) {
+        ensureOpen();
+        formatInto(format, args);
+        if (out != destination) {
+            try {
+                destination.append(out);
+            } catch (java.io.IOException e) {
+                lastException = e;
+            }
+            out.setLength(0);
+        }
+        return this;
+    }
+
+    private void formatInto(String format, Object[] args) {
         int ordinary = 0;
         int i = 0;
         while (i < format.length()) {
@@ -67,7 +124,6 @@ public final class Formatter {
             }
             convert(fs, args[index]);
         }
-        return this;
     }
 
     private static int parse(String format, int start, Specifier fs) {

@@ -85,6 +85,27 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return -1;
     }
 
+    public synchronized int indexOf(Object o, int index) {
+        for (int i = index; i < elementCount; i++) {
+            if (Objects.equals(o, elementData[i])) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public synchronized int lastIndexOf(Object o, int index) {
+        if (index >= elementCount) {
+            throw new IndexOutOfBoundsException(index + " >= " + elementCount);
+        }
+        for (int i = index; i >= 0; i--) {
+            if (Objects.equals(o, elementData[i])) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
     public synchronized int lastIndexOf(Object o) {
         for (int i = elementCount - 1; i >= 0; i--) {
             if (Objects.equals(o, elementData[i])) {
