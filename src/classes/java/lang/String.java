@@ -512,25 +512,25 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return convertCase(true);
     }
 
-    /** Splits around matches of a regular expression of the subset SimplePattern knows. */
+    /** Splits around matches of a regular expression. */
     public String[] split(String regex) {
         return split(regex, 0);
     }
 
     public String[] split(String regex, int limit) {
-        return SimplePattern.compile(regex).split(this, limit);
+        return java.util.regex.Pattern.compile(regex).split(this, limit);
     }
 
     public boolean matches(String regex) {
-        return SimplePattern.compile(regex).matches(this);
+        return java.util.regex.Pattern.matches(regex, this);
     }
 
     public String replaceAll(String regex, String replacement) {
-        return SimplePattern.compile(regex).replace(this, replacement, true);
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceAll(replacement);
     }
 
     public String replaceFirst(String regex, String replacement) {
-        return SimplePattern.compile(regex).replace(this, replacement, false);
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceFirst(replacement);
     }
 
     public static String format(String format, Object... args) {
