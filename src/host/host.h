@@ -52,6 +52,9 @@ struct HostMethod {
   Handle traceName;            // method name for stack traces, made once
 };
 
+// What a thread waits for: to enter a monitor, or in wait() (or sleep) without or with a timeout.
+enum ThreadWait : uint8_t { WaitNone, WaitToEnter, WaitForNotify, WaitTimed };
+
 // Host fields of a thread (ThreadEnv stays at offset 0).
 struct HostThread : ThreadEnv {
   JavaStackChunk* firstChunk;
@@ -62,6 +65,7 @@ struct HostThread : ThreadEnv {
   bool buildingOverflow;       // the reserves are open
   bool interrupted;
   bool daemon;
+  volatile uint8_t waitState;  // ThreadWait: what the thread waits for now (Thread.getState)
   Handle threadObject;         // the java/lang/Thread
   HostThread* nextThread;      // the list of live threads (roots for a collector)
 };

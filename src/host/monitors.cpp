@@ -118,7 +118,11 @@ void monitorEnter(ThreadEnv* env, uint32_t key) {
       m->count++;
       return;
     }
-    pthread_mutex_lock(&m->mutex);
+    if (pthread_mutex_trylock(&m->mutex) != 0) {
+      if (env) hostThread(env)->waitState = WaitToEnter;
+      pthread_mutex_lock(&m->mutex);
+      if (env) hostThread(env)->waitState = WaitNone;
+    }
     if (m->key == key) {
       m->owner = env;
       m->count = 1;
@@ -165,11 +169,13 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
     deadline.tv_sec += time_t(millis / 1000 + ns / 1000000000);
     deadline.tv_nsec = long(ns % 1000000000);
   }
+  t->waitState = millis > 0 ? WaitTimed : WaitForNotify;
   while (!self.notified && !t->interrupted) {
     int rc = millis > 0 ? pthread_cond_timedwait(&m->cond, &m->mutex, &deadline)
                         : pthread_cond_wait(&m->cond, &m->mutex);
     if (rc == ETIMEDOUT) break;
   }
+  t->waitState = WaitNone;
   if (!self.notified) unqueue(m, &self);
   m->inWait--;
   m->owner = env;

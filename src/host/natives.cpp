@@ -279,6 +279,12 @@ void Thread_interrupt0(Handle self) {
 
 int32_t Thread_isAlive(Handle self) { return threadOf(self) != nullptr; }
 
+// What a live thread waits for (ThreadWait), for Thread.getState.
+int32_t Thread_waitState0(Handle self) {
+  HostThread* t = threadOf(self);
+  return t ? t->waitState : WaitNone;
+}
+
 // ---- java/lang/Throwable
 
 bool Throwable_fillInStackTrace(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {
@@ -476,6 +482,7 @@ const NativeEntry natives[] = {
     N1("java/lang/Thread", "isInterrupted", "(Z)Z", Thread_isInterrupted),
     N1("java/lang/Thread", "interrupt0", "()V", Thread_interrupt0),
     N1("java/lang/Thread", "isAlive", "()Z", Thread_isAlive),
+    N1("java/lang/Thread", "waitState0", "()I", Thread_waitState0),
     N2("java/lang/Throwable", "fillInStackTrace", "()Ljava/lang/Throwable;", Throwable_fillInStackTrace),
     N1("cjvm/internal/HostFiles", "open", "(Ljava/lang/String;I)I", HostFiles_open),
     N1("cjvm/internal/HostFiles", "read", "(I[BII)I", HostFiles_read),

@@ -218,6 +218,22 @@ public final class Collections {
         return new UnmodifiableMap<K, V>(m);
     }
 
+    public static <T> Collection<T> synchronizedCollection(Collection<T> c) {
+        return new SynchronizedCollections.SyncCollection<T>(c, null);
+    }
+
+    public static <T> Set<T> synchronizedSet(Set<T> s) {
+        return new SynchronizedCollections.SyncSet<T>(s, null);
+    }
+
+    public static <T> List<T> synchronizedList(List<T> list) {
+        return new SynchronizedCollections.SyncList<T>(list, null);
+    }
+
+    public static <K, V> Map<K, V> synchronizedMap(Map<K, V> m) {
+        return new SynchronizedCollections.SyncMap<K, V>(m);
+    }
+
     @SuppressWarnings("unchecked")
     public static <T> Set<T> emptySet() {
         return (Set<T>) EMPTY_SET;
