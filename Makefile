@@ -1,10 +1,13 @@
 # The two commands of the README: `make run` builds and runs the example program,
 # `make test` builds and runs every test. Both first install what is missing. `make bench` builds
-# and runs the benchmarks (bench/run), which are never part of the tests.
+# and runs the benchmarks (bench/run), which are never part of the tests. `make fuzz N=10000
+# SEED=...` runs a differential campaign of N generated programs (tests/fuzz/README.md).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test bench
+N ?= 1000
+
+.PHONY: setup build run test bench fuzz
 
 setup:
 	bash scripts/setup.sh
@@ -23,3 +26,7 @@ test: build
 
 bench: build
 	bench/run $(BUILD)
+
+fuzz: build
+	python3 tests/fuzz/campaign.py --build $(BUILD) -n $(N) $(if $(SEED),--seed $(SEED)) \
+	  --jobs $(JOBS) $(FUZZ_ARGS)

@@ -1,0 +1,455 @@
+"""Random Java statements for one method body: declarations, assignments and compound
+assignments, checksums of values, ifs, counted and conditional loops with breaks and continues,
+switches over dense and sparse keys, try/catch/finally with exceptions of the program and of the
+virtual machine, synchronized blocks, throws and calls. Every loop has a counter the body cannot
+change and a trip count within the body's work budget, so every generated body ends.
+
+Statement kinds are weighted by STMT_WEIGHTS (a campaign may set any to 0)."""
+from jtree import Body, Stmt, block, expr, line
+from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, PRIMS, array_of,
+                    literal, random_literal)
+from jexpr import ExprGen, paren
+from jprogram import Scope, Var
+
+STMT_WEIGHTS = {
+    "declare": 14, "declare-array": 4, "declare-object": 5, "assign": 14, "compound": 8,
+    "incdec-stmt": 5, "check": 18, "show": 3, "if": 9, "for": 6, "while": 3, "do-while": 2,
+    "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
+    "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
+    "array-fill": 2,
+}
+
+# Exceptions a handler may name, each after every one of its subclasses.
+CATCHABLE = ["ArithmeticException", "ArrayIndexOutOfBoundsException", "IndexOutOfBoundsException",
+             "NegativeArraySizeException", "ClassCastException", "NullPointerException",
+             "ArrayStoreException", "IllegalStateException", "RuntimeException"]
+TRIP_COUNTS = [1, 2, 3, 4, 5, 7, 8, 10, 13, 16, 17, 31, 50, 100, 300, 1000]
+
+
+class BodyGen(ExprGen):
+    """Generates the body of one method (or initialiser) of a program."""
+
+    def __init__(self, program, rnd, weights, method, current_class, this_class, callees, budget,
+                 where):
+        super().__init__(program, rnd, weights)
+        self.method = method
+        self.current_class = current_class
+        self.this_class = this_class  # None in a static context
+        self.callees = callees
+        self.budget = budget
+        self.where = where  # the label checkpoints and handlers print
+        self.scope = Scope()
+        self.loops = []  # labels of the enclosing loops, innermost last (None: no label)
+        self.breakable = 0  # enclosing loops and switches
+        self.depth = 0
+        self.points = 0
+        self.names = 0
+
+    def fresh(self, prefix):
+        self.names += 1
+        return "%s%d" % (prefix, self.names)
+
+    def label(self):
+        self.points += 1
+        return '"%s.%d"' % (self.where, self.points)
+
+    # ---- bodies
+
+    def statements(self, count, checkpoints=False):
+        """About `count` statements, fewer when the budget runs out."""
+        out = []
+        for i in range(count):
+            if self.cost >= self.budget:
+                break
+            s = self.statement()
+            if s is not None:
+                out.append(s)
+            if checkpoints and i % 4 == 3:
+                out.append(line("p(", self.label(), ");"))
+        return out
+
+    def nested(self, count):
+        """A nested block's statements in a scope of their own."""
+        self.scope.push()
+        self.depth += 1
+        stmts = self.statements(count)
+        self.depth -= 1
+        self.scope.pop()
+        return stmts
+
+    def statement(self):
+        deep = self.depth >= 4
+        options = [
+            ("declare", self.declare), ("declare-array", self.declare_array),
+            ("declare-object", self.declare_object), ("assign", self.assign),
+            ("compound", self.compound), ("incdec-stmt", self.incdec_stmt), ("check", self.check),
+            ("show", self.show), ("call-stmt", self.call_stmt), ("throw", self.throw),
+            ("holds-lock", self.holds_lock), ("break", self.break_stmt),
+            ("continue", self.continue_stmt), ("early-return", self.early_return),
+            ("array-fill", self.array_fill),
+        ]
+        if not deep:
+            options += [
+                ("if", self.if_stmt), ("for", self.for_loop), ("while", self.while_loop),
+                ("do-while", self.do_while), ("long-loop", self.long_loop),
+                ("nested-loops", self.nested_loops), ("switch", self.switch),
+                ("string-switch", self.string_switch), ("try", self.try_stmt), ("sync", self.sync),
+            ]
+        return self.pick(options)
+
+    def size(self):
+        return self.rnd.choice([1, 2, 3, 4, 5, 6, 8, 10, 14, 20])
+
+    def any_prim(self):
+        return self.rnd.choice(PRIMS + [INT, INT, LONG, DOUBLE])
+
+    # ---- simple statements
+
+    def declare(self, t=None):
+        t = t or self.any_prim()
+        v = Var(self.fresh("v"), t)
+        init = self.gen(t, self.size())
+        self.scope.add(v)
+        return line(t.name, " ", v.name, " = ", init, ";")
+
+    def declare_array(self):
+        t = self.rnd.choice(PRIMS + [INT, LONG, DOUBLE])
+        at = array_of(t)
+        name = self.fresh("a")
+        pick = self.rnd.random()
+        if pick < 0.5:
+            length = self.rnd.choice([1, 2, 3, 4, 5, 7, 8, 16, 17])
+            init = ["new ", t.name, "[", str(length), "]"]
+        elif pick < 0.8:
+            length = self.rnd.randint(1, 6)
+            init = ["{"]
+            for i in range(length):
+                init += [", "] if i else []
+                init.append(self.exact(t, 2))
+            init.append("}")
+        elif pick < 0.95 and not self.safe:
+            length = None  # a size that may be negative
+            init = ["new ", t.name, "[", expr(INT, *paren(self.gen(INT, 3), " % 17")), "]"]
+        elif not self.safe:
+            length = None
+            init = ["null"]
+        else:
+            length = 1
+            init = ["new ", t.name, "[1]"]
+        self.scope.add(Var(name, at, mutable=False, length=length))
+        return line(at.name, " ", name, " = ", *init, ";")
+
+    def declare_object(self):
+        types = [c for c in self.prog.classes if c.concrete_subtypes()]
+        if not types:
+            return None
+        info = self.rnd.choice(types)
+        made = self.new_object(info, 3)
+        pick = self.rnd.random()
+        if made is not None and (pick < 0.75 or self.safe):
+            v = Var(self.fresh("o"), info.jtype, nonnull=True)
+            init = made
+        elif pick < 0.95 or self.safe:
+            v = Var(self.fresh("o"), info.jtype)
+            init = self.reference(info.jtype, 3)
+        else:
+            v = Var(self.fresh("o"), info.jtype)
+            init = expr(info.jtype, "null")
+        self.scope.add(v)
+        return line(info.name, " ", v.name, " = ", init, ";")
+
+    def assign(self):
+        t = self.any_prim()
+        lv = self.lvalue(t)
+        if lv is None:
+            return None
+        return line(lv, " = ", self.gen(t, self.size()), ";")
+
+    def compound(self):
+        e = self.compound_value(self.rnd.choice([INT, LONG, BYTE, CHAR, SHORT, FLOAT, DOUBLE]),
+                                self.size())
+        return line(unparen(e), ";") if e is not None else None
+
+    def incdec_stmt(self):
+        e = self.incdec(self.rnd.choice([INT, INT, LONG, BYTE, CHAR, SHORT, FLOAT, DOUBLE]))
+        return line(unparen(e), ";") if e is not None else None
+
+    def check(self):
+        t = self.any_prim()
+        e = self.gen(t, self.size())
+        return line("c(", e, ");")
+
+    def show(self):
+        t = self.rnd.choice([LONG, DOUBLE, FLOAT, INT, BOOLEAN, STRING])
+        e = self.exact(t, self.size()) if t.is_prim else self.string(3)
+        return line("show(", self.label(), ", ", e, ");")
+
+    def call_stmt(self):
+        methods = [m for m in self.callees if self.affordable(m)]
+        if not methods:
+            return None
+        e = self.call_of(self.rnd.choice(methods), self.size())
+        return line(e, ";") if e is not None else None
+
+    def throw(self):
+        if self.safe:
+            return None
+        exc, _ = self.rnd.choice(self.prog.exceptions)
+        return block(["if (", self.condition(3), ") {"],
+                     [line("throw new ", exc, "(", self.gen(INT, 2), ");")])
+
+    def holds_lock(self):
+        objs = self.receivers(lambda c: True)
+        if not objs:
+            return None
+        return line("c(Thread.holdsLock(", self.rnd.choice(objs), "));")
+
+    def break_stmt(self):
+        if not self.breakable:
+            return None
+        labels = [l for l in self.loops if l]
+        target = " " + self.rnd.choice(labels) if labels and self.chance(0.4) else ""
+        return block(["if (", self.condition(3), ") {"], [line("break", target, ";")])
+
+    def continue_stmt(self):
+        if not self.loops:
+            return None
+        labels = [l for l in self.loops if l]
+        target = " " + self.rnd.choice(labels) if labels and self.chance(0.4) else ""
+        return block(["if (", self.condition(3), ") {"], [line("continue", target, ";")])
+
+    def early_return(self):
+        if self.method is None:
+            return None
+        ret = self.method.ret
+        value = [" ", self.gen(ret, 3)] if ret is not None else []
+        return block(["if (", self.condition(3), ") {"], [line("return", *value, ";")])
+
+    def array_fill(self):
+        arrays = [v for v in self.scope.all() if v.type.is_array and v.length]
+        if not arrays:
+            return None
+        a = self.rnd.choice(arrays)
+        i = Var(self.fresh("i"), INT, mutable=False, limit=a.length)
+        return self.loop_over(["for (int ", i.name, " = 0; ", i.name, " < ", a.name, ".length; ",
+                               i.name, "++) {"], i, a.length,
+                              lambda: [line(a.name, "[", i.name, "] = ", self.gen(a.type.elem, 4), ";")]
+                              + self.statements(self.rnd.randint(0, 2)))
+
+    # ---- compound statements
+
+    def if_stmt(self):
+        cond = self.condition(self.size())
+        then = self.nested(self.rnd.randint(1, 4))
+        if self.chance(0.5):
+            return block(["if (", cond, ") {"], then)
+        other = self.nested(self.rnd.randint(1, 4))
+        return Stmt([["if (", cond, ") {"], Body(then), ["} else {"], Body(other), ["}"]])
+
+    def trips(self, body_cost=8):
+        """A trip count that keeps the loop within the budget, or None."""
+        counts = [n for n in TRIP_COUNTS
+                  if self.cost + n * body_cost * self.mult <= self.budget]
+        return self.rnd.choice(counts) if counts else None
+
+    def loop_over(self, head, counter, trips, body_fn, label=None, tail="}"):
+        """A loop statement: the body runs `trips` times with the counter in scope."""
+        self.mult *= trips
+        self.loops.append(label)
+        self.breakable += 1
+        self.scope.push()
+        self.depth += 1
+        if counter is not None:
+            self.scope.add(counter)
+        body = body_fn()
+        self.depth -= 1
+        self.scope.pop()
+        self.breakable -= 1
+        self.loops.pop()
+        self.mult //= trips
+        head = ([label + ": "] if label else []) + head
+        return block(head, body, tail)
+
+    def loop_label(self):
+        return self.fresh("L") if self.chance(0.3) else None
+
+    def for_loop(self):
+        n = self.trips()
+        if n is None:
+            return None
+        i = Var(self.fresh("i"), INT, mutable=False, limit=n)
+        shape = self.rnd.random()
+        if shape < 0.6:
+            head = ["for (int ", i.name, " = 0; ", i.name, " < ", str(n), "; ", i.name, "++) {"]
+        elif shape < 0.8:
+            head = ["for (int ", i.name, " = ", str(n - 1), "; ", i.name, " >= 0; ", i.name, "--) {"]
+        else:
+            step = self.rnd.choice([2, 3, 7])
+            start = self.rnd.choice([-5, 0, 100, 0x7fffffff - (n + 1) * step])
+            i.limit = None
+            head = ["for (int ", i.name, " = ", literal(start, INT), "; ", i.name, " < ",
+                    literal(start + n * step, INT), "; ", i.name, " += ", str(step), ") {"]
+        return self.loop_over(head, i, n, lambda: self.statements(self.rnd.randint(1, 5)),
+                              self.loop_label())
+
+    def while_loop(self):
+        n = self.trips()
+        if n is None:
+            return None
+        w = self.fresh("w")
+        decl = line("int ", w, " = ", str(n), ";")
+        cond = self.rnd.choice(["%s-- > 0" % w, "--%s >= 0" % w])
+        loop = self.loop_over(["while (", cond, ") {"], None, n,
+                              lambda: self.statements(self.rnd.randint(1, 5)), self.loop_label())
+        return block(["{"], [decl, loop])
+
+    def do_while(self):
+        n = self.trips()
+        if n is None:
+            return None
+        w = self.fresh("w")
+        decl = line("int ", w, " = ", str(n), ";")
+        loop = self.loop_over(["do {"], None, n, lambda: self.statements(self.rnd.randint(1, 4)),
+                              None, "} while (--%s > 0);" % w)
+        return block(["{"], [decl, loop])
+
+    def long_loop(self):
+        """A loop with a long counter: its compare is a long compare fused with a branch."""
+        n = self.trips()
+        if n is None:
+            return None
+        i = Var(self.fresh("l"), LONG, mutable=False)
+        base = self.rnd.choice([0, -3, 1 << 32, (1 << 31) - 2])
+        head = ["for (long ", i.name, " = ", literal(base, LONG), "; ", i.name, " < ",
+                literal(base + n, LONG), "; ", i.name, "++) {"]
+        return self.loop_over(head, i, n, lambda: self.statements(self.rnd.randint(1, 4)))
+
+    def nested_loops(self):
+        outer_n = self.trips(40)
+        if outer_n is None:
+            return None
+        i = Var(self.fresh("i"), INT, mutable=False, limit=outer_n)
+        label = self.fresh("L")
+
+        def body():
+            stmts = self.statements(self.rnd.randint(0, 2))
+            inner = self.for_loop()
+            return stmts + ([inner] if inner else []) + self.statements(self.rnd.randint(0, 2))
+
+        head = ["for (int ", i.name, " = 0; ", i.name, " < ", str(outer_n), "; ", i.name, "++) {"]
+        return self.loop_over(head, i, outer_n, body, label)
+
+    def case_keys(self, t):
+        count = self.rnd.randint(1, 7)
+        if self.chance(0.5):  # dense: a tableswitch
+            base = self.rnd.choice([-3, 0, 1, 10, -100, 0x7ffffff8]) if t is INT else self.rnd.choice([48, 97])
+            keys = [base + k for k in range(count)]
+        else:  # sparse, negative and extreme keys: a lookupswitch
+            pool = ([-(1 << 31), (1 << 31) - 1, -1000, -7, -1, 0, 3, 17, 100, 1 << 20, 65535, 12345678]
+                    if t is INT else [0, 10, 48, 65, 97, 122, 255, 0x3b1, 65535])
+            keys = self.rnd.sample(pool, min(count, len(pool)))
+        return sorted(set(keys)) if self.chance(0.2) else keys
+
+    def switch(self):
+        t = INT if self.chance(0.8) else CHAR
+        keys = self.case_keys(t)
+        sel = self.exact(t, self.size())
+        if t is INT and self.chance(0.5):
+            sel = expr(INT, *paren(paren(sel, " & 7"), " + ", literal(min(keys), INT)))
+        groups = []
+        i = 0
+        while i < len(keys):
+            take = 2 if self.chance(0.15) and i + 1 < len(keys) else 1
+            groups.append(keys[i:i + take])
+            i += take
+        self.breakable += 1
+        items = [["switch (", sel, ") {"]]
+        for g in groups + ([None] if self.chance(0.7) else []):
+            labels = "default:" if g is None else " ".join(
+                "case %s:" % (literal(k, t).render() if t is INT else "(char) %d" % k) for k in g)
+            body = self.nested(self.rnd.randint(0, 3))
+            if self.chance(0.8):
+                body.append(line("break;"))
+            items += [[labels], Body(body)]
+        items.append(["}"])
+        self.breakable -= 1
+        return Stmt(items)
+
+    def string_switch(self):
+        words = self.rnd.sample(["a", "b", "xyz", "Hello", "-12", "", "NaN", "Aa", "BB"], 3)
+        self.breakable += 1
+        items = [["switch (", self.string(3), ") {"]]
+        for w in words:
+            body = self.nested(self.rnd.randint(0, 2)) + [line("break;")]
+            items += [['case "%s":' % w], Body(body)]
+        items += [["default:"], Body(self.nested(1)), ["}"]]
+        self.breakable -= 1
+        return Stmt(items)
+
+    def try_stmt(self):
+        body = self.nested(self.rnd.randint(1, 5))
+        items = [["try {"], Body(body)]
+        handlers = self.handlers()
+        for names in handlers:
+            e = self.fresh("e")
+            self.scope.push()
+            stmts = [line("ex(", self.label(), ", ", e, ");")]
+            if len(names) == 1 and names[0] in [x for x, _ in self.prog.exceptions] and self.chance(0.6):
+                stmts.append(line("c(", e, ".v);"))
+            stmts += self.nested(self.rnd.randint(0, 2))
+            if self.chance(0.1):
+                stmts.append(block(["if (", self.condition(2), ") {"], [line("throw ", e, ";")]))
+            self.scope.pop()
+            items += [["} catch (", " | ".join(names), " ", e, ") {"], Body(stmts)]
+        if not handlers or self.chance(0.3):
+            items += [["} finally {"], Body(self.nested(self.rnd.randint(1, 3)))]
+        items.append(["}"])
+        return Stmt(items)
+
+    def handlers(self):
+        """The exception classes of a try's handlers, each list one clause, subclasses first."""
+        names = [x for x, _ in self.prog.exceptions] + CATCHABLE
+        chosen = [n for n in names if self.chance(0.25)]
+        clauses = []
+        for n in chosen:
+            if clauses and self.chance(0.2) and not related(clauses[-1] + [n], self.prog):
+                clauses[-1].append(n)
+            else:
+                clauses.append([n])
+        return clauses
+
+    def sync(self):
+        pick = self.rnd.random()
+        if pick < 0.2:
+            lock = expr(STRING, self.rnd.choice(self.prog.classes).name, ".class")
+        elif pick < 0.3 and self.this_class is not None:
+            lock = expr(STRING, "this")
+        else:
+            objs = self.receivers(lambda c: True)
+            if not objs:
+                return None
+            lock = self.rnd.choice(objs)
+        return block(["synchronized (", lock, ") {"], self.nested(self.rnd.randint(1, 4)))
+
+
+def unparen(e):
+    """An expression statement: the outer parentheses of an assignment or increment dropped."""
+    parts = e.parts
+    if parts and parts[0] == "(" and parts[-1] == ")":
+        return expr(e.type, *parts[1:-1])
+    return e
+
+
+def related(names, program):
+    """Whether any two of the exception classes are subclasses one of the other, which a
+    multi-catch clause may not name together."""
+    parents = {"ArrayIndexOutOfBoundsException": "IndexOutOfBoundsException"}
+    for name, sup in program.exceptions:
+        parents[name] = sup
+    def ancestors(n):
+        found = [n]
+        while n in parents:
+            n = parents[n]
+            found.append(n)
+        return found + ["RuntimeException"]
+    return any(a != b and a in ancestors(b) for a in names for b in names)
