@@ -117,9 +117,12 @@ class ExprGen:
         return e if e.type is t else expr(t, *paren("(", t.name, ") ", e))
 
     def split(self, size):
-        """Sizes for two operands: often lopsided, so that deep chains appear."""
+        """Sizes for two operands: often lopsided, so that deep chains appear, and often with a
+        small computed left operand that stays live while the deep right one is computed (this
+        is what runs out of registers and of x87 stack)."""
         rest = max(size - 1, 2)
-        left = self.rnd.choice([1, 1, rest // 2, rest - 1, self.rnd.randint(1, rest - 1)])
+        left = self.rnd.choice([1, 1, rest // 2, rest - 1, self.rnd.randint(1, rest - 1),
+                                min(3, rest - 1), min(3, rest - 1)])
         return max(left, 1), max(rest - left, 1)
 
     # ---- leaves

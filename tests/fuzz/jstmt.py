@@ -98,7 +98,7 @@ class BodyGen(ExprGen):
         return self.pick(options)
 
     def size(self):
-        return self.rnd.choice([1, 2, 3, 4, 5, 6, 8, 10, 14, 20])
+        return self.rnd.choice([1, 2, 3, 4, 5, 6, 8, 10, 14, 20, 30, 40])
 
     def any_prim(self):
         return self.rnd.choice(PRIMS + [INT, INT, LONG, DOUBLE])
