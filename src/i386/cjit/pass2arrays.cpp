@@ -127,16 +127,6 @@ void j86ArrayLoad(CompileContext* cx, uint8_t type) {
   st->locked = lockedBefore;
 }
 
-// Loads every lazy read of array elements (and of other heap words) below the top n entries, so
-// that a store into the same element cannot overtake it.
-static void evaluateElementReads(CodeGenState* st, int32_t n) {
-  for (int32_t j = 0; j < st->cgsDepth - n; j++) {
-    Opnd* e = &st->cgs[j];
-    uint8_t k = e->kind & OpndKindMask;
-    if (k == OpndIndexed || (k == OpndBased && e->base != RegEbp)) j86Evaluate(st, e);
-  }
-}
-
 // A value that a byte store can take: a constant, or a register with a byte form.
 static void makeByteStorable(CodeGenState* st, Opnd* value) {
   j86MakeStorable(st, value);
@@ -155,7 +145,7 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
   uint32_t lockedBefore = st->locked;
   Opnd* array = &st->cgs[st->cgsDepth - n];
   Opnd element = elementOperand(st, array, array + 1, type);
-  evaluateElementReads(st, n);
+  j86EvaluateHeapRefs(st, n, HeapElements);  // a store into the same element must not overtake them
   Opnd* value = array + 2;
   bool onX87 = isX87Opnd(value);
   switch (type) {

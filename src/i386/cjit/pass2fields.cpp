@@ -89,12 +89,14 @@ void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset) {
   *entry = field;
 }
 
-void j86EvaluateHeapRefs(CodeGenState* st, int32_t n) {
+void j86EvaluateHeapRefs(CodeGenState* st, int32_t n, uint8_t which) {
   JIT_ASSERT(n <= st->cgsDepth);
   for (int32_t j = 0; j < st->cgsDepth - n; j++) {
     Opnd* e = &st->cgs[j];
     uint8_t k = e->kind & OpndKindMask;
-    if (k == OpndAbsolute || (k == OpndBased && e->base != RegEbp)) j86Evaluate(st, e);
+    if ((k == OpndBased && e->base != RegEbp) || (k == OpndAbsolute && (which & HeapStatics)) ||
+        (k == OpndIndexed && (which & HeapElements)))
+      j86Evaluate(st, e);
   }
 }
 
@@ -201,6 +203,9 @@ void j86GetStatic(CodeGenState* st) {
   CompileContext* cx = st->context;
   FieldRef f = resolveField(st, true, false, PatchGetFieldAddress);
   Opnd first = staticOperand(st, f);
+  // Resolving the field at run time may initialise its class, and the initialiser may change
+  // any heap word the cgs has not read yet.
+  if (f.patched) j86EvaluateHeapRefs(st, 0, HeapStatics | HeapElements);
   if (f.isVolatile && f.type == 'D') {
     if (st->fpHeight == X87Depth) j86SpillFpStack(st);
     j86Emit(cx, OpFldl, &first, nullptr, "volatile dbl fld");
@@ -268,7 +273,8 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
 void j86PutStatic(CodeGenState* st) {
   FieldRef f = resolveField(st, true, true, PatchPutFieldAddress);
   Opnd d = staticOperand(st, f);
-  j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1);
+  j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1,
+                      f.patched ? HeapStatics | HeapElements : HeapStatics);
   storeStatic(st, f, &d);
   fenceAfterStore(st, f);
 }
@@ -286,7 +292,7 @@ void j86PutField(CodeGenState* st, uint8_t opcode) {
   st->free = j86Available(st);
   JIT_ASSERT((object->kind & OpndKindMask) == OpndBased);
   st->locked |= object->base;
-  j86EvaluateHeapRefs(st, n);
+  j86EvaluateHeapRefs(st, n, HeapStatics);
   Opnd field = *object;
   Opnd* value = cgsTop(st, n - 2);
   switch (f.type) {

@@ -19,8 +19,14 @@ void j86PutField(CodeGenState* st, uint8_t opcode);
 // The object handle entry becomes the memory operand of its field at offset, through the body
 // pointer; a pending patch block goes with it.
 void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset);
-// Loads every lazy heap read below the top n entries, before a store to the heap.
-void j86EvaluateHeapRefs(CodeGenState* st, int32_t n);
+// The lazy heap reads on the cgs that a store, or an initialiser run by a patch, may change:
+// instance fields (and array elements at constant indexes) always, and these.
+enum HeapReads : uint8_t {
+  HeapStatics = 1,   // static fields
+  HeapElements = 2,  // array elements at computed indexes
+};
+// Loads the lazy heap reads below the top n entries: of instance fields and of the given kinds.
+void j86EvaluateHeapRefs(CodeGenState* st, int32_t n, uint8_t which);
 // Follows a store to a volatile field: no later read of a volatile field may be performed first.
 void j86VolatileStoreFence(CodeGenState* st);
 
