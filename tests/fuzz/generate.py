@@ -236,6 +236,7 @@ class ProgramGen:
             if m.abstract and not info.abstract or self.chance(0.4 if m.level >= 1 else 0.3):
                 o = Method(info, m.name, m.params, m.ret, False, m.level)
                 o.public = m.public
+                o.overridden = m
                 o.final = info.final or self.chance(0.2)
                 info.methods.append(o)
                 m.overrides.append(o)
@@ -403,6 +404,10 @@ class ProgramGen:
                     this = None if m.static else info
                     gen = None if m.abstract else self.body_gen(m, info, this, level,
                                                                 "%s.%s" % (info.name, m.name))
+                    up = m.overridden
+                    if gen is not None and up is not None and not up.abstract and not up.owner.is_interface:
+                        gen.super_method = up
+                        gen.callees.append(up)
                     decls[m] = self.declare(m, gen)
         for info in self.prog.all_classes():
             self.members[info] += [decls[m] for m in info.methods if m in decls]
@@ -426,8 +431,9 @@ class ProgramGen:
         for i, item in enumerate(members):
             if isinstance(item, tuple) and item[1].static == static:
                 f = item[1]
-                init = gen.gen(f.type, 4)
-                f.nonnull = init.render().startswith("(new ")
+                made = gen.new_object(f.type.info, 3) if f.type.info else None
+                init = made or gen.gen(f.type, 4)
+                f.nonnull = made is not None
                 members[i] = line("static " if static else "", f.type.name, " ", f.name, " = ",
                                   init, ";")
 
@@ -463,8 +469,13 @@ class ProgramGen:
             name = "t%d" % i
             m = Method(main, name, [], None, True, 3)
             gen = self.body_gen(m, main, None, 3, name)
-            stmts = [gen.declare(t) for t in self.rnd.sample(PRIMS, self.rnd.randint(2, 6))]
+            gen.safe = True  # the test's variables, outside its sections
+            stmts = []
+            if self.chance(0.15):  # the test's own locals beyond slot 255 need wide instructions
+                stmts.append(line("long ", ", ".join("z%d = %dL" % (i, i) for i in range(130)), ";"))
+            stmts += [gen.declare(t) for t in self.rnd.sample(PRIMS, self.rnd.randint(2, 6))]
             stmts += [s for s in (gen.declare_array(), gen.declare_object()) if s is not None]
+            gen.safe = False
             for _ in range(self.rnd.randint(2, 8)):
                 stmts += self.section(gen)
             self.members[main].append(block(["static void ", name, "() {"], stmts))

@@ -20,7 +20,45 @@ WEIGHTS = {
     # side effects inside expressions
     "incdec": 8, "assign-value": 4, "compound-value": 5,
     # calls and objects
-    "call": 10, "new": 4, "cast": 3, "string": 2,
+    "call": 10, "new": 4, "cast": 3, "string": 2, "library": 5,
+}
+
+# Methods of the class library, compiled like the program's own: (name, argument types, whether
+# they may throw), by result type. Nothing that shows the bits of a NaN (copySign, raw bits): the
+# sign and payload of a computed NaN are the processor's, not Java's.
+LIBRARY = {
+    INT: [("Integer.bitCount", [INT], False), ("Integer.reverse", [INT], False),
+          ("Integer.reverseBytes", [INT], False), ("Integer.rotateLeft", [INT, INT], False),
+          ("Integer.rotateRight", [INT, INT], False), ("Integer.numberOfLeadingZeros", [INT], False),
+          ("Integer.numberOfTrailingZeros", [INT], False), ("Integer.highestOneBit", [INT], False),
+          ("Integer.lowestOneBit", [INT], False), ("Integer.signum", [INT], False),
+          ("Long.bitCount", [LONG], False), ("Long.numberOfLeadingZeros", [LONG], False),
+          ("Long.numberOfTrailingZeros", [LONG], False), ("Long.signum", [LONG], False),
+          ("Math.round", [FLOAT], False), ("Float.floatToIntBits", [FLOAT], False),
+          ("Short.toUnsignedInt", [SHORT], False), ("Byte.toUnsignedInt", [BYTE], False),
+          ("Integer.compareUnsigned", [INT, INT], False), ("Math.addExact", [INT, INT], True),
+          ("Math.multiplyExact", [INT, INT], True), ("Math.subtractExact", [INT, INT], True),
+          ("Math.negateExact", [INT], True), ("Math.floorMod", [INT, INT], True),
+          ("Math.floorDiv", [INT, INT], True), ("Integer.divideUnsigned", [INT, INT], True)],
+    LONG: [("Long.reverse", [LONG], False), ("Long.reverseBytes", [LONG], False),
+           ("Long.rotateLeft", [LONG, INT], False), ("Long.highestOneBit", [LONG], False),
+           ("Long.lowestOneBit", [LONG], False), ("Math.round", [DOUBLE], False),
+           ("Double.doubleToLongBits", [DOUBLE], False), ("Integer.toUnsignedLong", [INT], False),
+           ("Math.multiplyExact", [LONG, LONG], True), ("Math.addExact", [LONG, LONG], True),
+           ("Math.floorMod", [LONG, LONG], True), ("Long.divideUnsigned", [LONG, LONG], True),
+           ("Long.remainderUnsigned", [LONG, LONG], True)],
+    DOUBLE: [("Math.signum", [DOUBLE], False), ("Math.rint", [DOUBLE], False),
+             ("Double.longBitsToDouble", [LONG], False)],
+    FLOAT: [("Math.signum", [FLOAT], False), ("Float.intBitsToFloat", [INT], False)],
+    BOOLEAN: [("Double.isNaN", [DOUBLE], False), ("Float.isNaN", [FLOAT], False),
+              ("Double.isInfinite", [DOUBLE], False), ("Double.isFinite", [DOUBLE], False),
+              ("Character.isDigit", [CHAR], False), ("Character.isLetter", [CHAR], False),
+              ("Character.isWhitespace", [CHAR], False)],
+    CHAR: [("Character.toUpperCase", [CHAR], False), ("Character.toLowerCase", [CHAR], False)],
+    STRING: [("Integer.toHexString", [INT], False), ("Long.toBinaryString", [LONG], False),
+             ("Double.toString", [DOUBLE], False), ("Float.toString", [FLOAT], False),
+             ("Long.toHexString", [LONG], False), ("Integer.toOctalString", [INT], False),
+             ("Integer.toUnsignedString", [INT], False)],
 }
 
 INT_OPS = ["+", "-", "*", "&", "|", "^"]
@@ -63,6 +101,7 @@ class ExprGen:
         self.mult = 1  # how many times the code being generated runs per call of the body
         self.budget = 1000
         self.safe = False  # a body that must not throw: initialisers and what they call
+        self.super_method = None  # the method an override may call through super
 
     def charge(self, work):
         self.cost += work * self.mult
@@ -181,6 +220,9 @@ class ExprGen:
                   if f.static and f.type.info is not None and cls_filter(f.type.info)]
         if self.this_class is not None and cls_filter(self.this_class):
             found.append((expr(self.this_class.jtype, "this"), True))
+        found += [(expr(v.type.elem, v.name, "[%d]" % self.rnd.randrange(v.length)), False)
+                  for v in self.scope.all() if v.type.is_array and v.type.elem.info is not None
+                  and v.length and cls_filter(v.type.elem.info)]
         nonnull = [e for e, ok in found if ok]
         if self.safe or nonnull and not self.chance(0.05):
             return nonnull
@@ -206,13 +248,20 @@ class ExprGen:
         return expr(f.type, recv, ".", f.name)
 
     def arrays(self, t, exact=False):
-        """Array variables and static array fields whose elements are of type t, with their
-        known lengths (None when the array may be null)."""
-        found = [(expr(v.type, v.name), v.length) for v in self.scope.all()
-                 if v.type.is_array and (v.type.elem is t if exact else widens(v.type.elem, t))]
-        found += [(expr(f.type, self.static_ref(f)), f.length) for f in self.prog.main.fields
-                  if f.static and f.type.is_array
-                  and (f.type.elem is t if exact else widens(f.type.elem, t))]
+        """Arrays whose elements are of type t, as pairs of a function that makes the array's
+        expression and its known length (None when it may be null): array variables, static
+        array fields and rows of two-dimensional arrays."""
+        def fits(elem):
+            return elem is t if exact else elem.is_prim and widens(elem, t)
+        found = []
+        for v in self.scope.all():
+            if v.type.is_array and fits(v.type.elem):
+                found.append((lambda v=v: expr(v.type, v.name), v.length))
+            elif v.type.is_array and v.type.elem.is_array and fits(v.type.elem.elem) and v.length:
+                found.append((lambda v=v: expr(v.type.elem, v.name, "[", self.index(v.length), "]"),
+                              v.inner))
+        found += [(lambda f=f: expr(f.type, self.static_ref(f)), f.length) for f in self.prog.main.fields
+                  if f.static and f.type.is_array and fits(f.type.elem)]
         return [(a, n) for a, n in found if n or not self.safe]
 
     def index(self, length):
@@ -233,18 +282,16 @@ class ExprGen:
         found = self.arrays(t, exact)
         if not found:
             return None
-        array, length = self.rnd.choice(found)
+        make, length = self.rnd.choice(found)
+        array = make()
         return expr(array.type.elem, array, "[", self.index(length), "]", fixed=exact)
 
     def array_read(self, t):
         return self.array_element(t)
 
     def array_length(self):
-        found = [a for a in self.arrays_any()]
-        return expr(INT, self.rnd.choice(found), ".length") if found else None
-
-    def arrays_any(self):
-        return [expr(v.type, v.name) for v in self.scope.all() if v.type.is_array]
+        found = [v for v in self.scope.all() if v.type.is_array and (v.length or not self.safe)]
+        return expr(INT, self.rnd.choice(found).name, ".length") if found else None
 
     # ---- lvalues
 
@@ -274,6 +321,7 @@ class ExprGen:
             ("assign-value", lambda: self.assign_value(t, size)),
             ("compound-value", lambda: self.compound_value(t, size)),
             ("call", lambda: self.call(t, size)),
+            ("library", lambda: self.library(t, size)),
             ("convert", lambda: self.convert(t, size)),
             ("widen", lambda: self.widen(t, size)),
         ]
@@ -291,6 +339,23 @@ class ExprGen:
             rules += [("compare", lambda: self.compare_value(size)),
                       ("string", lambda: self.string_int(size))]
         return rules
+
+    def library(self, t, size):
+        """A call of a class-library method that answers a t."""
+        methods = [m for m in LIBRARY.get(t, []) if not (self.safe and m[2])]
+        if not methods:
+            return None
+        name, params, _ = self.rnd.choice(methods)
+        each = max(1, (size - 1) // len(params))
+        parts = [name, "("]
+        for i, p in enumerate(params):
+            parts += [", "] if i else []
+            arg = self.exact(p, each)
+            if name.startswith("Character."):
+                # the class library classifies exactly only up to Latin Extended-A
+                arg = expr(CHAR, *paren("(char) ", paren(arg, " % 384")))
+            parts.append(arg)
+        return expr(t, *parts, ")")
 
     def int_binary(self, t, size):
         a, b = self.split(size)
@@ -413,6 +478,7 @@ class ExprGen:
             ("ref-compare", self.ref_compare),
             ("assign-value", lambda: self.assign_value(BOOLEAN, size)),
             ("call", lambda: self.call(BOOLEAN, size)),
+            ("library", lambda: self.library(BOOLEAN, size)),
         ])
         return e if e is not None else self.bool_leaf()
 
@@ -475,7 +541,7 @@ class ExprGen:
             return self.string(size)
         if t.is_array:
             found = self.arrays(t.elem, exact=True)
-            return self.rnd.choice(found)[0] if found else expr(t, "null")
+            return self.rnd.choice(found)[0]() if found else expr(t, "null")
         info = t.info
         options = [("local", lambda: self.ref_leaf(info)),
                    ("new", lambda: self.new_object(info, size)),
@@ -521,6 +587,8 @@ class ExprGen:
         if pick < 0.3 or size <= 1:
             return expr(STRING, '"%s"' % self.rnd.choice(["", "a", "xyz", "Hello", "-12", "NaN", "0.5"]))
         t = self.rnd.choice([INT, LONG, CHAR, BOOLEAN, FLOAT, DOUBLE])
+        if pick < 0.45 and self.weights.get("library"):
+            return self.library(STRING, size)
         if pick < 0.6:
             return expr(STRING, "String.valueOf", *paren(self.exact(t, size - 1)))
         return expr(STRING, *paren('"" + ', self.exact(t, size - 1)))
@@ -529,8 +597,12 @@ class ExprGen:
 
     def callable_methods(self, ret):
         """Methods this body may call that answer a value of a type widening to ret."""
-        return [m for m in self.callees
-                if m.ret is not None and assignable(m.ret, ret) and self.affordable(m)]
+        return [m for m in self.callable() if m.ret is not None and assignable(m.ret, ret)]
+
+    def callable(self):
+        """The methods a call here may go to: those within the budget, and in a body that must
+        not throw, those that never do (the ones below level 1)."""
+        return [m for m in self.callees if self.affordable(m) and not (self.safe and m.level >= 1)]
 
     def call(self, ret, size):
         methods = self.callable_methods(ret)
@@ -563,6 +635,8 @@ class ExprGen:
         """What goes before the method name: a class, a receiver and a dot, or nothing."""
         if m.static:
             return "" if m.owner is self.current_class else m.owner.name + "."
+        if m is self.super_method:
+            return "super."
         # a private method is not inherited: its receivers are of its own class
         takes = (lambda c: c is m.owner) if m.private else (lambda c: m.owner in c.ancestors())
         recvs = self.receivers(takes)

@@ -30,7 +30,7 @@ class Var:
     loops end and array lengths stay known. `length` is the length of an array variable's
     array when it is known not to be null."""
 
-    __slots__ = ("name", "type", "mutable", "length", "limit", "nonnull")
+    __slots__ = ("name", "type", "mutable", "length", "limit", "nonnull", "inner")
 
     def __init__(self, name, type_, mutable=True, length=None, limit=None, nonnull=False):
         self.name = name
@@ -39,6 +39,7 @@ class Var:
         self.length = length
         self.limit = limit  # a counter's values lie in [0, limit)
         self.nonnull = nonnull  # an object variable that never holds null
+        self.inner = None  # the length of the rows of a two-dimensional array
 
 
 class Field:
@@ -59,7 +60,7 @@ class Method:
 
     __slots__ = ("owner", "name", "params", "ret", "static", "level", "cost", "abstract",
                  "final", "private", "public", "synchronized", "recursive", "overrides",
-                 "trivial")
+                 "overridden", "trivial")
 
     def __init__(self, owner, name, params, ret, static, level):
         self.owner = owner
@@ -76,6 +77,7 @@ class Method:
         self.synchronized = False
         self.recursive = False  # the first parameter is an int depth that falls by one a call
         self.overrides = []  # methods of subtypes that override this one
+        self.overridden = None  # the declaration this one overrides
         self.trivial = None  # (shape, field) of a tiny method callers may expand in line
 
     def worst_cost(self):

@@ -12,7 +12,8 @@ from jexpr import ExprGen, paren
 from jprogram import Scope, Var
 
 STMT_WEIGHTS = {
-    "declare": 14, "declare-array": 4, "declare-object": 5, "assign": 14, "compound": 8,
+    "declare": 14, "declare-array": 4, "declare-object": 5, "declare-alias": 3, "store-object": 3,
+    "assign": 14, "compound": 8,
     "incdec-stmt": 5, "check": 18, "show": 3, "if": 9, "for": 6, "while": 3, "do-while": 2,
     "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
     "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
@@ -81,7 +82,8 @@ class BodyGen(ExprGen):
         deep = self.depth >= 4
         options = [
             ("declare", self.declare), ("declare-array", self.declare_array),
-            ("declare-object", self.declare_object), ("assign", self.assign),
+            ("declare-object", self.declare_object), ("declare-alias", self.declare_alias),
+            ("store-object", self.store_object), ("assign", self.assign),
             ("compound", self.compound), ("incdec-stmt", self.incdec_stmt), ("check", self.check),
             ("show", self.show), ("call-stmt", self.call_stmt), ("throw", self.throw),
             ("holds-lock", self.holds_lock), ("break", self.break_stmt),
@@ -113,6 +115,11 @@ class BodyGen(ExprGen):
         return line(t.name, " ", v.name, " = ", init, ";")
 
     def declare_array(self):
+        pick = self.rnd.random()
+        if pick < 0.15:
+            return self.declare_grid()
+        if pick < 0.3:
+            return self.declare_object_array()
         t = self.rnd.choice(PRIMS + [INT, LONG, DOUBLE])
         at = array_of(t)
         name = self.fresh("a")
@@ -138,6 +145,51 @@ class BodyGen(ExprGen):
             init = ["new ", t.name, "[1]"]
         self.scope.add(Var(name, at, mutable=False, length=length))
         return line(at.name, " ", name, " = ", *init, ";")
+
+    def declare_grid(self):
+        """A two-dimensional array (multianewarray), its rows of one known length."""
+        t = self.rnd.choice(PRIMS + [INT, LONG, DOUBLE])
+        v = Var(self.fresh("g"), array_of(array_of(t)), mutable=False,
+                length=self.rnd.choice([1, 2, 3, 4]))
+        v.inner = self.rnd.choice([1, 2, 3, 5, 8])
+        self.scope.add(v)
+        return line(v.type.name, " ", v.name, " = new ", t.name, "[", str(v.length), "][",
+                    str(v.inner), "];")
+
+    def declare_object_array(self):
+        """An array of objects whose class may be a subclass of its declared element class,
+        so that storing an object of another subclass raises ArrayStoreException."""
+        classes = [c for c in self.prog.classes if not c.is_interface]
+        if not classes:
+            return None
+        info = self.rnd.choice(classes)
+        actual = self.rnd.choice([info] + [c for c in self.prog.classes if info in c.ancestors()
+                                           and not c.is_interface])
+        v = Var(self.fresh("k"), array_of(info.jtype), mutable=False,
+                length=self.rnd.choice([1, 2, 3, 4, 6]))
+        self.scope.add(v)
+        return line(v.type.name, " ", v.name, " = new ", actual.name, "[", str(v.length), "];")
+
+    def store_object(self):
+        arrays = [v for v in self.scope.all() if v.type.is_array and v.type.elem.info and v.length]
+        if not arrays:
+            return None
+        a = self.rnd.choice(arrays)
+        value = self.reference(a.type.elem, 3)
+        return line(a.name, "[", self.index(a.length), "] = ", value, ";")
+
+    def declare_alias(self):
+        """A second name for an array or an object: stores through one must show through the
+        other."""
+        found = [v for v in self.scope.all() if v.type.is_array or v.type.info is not None]
+        if not found:
+            return None
+        old = self.rnd.choice(found)
+        v = Var(self.fresh("b"), old.type, mutable=old.mutable, length=old.length,
+                nonnull=old.nonnull)
+        v.inner = old.inner
+        self.scope.add(v)
+        return line(old.type.name, " ", v.name, " = ", old.name, ";")
 
     def declare_object(self):
         types = [c for c in self.prog.classes if c.concrete_subtypes()]
@@ -185,7 +237,7 @@ class BodyGen(ExprGen):
         return line("show(", self.label(), ", ", e, ");")
 
     def call_stmt(self):
-        methods = [m for m in self.callees if self.affordable(m)]
+        methods = self.callable()
         if not methods:
             return None
         e = self.call_of(self.rnd.choice(methods), self.size())

@@ -11,13 +11,14 @@ class JType:
     """A Java type. `code` is the descriptor letter for primitives, "L" for classes and
     interfaces, "[" for arrays (with `elem`); a generated class's type has its `info`."""
 
-    __slots__ = ("name", "code", "elem", "info")
+    __slots__ = ("name", "code", "elem", "info", "array")
 
     def __init__(self, name, code, elem=None):
         self.name = name
         self.code = code
         self.elem = elem
         self.info = None
+        self.array = None  # the type of arrays of this type, once made
 
     def __repr__(self):
         return self.name
@@ -66,13 +67,10 @@ OBJECT = JType("Object", "L")
 PRIMS = [BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE]
 NUMERIC = [BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE]
 
-_arrays = {}
-
-
 def array_of(elem):
-    if elem.name not in _arrays:
-        _arrays[elem.name] = JType(elem.name + "[]", "[", elem)
-    return _arrays[elem.name]
+    if elem.array is None:
+        elem.array = JType(elem.name + "[]", "[", elem)
+    return elem.array
 
 
 def class_type(name):

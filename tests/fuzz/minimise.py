@@ -23,6 +23,13 @@ from jtypes import default_literal
 from runner import DEFAULT_MODES, Mode, Tools, compare, compile_sources, expected_output, source_key
 
 
+def difference_kind(report):
+    """A wrong exit status (a crash, or an exception that java does not throw) or only a
+    different output: shrinking keeps to one kind, so that it does not slide from one fault to
+    another."""
+    return "status" if "\nexit status " in "\n" + report else "output"
+
+
 class Minimiser:
     def __init__(self, tools, program, failing, agreeing, jobs, work):
         self.tools = tools
@@ -32,6 +39,7 @@ class Minimiser:
         self.jobs = jobs
         self.work = work
         self.tried = 0
+        self.kind = None  # the kind of the original difference, which candidates must keep
         tools.cache = os.path.join(work, "expected")
 
     def source(self, name):
@@ -51,8 +59,11 @@ class Minimiser:
         if compile_sources(self.tools, [src], classes):
             return False
         expected = expected_output(self.tools, classes, name, source_key(self.tools, text))
-        if compare(self.tools, self.failing, classes, name, expected) is None:
+        report = compare(self.tools, self.failing, classes, name, expected)
+        if report is None or self.kind is not None and difference_kind(report) != self.kind:
             return False
+        if self.kind is None:
+            self.kind = difference_kind(report)
         return all(compare(self.tools, m, classes, name, expected) is None for m in self.agreeing)
 
     def first_interesting(self, candidates):
