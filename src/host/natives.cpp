@@ -146,9 +146,10 @@ std::string arrayTypeName(Handle array) {
   return names[arrayCode(array)];
 }
 
-void arraycopyError(const char* cls, const char* format, long a, Handle array) {
+// The index is 64 bits wide: the last index of a region may lie beyond the int range.
+void arraycopyError(const char* cls, const char* format, int64_t index, Handle array) {
   char text[200];
-  snprintf(text, sizeof text, format, a, arrayTypeName(array).c_str(), long(arrayLength(array)));
+  snprintf(text, sizeof text, format, (long long)index, arrayTypeName(array).c_str(), long(arrayLength(array)));
   signalError(env(), cls, text);
 }
 
@@ -168,16 +169,17 @@ void System_arraycopy(Handle, Handle src, int32_t srcPos, Handle dst, int32_t ds
                        arrayTypeName(dst) + "[]";
     return signalError(env(), "java/lang/ArrayStoreException", text.c_str());
   }
-  if (length < 0) return signalErrorf(env(), bounds, "arraycopy: length %d is negative", length);
-  if (srcPos < 0) return arraycopyError(bounds, "arraycopy: source index %ld out of bounds for %s[%ld]", srcPos, src);
+  // The positions are checked before the length, as java does.
+  if (srcPos < 0) return arraycopyError(bounds, "arraycopy: source index %lld out of bounds for %s[%ld]", srcPos, src);
   if (dstPos < 0)
-    return arraycopyError(bounds, "arraycopy: destination index %ld out of bounds for %s[%ld]", dstPos, dst);
+    return arraycopyError(bounds, "arraycopy: destination index %lld out of bounds for %s[%ld]", dstPos, dst);
+  if (length < 0) return signalErrorf(env(), bounds, "arraycopy: length %d is negative", length);
   if (int64_t(srcPos) + length > arrayLength(src))
-    return arraycopyError(bounds, "arraycopy: last source index %ld out of bounds for %s[%ld]",
-                          long(srcPos) + length, src);
+    return arraycopyError(bounds, "arraycopy: last source index %lld out of bounds for %s[%ld]",
+                          int64_t(srcPos) + length, src);
   if (int64_t(dstPos) + length > arrayLength(dst))
-    return arraycopyError(bounds, "arraycopy: last destination index %ld out of bounds for %s[%ld]",
-                          long(dstPos) + length, dst);
+    return arraycopyError(bounds, "arraycopy: last destination index %lld out of bounds for %s[%ld]",
+                          int64_t(dstPos) + length, dst);
   int size = elementSize(code);
   uint8_t* from = static_cast<uint8_t*>(src->body) + size_t(srcPos) * size;
   uint8_t* to = static_cast<uint8_t*>(dst->body) + size_t(dstPos) * size;
