@@ -23,12 +23,10 @@ import os
 import random
 import sys
 
-from jtree import Body, Stmt, block, line, render_program
-from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, PRIMS, array_of,
-                    class_type, random_literal)
-from jexpr import WEIGHTS, paren
+from jtree import Body, Stmt, block, expr, line, render_program
+from jtypes import BOOLEAN, INT, LONG, DOUBLE, PRIMS, array_of, class_type, random_literal
+from jexpr import WEIGHTS
 from jstmt import STMT_WEIGHTS, BodyGen
-from jtree import expr
 from jprogram import ClassInfo, Field, Method, Program, Var
 
 # Work budgets of one call, by method level.

@@ -6,8 +6,8 @@ calls of generated methods, and reads of fields of classes not yet initialised.
 
 The weights are the table WEIGHTS; a campaign may set any of them to 0 to leave a shape out."""
 from jtree import expr
-from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, random_literal,
-                    random_value, literal)
+from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, OBJECT, PRIMS,
+                    array_of, random_literal, literal)
 from jprogram import widens
 
 WEIGHTS = {
@@ -60,6 +60,10 @@ LIBRARY = {
              ("Long.toHexString", [LONG], False), ("Integer.toOctalString", [INT], False),
              ("Integer.toUnsignedString", [INT], False)],
 }
+
+# Types an Object variable is tested against besides the program's own classes.
+ANY_TYPES = ["String", "Integer", "Object[]", "int[]", "long[]", "double[]", "byte[]", "char[]",
+             "boolean[]", "Number", "Comparable", "Cloneable", "Object"]
 
 INT_OPS = ["+", "-", "*", "&", "|", "^"]
 FP_OPS = ["+", "-", "*", "/", "%"]
@@ -220,11 +224,11 @@ class ExprGen:
                   if f.static and f.type.info is not None and cls_filter(f.type.info)]
         if self.this_class is not None and cls_filter(self.this_class):
             found.append((expr(self.this_class.jtype, "this"), True))
-        found += [(expr(v.type.elem, v.name, "[%d]" % self.rnd.randrange(v.length)), False)
+        found += [(expr(v.type.elem, v.name, "[%d]" % self.rnd.randrange(v.length)), v.nonnull)
                   for v in self.scope.all() if v.type.is_array and v.type.elem.info is not None
                   and v.length and cls_filter(v.type.elem.info)]
         nonnull = [e for e, ok in found if ok]
-        if self.safe or nonnull and not self.chance(0.05):
+        if self.safe or nonnull and not self.chance(0.02):
             return nonnull
         return [e for e, _ in found]
 
@@ -262,11 +266,13 @@ class ExprGen:
                               v.inner))
         found += [(lambda f=f: expr(f.type, self.static_ref(f)), f.length) for f in self.prog.main.fields
                   if f.static and f.type.is_array and fits(f.type.elem)]
+        if t.is_prim and self.scope.of_type(OBJECT) and not self.safe:
+            found.append((lambda: self.array_cast(t), None))
         return [(a, n) for a, n in found if n or not self.safe]
 
     def index(self, length):
         """An index expression: within [0, length) when the length is known, else anything."""
-        if length is None or not self.safe and self.chance(0.03):
+        if length is None or not self.safe and self.chance(0.015):
             return self.gen(INT, 3)
         counters = [v for v in self.scope.all() if v.limit is not None and v.limit <= length]
         if counters and self.chance(0.4):
@@ -291,7 +297,10 @@ class ExprGen:
 
     def array_length(self):
         found = [v for v in self.scope.all() if v.type.is_array and (v.length or not self.safe)]
-        return expr(INT, self.rnd.choice(found).name, ".length") if found else None
+        if not found or self.chance(0.2):
+            cast = self.array_cast(self.rnd.choice(PRIMS))
+            return expr(INT, cast, ".length") if cast else None
+        return expr(INT, self.rnd.choice(found).name, ".length")
 
     # ---- lvalues
 
@@ -364,15 +373,21 @@ class ExprGen:
     def int_division(self, t, size):
         a, b = self.split(size)
         op = self.rnd.choice(["/", "%"])
-        left = self.gen(t, a)
+        left = self.exact(t, a)
         pick = self.rnd.random()
-        if pick < 0.35:  # a constant divisor: powers of two, -1, 0 and others
-            d = self.rnd.choice([1, -1, 2, -2, 4, 8, -8, 16, 1024, 3, 7, -10, 1 << 30]
+        if pick < 0.06:  # the smallest value by -1, which must not raise anything
+            smallest = literal(-(1 << 63) if t is LONG else -(1 << 31), t)
+            left = expr(t, *paren(paren(left, " | ", smallest), " & ", smallest))
+            right = expr(t, *paren(self.gen(t, b), " | ", literal(-1, t)))
+            if self.chance(0.5):
+                right = literal(-1, t)
+        elif pick < 0.4:  # a constant divisor: powers of two, -1, 0 and others
+            d = self.rnd.choice([1, -1, 2, -2, 4, 8, -8, 16, 1024, 3, 7, -10, 1 << 30] * 4
                                 + ([] if self.safe else [0]))
             right = literal(d, t)
-        elif pick < 0.9 or self.safe:  # never zero
+        elif pick < 0.96 or self.safe:  # never zero
             right = expr(t, *paren(self.gen(t, b), " | ", literal(1, t)))
-        else:  # anything: zero raises ArithmeticException, MIN / -1 must not
+        else:  # anything: zero raises ArithmeticException
             right = self.gen(t, b)
         return expr(t, *paren(left, " %s " % op, right))
 
@@ -516,6 +531,13 @@ class ExprGen:
         return self.receivers(lambda c: True)
 
     def instanceof(self):
+        """A type test of an object against a subtype, or of an Object variable against any
+        class, interface or array type."""
+        untyped = self.scope.of_type(OBJECT)
+        if untyped and self.chance(0.5):
+            names = [c.name for c in self.prog.classes] + ANY_TYPES
+            return expr(BOOLEAN, *paren(self.rnd.choice(untyped).name, " instanceof ",
+                                        self.rnd.choice(names)))
         objs = self.object_exprs()
         if not objs:
             return None
@@ -577,10 +599,18 @@ class ExprGen:
         supers = [a for a in info.ancestors() if a is not info]
         if not supers or self.safe:
             return None
-        objs = self.receivers(lambda c: c in supers)
+        objs = self.receivers(lambda c: c in supers) + [
+            expr(OBJECT, v.name) for v in self.scope.of_type(OBJECT)]
         if not objs:
             return None
         return expr(info.jtype, *paren("(", info.name, ") ", self.rnd.choice(objs)))
+
+    def array_cast(self, t):
+        """An Object variable cast to an array of t, which may raise ClassCastException."""
+        untyped = self.scope.of_type(OBJECT)
+        if not untyped or self.safe:
+            return None
+        return expr(array_of(t), *paren("(", t.name, "[]) ", self.rnd.choice(untyped).name))
 
     def string(self, size):
         pick = self.rnd.random()

@@ -6,14 +6,14 @@ change and a trip count within the body's work budget, so every generated body e
 
 Statement kinds are weighted by STMT_WEIGHTS (a campaign may set any to 0)."""
 from jtree import Body, Stmt, block, expr, line
-from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, PRIMS, array_of,
-                    literal, random_literal)
+from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, OBJECT, PRIMS,
+                    array_of, literal)
 from jexpr import ExprGen, paren
 from jprogram import Scope, Var
 
 STMT_WEIGHTS = {
     "declare": 14, "declare-array": 4, "declare-object": 5, "declare-alias": 3, "store-object": 3,
-    "assign": 14, "compound": 8,
+    "declare-untyped": 2, "describe": 2, "array-copy": 2, "assign": 14, "compound": 8,
     "incdec-stmt": 5, "check": 18, "show": 3, "if": 9, "for": 6, "while": 3, "do-while": 2,
     "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
     "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
@@ -83,7 +83,8 @@ class BodyGen(ExprGen):
         options = [
             ("declare", self.declare), ("declare-array", self.declare_array),
             ("declare-object", self.declare_object), ("declare-alias", self.declare_alias),
-            ("store-object", self.store_object), ("assign", self.assign),
+            ("store-object", self.store_object), ("declare-untyped", self.declare_untyped),
+            ("describe", self.describe), ("array-copy", self.array_copy), ("assign", self.assign),
             ("compound", self.compound), ("incdec-stmt", self.incdec_stmt), ("check", self.check),
             ("show", self.show), ("call-stmt", self.call_stmt), ("throw", self.throw),
             ("holds-lock", self.holds_lock), ("break", self.break_stmt),
@@ -157,16 +158,26 @@ class BodyGen(ExprGen):
                     str(v.inner), "];")
 
     def declare_object_array(self):
-        """An array of objects whose class may be a subclass of its declared element class,
-        so that storing an object of another subclass raises ArrayStoreException."""
-        classes = [c for c in self.prog.classes if not c.is_interface]
+        """An array of objects: made full of new objects (whose elements then never hold null),
+        or empty and of a subclass of its declared element class, so that storing an object of
+        another subclass raises ArrayStoreException."""
+        classes = [c for c in self.prog.classes if not c.is_interface and c.concrete_subtypes()]
         if not classes:
             return None
         info = self.rnd.choice(classes)
+        v = Var(self.fresh("k"), array_of(info.jtype), mutable=False)
+        if self.weights.get("new") and self.chance(0.5):
+            v.length = self.rnd.randint(1, 4)
+            v.nonnull = True
+            made = [self.new_object(info, 2) for _ in range(v.length)]
+            self.scope.add(v)
+            parts = []
+            for i, m in enumerate(made):
+                parts += ([", "] if i else []) + [m]
+            return line(v.type.name, " ", v.name, " = {", *parts, "};")
         actual = self.rnd.choice([info] + [c for c in self.prog.classes if info in c.ancestors()
                                            and not c.is_interface])
-        v = Var(self.fresh("k"), array_of(info.jtype), mutable=False,
-                length=self.rnd.choice([1, 2, 3, 4, 6]))
+        v.length = self.rnd.choice([1, 2, 3, 4, 6])
         self.scope.add(v)
         return line(v.type.name, " ", v.name, " = new ", actual.name, "[", str(v.length), "];")
 
@@ -175,12 +186,60 @@ class BodyGen(ExprGen):
         if not arrays:
             return None
         a = self.rnd.choice(arrays)
-        value = self.reference(a.type.elem, 3)
+        value = self.new_object(a.type.elem.info, 3) if a.nonnull else self.reference(a.type.elem, 3)
+        if value is None:
+            return None
         return line(a.name, "[", self.index(a.length), "] = ", value, ";")
+
+    def declare_untyped(self):
+        """An Object variable holding an array, an object, a string or a box, for type tests
+        and casts against every kind of type."""
+        found = [v for v in self.scope.all() if v.type.is_array or v.type.info is not None]
+        pick = self.rnd.random()
+        if found and pick < 0.6:
+            value = self.rnd.choice(found).name
+        elif pick < 0.8:
+            value = self.string(2)
+        else:
+            value = expr(OBJECT, "Integer.valueOf", *paren(self.exact(INT, 2)))
+        v = Var(self.fresh("u"), OBJECT)
+        self.scope.add(v)
+        return line("Object ", v.name, " = ", value, ";")
+
+    def describe(self):
+        """What the virtual machine says an object is: its class's name (and equals, which is
+        the identity for most of them)."""
+        found = [v for v in self.scope.all()
+                 if v.type is OBJECT or v.type.is_array and v.length or v.nonnull]
+        if not found:
+            return None
+        v = self.rnd.choice(found)
+        other = self.rnd.choice(found)
+        return block(["if (", v.name, " != null) {"], [
+            line("show(", self.label(), ", ", v.name, ".getClass().getName());"),
+            line("c(", v.name, ".equals(", other.name, "));")])
+
+    def array_copy(self):
+        """System.arraycopy between two arrays of one element type, or within one (the
+        regions may overlap); in bounds, or now and then with any bounds."""
+        arrays = [v for v in self.scope.all() if v.type.is_array and v.length]
+        if not arrays:
+            return None
+        src = self.rnd.choice(arrays)
+        same = [v for v in arrays if v.type is src.type]
+        dst = self.rnd.choice(same)
+        if self.chance(0.05):
+            args = [self.gen(INT, 2) for _ in range(3)]
+        else:
+            n = self.rnd.randint(0, min(src.length, dst.length))
+            args = [literal(self.rnd.randint(0, src.length - n), INT),
+                    literal(self.rnd.randint(0, dst.length - n), INT), literal(n, INT)]
+        return line("System.arraycopy(", src.name, ", ", args[0], ", ", dst.name, ", ", args[1],
+                    ", ", args[2], ");")
 
     def declare_alias(self):
         """A second name for an array or an object: stores through one must show through the
-        other."""
+        other. Or a copy of an array by clone()."""
         found = [v for v in self.scope.all() if v.type.is_array or v.type.info is not None]
         if not found:
             return None
@@ -189,6 +248,8 @@ class BodyGen(ExprGen):
                 nonnull=old.nonnull)
         v.inner = old.inner
         self.scope.add(v)
+        if old.type.is_array and old.length and self.chance(0.3):
+            return line(old.type.name, " ", v.name, " = ", old.name, ".clone();")
         return line(old.type.name, " ", v.name, " = ", old.name, ";")
 
     def declare_object(self):
@@ -481,7 +542,10 @@ class BodyGen(ExprGen):
             if not objs:
                 return None
             lock = self.rnd.choice(objs)
-        return block(["synchronized (", lock, ") {"], self.nested(self.rnd.randint(1, 4)))
+        stmt = block(["synchronized (", lock, ") {"], self.nested(self.rnd.randint(1, 4)))
+        if self.chance(0.5):  # however the block ended, the monitor is free again
+            return block(["{"], [stmt, line("c(Thread.holdsLock(", lock.render(), "));")])
+        return stmt
 
 
 def unparen(e):
