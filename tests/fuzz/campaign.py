@@ -17,6 +17,7 @@ import shutil
 import sys
 import tempfile
 import time
+import traceback
 
 from generate import generate
 from runner import DEFAULT_MODES, Mode, Tools, compare, compile_sources, expected_output, source_key
@@ -38,15 +39,21 @@ def run_batch(tools, modes, seeds, work, failures):
     shutil.rmtree(batch, ignore_errors=True)
     os.makedirs(srcdir)
     programs = {}
+    outcomes = []
     for seed in seeds:
-        g = generate(seed)
+        try:
+            g = generate(seed)
+        except Exception:  # a fault of the generator: the seed is reported, the batch goes on
+            outcome = Outcome(seed)
+            outcome.javac_error = "the generator failed:\n" + traceback.format_exc()
+            outcomes.append(outcome)
+            continue
         path = os.path.join(srcdir, g.name + ".java")
         text = g.source()
         with open(path, "w") as f:
             f.write(text)
         programs[seed] = (g, path, text)
     broken = compile_sources(tools, [p for _, p, _ in programs.values()], classdir)
-    outcomes = []
     for seed, (g, path, text) in programs.items():
         outcome = Outcome(seed)
         outcomes.append(outcome)
@@ -116,7 +123,7 @@ def main():
                 done += 1
                 if o.javac_error:
                     broken += 1
-                    print("seed %d: javac rejects the program\n%s" % (o.seed, first_lines(o.javac_error)))
+                    print("seed %d: no program (a fault of the generator)\n%s" % (o.seed, first_lines(o.javac_error)))
                 for name, report in o.differs.items():
                     counts[name] += 1
                     print("seed %d: differs in mode %s\n%s" % (o.seed, name, first_lines(report)))
@@ -124,7 +131,7 @@ def main():
     elapsed = time.time() - start
     shutil.rmtree(work, ignore_errors=True)
     summary = ", ".join("%d differ in mode %s" % (counts[m.name], m.name) for m in modes)
-    print("%d programs in %.0f s: %s; %d rejected by javac" % (done, elapsed, summary, broken))
+    print("%d programs in %.0f s: %s; %d not made (generator or javac failed)" % (done, elapsed, summary, broken))
     if broken or any(counts.values()):
         print("failing programs are in " + failures)
         return 1

@@ -106,6 +106,7 @@ class ExprGen:
         self.budget = 1000
         self.safe = False  # a body that must not throw: initialisers and what they call
         self.super_method = None  # the method an override may call through super
+        self.index_depth = 0  # array indexes being made, one inside the other
 
     def charge(self, work):
         self.cost += work * self.mult
@@ -271,7 +272,17 @@ class ExprGen:
         return [(a, n) for a, n in found if n or not self.safe]
 
     def index(self, length):
-        """An index expression: within [0, length) when the length is known, else anything."""
+        """An index expression: within [0, length) when the length is known, else anything.
+        Indexes nest (an element's index may read an element), but not without end."""
+        self.index_depth += 1
+        try:
+            if self.index_depth > 3:
+                return literal(self.rnd.randrange(length) if length else 0, INT)
+            return self.computed_index(length)
+        finally:
+            self.index_depth -= 1
+
+    def computed_index(self, length):
         if length is None or not self.safe and self.chance(0.015):
             return self.gen(INT, 3)
         counters = [v for v in self.scope.all() if v.limit is not None and v.limit <= length]

@@ -13,7 +13,8 @@ from jprogram import Scope, Var
 
 STMT_WEIGHTS = {
     "declare": 14, "declare-array": 4, "declare-object": 5, "declare-alias": 3, "store-object": 3,
-    "declare-untyped": 2, "describe": 2, "array-copy": 2, "assign": 14, "compound": 8,
+    "declare-untyped": 2, "describe": 2, "array-copy": 2, "index-walk": 3, "assign": 14,
+    "compound": 8,
     "incdec-stmt": 5, "check": 18, "show": 3, "if": 9, "for": 6, "while": 3, "do-while": 2,
     "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
     "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
@@ -84,7 +85,8 @@ class BodyGen(ExprGen):
             ("declare", self.declare), ("declare-array", self.declare_array),
             ("declare-object", self.declare_object), ("declare-alias", self.declare_alias),
             ("store-object", self.store_object), ("declare-untyped", self.declare_untyped),
-            ("describe", self.describe), ("array-copy", self.array_copy), ("assign", self.assign),
+            ("describe", self.describe), ("array-copy", self.array_copy),
+            ("index-walk", self.index_walk), ("assign", self.assign),
             ("compound", self.compound), ("incdec-stmt", self.incdec_stmt), ("check", self.check),
             ("show", self.show), ("call-stmt", self.call_stmt), ("throw", self.throw),
             ("holds-lock", self.holds_lock), ("break", self.break_stmt),
@@ -337,6 +339,38 @@ class BodyGen(ExprGen):
         ret = self.method.ret
         value = [" ", self.gen(ret, 3)] if ret is not None else []
         return block(["if (", self.condition(3), ") {"], [line("return", *value, ";")])
+
+    def index_walk(self):
+        """Element accesses through one index variable that moves between them (and perhaps off
+        the end), and an array variable that is given another array of its length in between:
+        a bounds check made once must not serve after either has changed."""
+        arrays = [v for v in self.scope.all() if v.type.is_array and v.type.elem.is_prim and v.length]
+        if not arrays:
+            return None
+        a = self.rnd.choice(arrays)
+        ints = self.scope.of_type(INT, mutable=True)
+        out = []
+        if ints and self.chance(0.6):
+            i = self.rnd.choice(ints).name
+        else:
+            i = self.fresh("x")
+            out.append(line("int ", i, " = ", literal(self.rnd.randrange(a.length), INT), ";"))
+        others = [v for v in arrays if v.type is a.type and v.length == a.length and v is not a]
+        elem = a.type.elem
+        for _ in range(self.rnd.randint(3, 6)):
+            pick = self.rnd.random()
+            if pick < 0.3:
+                out.append(line("c(", a.name, "[", i, "]);"))
+            elif pick < 0.5:
+                out.append(line(a.name, "[", i, "] = ", self.exact(elem, 2), ";"))
+            elif pick < 0.8:
+                step = self.rnd.choice(["++", "--", " += 2", " -= 3", " += %d" % a.length])
+                out.append(line(i, step, ";"))
+            elif others:
+                other = self.rnd.choice(others)
+                out.append(line(a.name, " = ", other.name, ";"))
+                a.mutable = True
+        return block(["{"], out)
 
     def array_fill(self):
         arrays = [v for v in self.scope.all() if v.type.is_array and v.length]

@@ -14,7 +14,8 @@ RECORD = os.path.join(JAVA_TESTS, "record_expected.sh")
 COMPARE = os.path.join(JAVA_TESTS, "run_program.sh")
 
 # The modes of a campaign unless it names its own: name | cjvm options | JIT_ARGS | filter, as in
-# the whole-program tests ("compiler" removes the compiler's own lines from standard output).
+# the whole-program tests ("compiler" removes the compiler's own lines from standard output;
+# @MAIN@ in JIT_ARGS stands for the program's main class).
 DEFAULT_MODES = ["int|-Xint||", "jit|||compiler"]
 
 # A program that runs this long has hung (they take milliseconds); it counts as a difference.
@@ -103,7 +104,7 @@ def compare(tools, mode, classdir, name, expected):
     else the report of the difference."""
     start = time.time()
     status, out, hung = run([COMPARE, tools.cjvm, classdir, name, expected, mode.options,
-                             mode.jit_args, mode.filter])
+                             mode.jit_args.replace("@MAIN@", name), mode.filter])
     if hung:
         return "no result after %d seconds\n%s" % (time.time() - start, out)
     return None if status == 0 else out
