@@ -89,14 +89,15 @@ class BodyGen(ExprGen):
             ("index-walk", self.index_walk), ("assign", self.assign),
             ("compound", self.compound), ("incdec-stmt", self.incdec_stmt), ("check", self.check),
             ("show", self.show), ("call-stmt", self.call_stmt), ("throw", self.throw),
-            ("holds-lock", self.holds_lock), ("break", self.break_stmt),
-            ("continue", self.continue_stmt), ("early-return", self.early_return),
+            ("holds-lock", self.holds_lock),
+            ("break", lambda: self.jump("break", self.breakable)),
+            ("continue", lambda: self.jump("continue", self.loops)), ("early-return", self.early_return),
             ("array-fill", self.array_fill),
         ]
         if not deep:
             options += [
                 ("if", self.if_stmt), ("for", self.for_loop), ("while", self.while_loop),
-                ("do-while", self.do_while), ("long-loop", self.long_loop),
+                ("do-while", lambda: self.while_loop(at_end=True)), ("long-loop", self.long_loop),
                 ("nested-loops", self.nested_loops), ("switch", self.switch),
                 ("string-switch", self.string_switch), ("try", self.try_stmt), ("sync", self.sync),
             ]
@@ -319,19 +320,13 @@ class BodyGen(ExprGen):
             return None
         return line("c(Thread.holdsLock(", self.rnd.choice(objs), "));")
 
-    def break_stmt(self):
-        if not self.breakable:
+    def jump(self, keyword, possible):
+        """A conditional break or continue, to the innermost target or to a labelled loop."""
+        if not possible:
             return None
         labels = [l for l in self.loops if l]
         target = " " + self.rnd.choice(labels) if labels and self.chance(0.4) else ""
-        return block(["if (", self.condition(3), ") {"], [line("break", target, ";")])
-
-    def continue_stmt(self):
-        if not self.loops:
-            return None
-        labels = [l for l in self.loops if l]
-        target = " " + self.rnd.choice(labels) if labels and self.chance(0.4) else ""
-        return block(["if (", self.condition(3), ") {"], [line("continue", target, ";")])
+        return block(["if (", self.condition(3), ") {"], [line(keyword, target, ";")])
 
     def early_return(self):
         if self.method is None:
@@ -439,25 +434,22 @@ class BodyGen(ExprGen):
         return self.loop_over(head, i, n, lambda: self.statements(self.rnd.randint(1, 5)),
                               self.loop_label())
 
-    def while_loop(self):
+    def while_loop(self, at_end=False):
+        """A loop on a counter of its own that the body cannot change, tested at the top
+        (while) or at the end (do-while)."""
         n = self.trips()
         if n is None:
             return None
         w = self.fresh("w")
         decl = line("int ", w, " = ", str(n), ";")
-        cond = self.rnd.choice(["%s-- > 0" % w, "--%s >= 0" % w])
-        loop = self.loop_over(["while (", cond, ") {"], None, n,
-                              lambda: self.statements(self.rnd.randint(1, 5)), self.loop_label())
-        return block(["{"], [decl, loop])
 
-    def do_while(self):
-        n = self.trips()
-        if n is None:
-            return None
-        w = self.fresh("w")
-        decl = line("int ", w, " = ", str(n), ";")
-        loop = self.loop_over(["do {"], None, n, lambda: self.statements(self.rnd.randint(1, 4)),
-                              None, "} while (--%s > 0);" % w)
+        def body():
+            return self.statements(self.rnd.randint(1, 5))
+        if at_end:
+            loop = self.loop_over(["do {"], None, n, body, None, "} while (--%s > 0);" % w)
+        else:
+            cond = self.rnd.choice(["%s-- > 0" % w, "--%s >= 0" % w])
+            loop = self.loop_over(["while (", cond, ") {"], None, n, body, self.loop_label())
         return block(["{"], [decl, loop])
 
     def long_loop(self):
