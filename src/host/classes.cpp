@@ -1,12 +1,14 @@
-// Class loading: the table of loaded classes, reading class files from the class library and the
-// class path, turning a parsed class file into a HostClass with its constant pool, method and
-// field records, and the synthetic classes (primitives and arrays).
+// Class loading: the table of loaded classes (found by name space and name, and by constant pool,
+// in constant time), reading class files from the class library and the class path, turning a
+// parsed class file into a HostClass with its constant pool, method and field records, and the
+// synthetic classes (primitives and arrays).
 #include <sys/stat.h>
 
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,15 +22,39 @@ namespace {
 
 enum { StatusLoading = 0x1 };   // between being entered in the table and being linked
 
+// A class is named by a name space and its name. The boot and application loaders share one name
+// space (null here: the class library first, then the class path); each class-loader object has
+// its own, which holds the classes it defined and those it was asked for.
+struct ClassKey {
+  const void* space;
+  const char* name;   // interned
+  bool operator==(const ClassKey& other) const { return space == other.space && name == other.name; }
+};
+struct ClassKeyHash {
+  size_t operator()(const ClassKey& k) const {
+    return std::hash<const void*>()(k.space) * 31 + std::hash<const void*>()(k.name);
+  }
+};
+
 struct ClassTable {
   std::recursive_mutex lock;
-  std::unordered_map<const char*, Handle> byName;   // keyed by interned name
-  std::vector<Handle> all;                          // load order
+  std::unordered_map<ClassKey, Handle, ClassKeyHash> byName;
+  std::unordered_map<const uint32_t*, HostClass*> byPool;   // constant pool -> its class
+  std::vector<Handle> all;                                  // load order
+  uint64_t visits;   // classes that searches looked at: one a lookup, every class for a walk
 };
 
 ClassTable& classes() {
   static ClassTable* t = new ClassTable{};
   return *t;
+}
+
+const void* nameSpaceOf(void* loader) { return isJavaLoader(loader) ? loader : nullptr; }
+
+Handle lookupIn(ClassTable& t, void* loader, const char* internedName) {
+  t.visits++;
+  auto it = t.byName.find({nameSpaceOf(loader), internedName});
+  return it == t.byName.end() ? nullptr : it->second;
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>* out) {
@@ -68,18 +94,23 @@ Handle newClassHandle(HostClass* hc) {
   return h;
 }
 
-// Classes of class-loader objects are found through their loader, not by name alone.
+// A class of a class-loader object enters its loader's name space once it is defined (see
+// enterInitiatedClass); the others enter the shared one at once.
 void enterClass(Handle h) {
   ClassTable& t = classes();
-  if (!isJavaLoader(classOf(h)->classLoader)) t.byName[classOf(h)->name] = h;
+  HostClass* hc = classOf(h);
+  if (!isJavaLoader(hc->classLoader)) t.byName[{nullptr, hc->name}] = h;
+  t.byPool[hc->constantPool] = hc;
   t.all.push_back(h);
 }
 
 // A class whose linking failed is forgotten, so that a later use tries again and fails the same way.
 void forgetClass(Handle h) {
   ClassTable& t = classes();
-  auto named = t.byName.find(classOf(h)->name);
+  HostClass* hc = classOf(h);
+  auto named = t.byName.find({nameSpaceOf(hc->classLoader), hc->name});
   if (named != t.byName.end() && named->second == h) t.byName.erase(named);
+  t.byPool.erase(hc->constantPool);
   for (size_t i = 0; i < t.all.size(); i++) {
     if (t.all[i] == h) {
       t.all.erase(t.all.begin() + long(i));
@@ -268,23 +299,63 @@ std::string descriptorOf(HostClass* c) {
 
 }  // namespace
 
-Handle lookupLoadedClass(const char* name) {
+Handle lookupLoadedClass(const char* name) { return lookupLoadedClassIn(nullptr, name); }
+
+Handle lookupLoadedClassIn(void* loader, const char* name) {
   ClassTable& t = classes();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
-  auto it = t.byName.find(internName(name));
-  return it == t.byName.end() ? nullptr : it->second;
+  return lookupIn(t, loader, internName(name));
+}
+
+void enterInitiatedClass(void* loader, const char* name, Handle cls) {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  t.byName[{nameSpaceOf(loader), internName(name)}] = cls;
+}
+
+std::vector<Handle> forgetNameSpace(void* loader) {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::vector<Handle> defined;
+  for (auto it = t.byName.begin(); it != t.byName.end();) {
+    if (it->first.space != loader) {
+      ++it;
+      continue;
+    }
+    if (classOf(it->second)->classLoader == loader) defined.push_back(it->second);
+    it = t.byName.erase(it);
+  }
+  return defined;
+}
+
+HostClass* classOfPool(const uint32_t* constantPool) {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  t.visits++;
+  auto it = t.byPool.find(constantPool);
+  return it == t.byPool.end() ? nullptr : it->second;
+}
+
+uint64_t classTableVisits() {
+  ClassTable& t = classes();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  return t.visits;
 }
 
 void lockClassTable() { classes().lock.lock(); }
 void unlockClassTable() { classes().lock.unlock(); }
+// Whoever takes the array walks it.
 Handle* loadedClassArray(uint32_t* count) {
-  *count = uint32_t(classes().all.size());
-  return classes().all.data();
+  ClassTable& t = classes();
+  *count = uint32_t(t.all.size());
+  t.visits += t.all.size();
+  return t.all.data();
 }
 
 void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context) {
   ClassTable& t = classes();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
+  t.visits += t.all.size();
   for (size_t i = 0; i < t.all.size(); i++) fn(classOf(t.all[i]), context);
 }
 
@@ -337,37 +408,48 @@ Handle arrayClassFor(ThreadEnv* env, Handle component) {
   return ac->self;
 }
 
-Handle findClass(ThreadEnv* env, const char* name, void* loader) {
+namespace {
+
+Handle noSuchClass(ThreadEnv* env, ResolveMode mode, const char* name) {
+  if (mode == ResolveRaising) signalError(env, "java/lang/NoClassDefFoundError", name);
+  return nullptr;
+}
+
+Handle findArrayClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mode) {
+  const char* elem = name + 1;
+  Handle component;
+  if (elem[0] == 'L') {
+    size_t len = strlen(elem);
+    if (len < 3 || elem[len - 1] != ';') return noSuchClass(env, mode, name);
+    std::string inner(elem + 1, len - 2);
+    component = findClass(env, inner.c_str(), loader, mode);
+  } else if (elem[0] == '[') {
+    component = findClass(env, elem, loader, mode);
+  } else {
+    component = elem[1] == 0 && elem[0] != 'V' ? primitiveClass(elem[0]) : nullptr;
+    if (!component) return noSuchClass(env, mode, name);
+  }
+  return component ? arrayClassFor(env, component) : nullptr;
+}
+
+}  // namespace
+
+Handle findClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mode) {
+  if (name[0] == '[') return findArrayClass(env, name, loader, mode);
   // The boot and application loaders share one name space: the class library first, then the
   // class path. Class-loader objects are asked themselves.
-  if (isJavaLoader(loader) && name[0] != '[') return findClassInLoader(env, name, loader);
+  if (isJavaLoader(loader))
+    return mode == ResolveRaising ? findClassInLoader(env, name, loader) : lookupLoadedClassIn(loader, name);
   Handle h = lookupLoadedClass(name);
   if (h) {
-    if (classOf(h)->status & StatusLoading) {
-      signalError(env, "java/lang/ClassCircularityError", name);
-      return nullptr;
-    }
-    return h;
+    if (!(classOf(h)->status & StatusLoading)) return h;
+    if (mode == ResolveRaising) signalError(env, "java/lang/ClassCircularityError", name);
+    return nullptr;
   }
-  if (name[0] == '[') {
-    const char* elem = name + 1;
-    Handle component;
-    if (elem[0] == 'L') {
-      size_t len = strlen(elem);
-      if (len < 3 || elem[len - 1] != ';') {
-        signalError(env, "java/lang/NoClassDefFoundError", name);
-        return nullptr;
-      }
-      std::string inner(elem + 1, len - 2);
-      component = findClass(env, inner.c_str(), loader);
-    } else if (elem[0] == '[') {
-      component = findClass(env, elem, loader);
-    } else {
-      component = elem[1] == 0 && elem[0] != 'V' ? primitiveClass(elem[0]) : nullptr;
-      if (!component) signalError(env, "java/lang/NoClassDefFoundError", name);
-    }
-    return component ? arrayClassFor(env, component) : nullptr;
-  }
+  // Reading and linking a class file runs no Java code: a careful lookup may load, but a failed
+  // load makes no exception (the class stays unloaded, and its use at run time fails again).
+  std::optional<QuietErrors> quiet;
+  if (mode == ResolveCarefully) quiet.emplace(env);
   ClassTable& t = classes();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   h = lookupLoadedClass(name);
@@ -400,12 +482,14 @@ bool isInstanceOf(Handle object, HostClass* cls) {
   return isSubclassOf(classOf(oc), cls);
 }
 
-std::string javaClassName(HostClass* cls) {
-  std::string name = cls->name;
-  for (char& c : name)
+std::string dottedName(const char* name) {
+  std::string dotted = name;
+  for (char& c : dotted)
     if (c == '/') c = '.';
-  return name;
+  return dotted;
 }
+
+std::string javaClassName(HostClass* cls) { return dottedName(cls->name); }
 
 MethodBlock* findMethod(HostClass* cls, const char* name, const char* sig) {
   for (uint32_t i = 0; i < cls->methodCount; i++) {

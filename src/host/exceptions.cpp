@@ -13,8 +13,11 @@ namespace cjvm {
 
 namespace {
 
+uint32_t throwablesMadeCount;
+
 // A new throwable of the class, built by its constructor of signature sig with one argument word.
 Handle newThrowable(ThreadEnv* env, const char* className, const char* sig, Handle arg) {
+  __atomic_add_fetch(&throwablesMadeCount, 1u, __ATOMIC_RELAXED);
   Handle cls = findClass(env, className, nullptr);
   if (!cls) return nullptr;
   HostClass* c = classOf(cls);
@@ -65,6 +68,8 @@ std::vector<JavaFrame> traceFrames(ThreadEnv* env, Handle throwable) {
 
 }  // namespace
 
+uint32_t throwablesMade() { return __atomic_load_n(&throwablesMadeCount, __ATOMIC_RELAXED); }
+
 void throwObject(ThreadEnv* env, Handle throwable) {
   env->exception = throwable;
   env->exceptionKind = 1;
@@ -75,24 +80,53 @@ void clearException(ThreadEnv* env) {
   env->exceptionKind = 0;
 }
 
+QuietErrors::QuietErrors(ThreadEnv* e)
+    : env(e), exception(e->exception), kind(e->exceptionKind), wasQuiet(hostThread(e)->quietErrors) {
+  hostThread(e)->quietErrors = true;
+}
+
+QuietErrors::~QuietErrors() {
+  hostThread(env)->quietErrors = wasQuiet;
+  env->exception = exception;
+  env->exceptionKind = kind;
+}
+
+namespace {
+
+// A failure marked pending without an exception object: what raising does under QuietErrors.
+bool markedQuietly(ThreadEnv* env) {
+  if (!hostThread(env)->quietErrors) return false;
+  env->exception = nullptr;
+  env->exceptionKind = 1;
+  return true;
+}
+
+}  // namespace
+
 void signalError(ThreadEnv* env, const char* className, const char* message) {
   if (!env) env = currentEnv();
+  if (markedQuietly(env)) return;
   Handle text = nullptr;
   if (message && !(text = newString(env, message))) return;
   Handle obj = newThrowable(env, className, "(Ljava/lang/String;)V", text);
   if (obj) throwObject(env, obj);
 }
 
-void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...) {
+void signalErrorv(ThreadEnv* env, const char* className, const char* format, va_list args) {
   char text[1024];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
+  vsnprintf(text, sizeof text, format, args);
   signalError(env, className, text);
 }
 
+void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  signalErrorv(env, className, format, args);
+  va_end(args);
+}
+
 void signalWithCause(ThreadEnv* env, const char* className, Handle cause) {
+  if (markedQuietly(env)) return;
   Handle obj = newThrowable(env, className, "(Ljava/lang/Throwable;)V", cause);
   if (obj) throwObject(env, obj);
 }

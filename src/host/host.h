@@ -5,6 +5,7 @@
 #pragma once
 #include <pthread.h>
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,7 @@ struct HostThread : ThreadEnv {
   char* cStackLimit;           // a Java call may not start below this C stack address
   char* cStackReserve;         // lower bound while a StackOverflowError is being built
   bool buildingOverflow;       // the reserves are open
+  bool quietErrors;            // errors are only marked pending, not made (see QuietErrors)
   bool interrupted;
   bool daemon;
   volatile uint8_t waitState;  // ThreadWait: what the thread waits for now (Thread.getState)
@@ -165,19 +167,39 @@ Handle platformString(ThreadEnv* env, const char* text);          // standard UT
 std::string platformText(Handle str);                             // standard UTF-8 for the system
 Handle stringChars(Handle str);                                    // the char[] value
 
+// How a lookup or a resolution answers what it cannot do: by raising the Java error, or
+// carefully, for the compiler: "not now", without making an exception or running Java code.
+// Carefully, classes are still loaded by the boot and application loaders, which only read and
+// link class files, but never by class-loader objects, whose loadClass is Java code.
+enum ResolveMode { ResolveRaising, ResolveCarefully };
+
+// Member access flags beyond the shared records' ones.
+enum { AccPublic = 0x1, AccProtected = 0x4 };
+
 // --- classes
-Handle findClass(ThreadEnv* env, const char* name, void* loader);  // slash or descriptor form, loads + links
+// Slash or descriptor form; loads and links what is missing (ResolveRaising).
+Handle findClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mode = ResolveRaising);
 // Parses, checks, enters and links a class from its bytes for the given loader; null with an
 // exception pending.
 Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader);
 // Takes a class out of the loaded-class table and releases its compiled code (tests of class loaders).
 void discardClass(Handle cls);
-Handle lookupLoadedClass(const char* name);
+Handle lookupLoadedClass(const char* name);                        // the boot and application loaders'
+// The class of that name in the loader's name space: one it defined or was asked for.
+Handle lookupLoadedClassIn(void* loader, const char* name);
+void enterInitiatedClass(void* loader, const char* name, Handle cls);
+// Empties a class-loader object's name space; answers the classes the loader defined.
+std::vector<Handle> forgetNameSpace(void* loader);
+HostClass* classOfPool(const uint32_t* constantPool);             // null for a pool of no loaded class
+// How many classes searches of the class table have looked at: one per lookup by name or by
+// constant pool, every class for a walk of them all.
+uint64_t classTableVisits();
 Handle primitiveClass(char letter);
 Handle arrayClassFor(ThreadEnv* env, Handle component);
 bool isSubclassOf(HostClass* sub, HostClass* super);
 bool isInstanceOf(Handle object, HostClass* cls);
 std::string javaClassName(HostClass* cls);                         // dotted, like Class.getName
+std::string dottedName(const char* name);                          // a slash-form name, dotted
 MethodBlock* findMethod(HostClass* cls, const char* name, const char* sig);  // declared only, interned texts
 MethodBlock* findMethodInHierarchy(HostClass* cls, const char* name, const char* sig);
 FieldBlock* findDeclaredField(HostClass* cls, const char* name);
@@ -192,9 +214,10 @@ Handle* loadedClassArray(uint32_t* count);
 
 // --- nests and sealed hierarchies
 // The host of c's nest: the class its NestHost attribute names, when that class can be found and
-// lists c among its members; c itself otherwise. Found once and kept.
-HostClass* nestHostOf(ThreadEnv* env, HostClass* c);
-bool inSameNest(ThreadEnv* env, HostClass* a, HostClass* b);
+// lists c among its members; c itself otherwise. Found once and kept. Carefully, null while the
+// named class is not loaded (and nothing is kept).
+HostClass* nestHostOf(ThreadEnv* env, HostClass* c, ResolveMode mode = ResolveRaising);
+bool inSameNest(ThreadEnv* env, HostClass* a, HostClass* b, ResolveMode mode = ResolveRaising);
 // Whether sub may extend or implement super, whose PermittedSubclasses may forbid it; false with
 // IncompatibleClassChangeError pending.
 bool mayDeriveFrom(ThreadEnv* env, HostClass* sub, HostClass* super);
@@ -202,18 +225,21 @@ bool mayDeriveFrom(ThreadEnv* env, HostClass* sub, HostClass* super);
 // class it was made for.
 inline HostClass* accessingClass(HostClass* c) { return c->lookupClass ? classOf(c->lookupClass) : c; }
 
-// --- constant-pool resolution (each leaves an exception pending on failure)
+// --- constant-pool resolution (null on failure, with the exception pending when raising)
 // Whether a pool entry is resolved; its word is read after this says so.
 inline bool constantResolved(const uint32_t* cp, int index) {
   return (__atomic_load_n(&constantTags(cp)[index], __ATOMIC_ACQUIRE) & ConstResolved) != 0;
 }
 // Stores the resolved word, then the bit that says so (once per entry).
 void markConstantResolved(uint32_t* cp, int index, uint32_t value);
-Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index);
-FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic);
-MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index);
-Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index);
-bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index);   // into name-table keys
+Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode = ResolveRaising);
+FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode = ResolveRaising);
+MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode = ResolveRaising);
+Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode = ResolveRaising);
+bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index,   // into name-table keys
+                             ResolveMode mode = ResolveRaising);
+bool sameRuntimePackage(const HostClass* a, const HostClass* b);   // same loader, same package
+bool classAccessible(HostClass* from, HostClass* to);                // JVMS 5.4.4, arrays by element
 void memberRefTexts(HostClass* from, int index, const char** cls, const char** name, const char** sig);
 // An invokedynamic call site, linked on first use: the static method it calls.
 MethodBlock* resolveCallSite(ThreadEnv* env, HostClass* from, int index);
@@ -222,6 +248,19 @@ Handle resolveMethodTypeEntry(ThreadEnv* env, HostClass* from, int index);
 Handle resolveMethodHandleEntry(ThreadEnv* env, HostClass* from, int index);
 // MethodHandle.invoke and invokeExact, which take any descriptor: their calls are not linked.
 bool isSignaturePolymorphic(HostClass* cls, const char* name);
+
+// --- linkage checks after resolution, with java's messages
+// The Java-language name of a method: 'void p.B.m(int, java.lang.String[])'.
+std::string javaMethodText(const char* className, const char* name, const char* signature);
+std::string javaMethodText(const MethodBlock* mb);
+// Where two classes are, as messages name them: "A and B are in unnamed module of loader 'app'".
+std::string modulesText(const std::string& a, const HostClass* ca, const std::string& b, const HostClass* cb);
+// JVMS 5.4.2: no method of the class overrides a final method of a superclass.
+bool checkFinalOverrides(ThreadEnv* env, HostClass* hc);
+// Whether code of caller may use the resolved member as use (a MemberUse) says; when not, raise
+// says whether the linkage error becomes pending.
+bool checkFieldUse(ThreadEnv* env, const MethodBlock* caller, const FieldBlock* fb, int use, bool raise);
+bool checkMethodUse(ThreadEnv* env, const MethodBlock* mb, int use, bool raise);
 
 // --- invocation
 int invokeInterpreted(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env);
@@ -248,8 +287,21 @@ JavaStackChunk* growJavaStack(ThreadEnv* env, JavaStackChunk* chunk);
 void signalError(ThreadEnv* env, const char* className, const char* message);
 void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+void signalErrorv(ThreadEnv* env, const char* className, const char* format, va_list args);
 void signalWithCause(ThreadEnv* env, const char* className, Handle cause);
 void signalStackOverflow(ThreadEnv* env);
+uint32_t throwablesMade();   // how many throwables the host has built with their constructors
+// While one lives, the errors raised on the thread are not made (no Java code runs): they are
+// only marked pending, with no exception object, so that callers see the failure. When it ends,
+// the thread's exception state is what it was before.
+struct QuietErrors {
+  explicit QuietErrors(ThreadEnv* env);
+  ~QuietErrors();
+  ThreadEnv* env;
+  Handle exception;
+  uint8_t kind;
+  bool wasQuiet;
+};
 void throwObject(ThreadEnv* env, Handle throwable);
 inline bool exceptionPending(ThreadEnv* env) { return env->exceptionKind > 0; }
 void clearException(ThreadEnv* env);

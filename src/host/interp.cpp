@@ -98,20 +98,11 @@ void arrayIndexError(ThreadEnv* env, int32_t index, Handle array) {
                arrayLength(array));
 }
 
-const char* loaderText(HostClass* c) {
-  return c->classLoader ? "unnamed module of loader 'app'" : "module java.base of loader 'bootstrap'";
-}
-
 void classCastError(ThreadEnv* env, Handle object, HostClass* target) {
   HostClass* from = classOf(classOfObject(object));
   std::string a = javaClassName(from), b = javaClassName(target);
-  if (from->classLoader == target->classLoader)
-    signalErrorf(env, "java/lang/ClassCastException", "class %s cannot be cast to class %s (%s and %s are in %s)",
-                 a.c_str(), b.c_str(), a.c_str(), b.c_str(), loaderText(from));
-  else
-    signalErrorf(env, "java/lang/ClassCastException",
-                 "class %s cannot be cast to class %s (%s is in %s; %s is in %s)", a.c_str(), b.c_str(), a.c_str(),
-                 loaderText(from), b.c_str(), loaderText(target));
+  signalErrorf(env, "java/lang/ClassCastException", "class %s cannot be cast to class %s (%s)", a.c_str(), b.c_str(),
+               modulesText(a, from, b, target).c_str());
 }
 
 // Interface dispatch: the receiver's method for interface method im.
@@ -737,9 +728,10 @@ op_return:
 op_getstatic:
 op_putstatic: {
   SAVE();
-  bool get = unquickened(pc) == 178;
-  FieldBlock* fb = resolveFieldEntry(t, cls, u16(pc + 1), true);
-  if (!fb) FAIL();
+  int use = unquickened(pc);
+  bool get = use == UseGetStatic;
+  FieldBlock* fb = resolveFieldEntry(t, cls, u16(pc + 1));
+  if (!fb || !checkFieldUse(t, mb, fb, use, true)) FAIL();
   HostClass* owner = classOf(fb->classHandle);
   if (!classReady(owner) && !initializeClass(t, owner)) FAIL();
   int words = fieldWords(fb->signature);
@@ -777,9 +769,10 @@ op_putstatic2_quick:
 op_getfield:
 op_putfield: {
   SAVE();
-  bool get = unquickened(pc) == 180;
-  field = resolveFieldEntry(t, cls, u16(pc + 1), false);
-  if (!field) FAIL();
+  int use = unquickened(pc);
+  bool get = use == UseGetField;
+  field = resolveFieldEntry(t, cls, u16(pc + 1));
+  if (!field || !checkFieldUse(t, mb, field, use, true)) FAIL();
   bool wide = fieldWords(field->signature) == 2;
   // The forms with a slot number have no field record to tell a volatile field by.
   if (mayQuicken(false) && field->offsetOrValue / 4 < 256 && !isVolatileField(field)) {
@@ -843,12 +836,7 @@ put_field: {
 op_invokevirtual: {
   SAVE();
   MethodBlock* m = resolveMethodEntry(t, cls, u16(pc + 1));
-  if (!m) FAIL();
-  if (m->access & AccStatic) {
-    signalErrorf(t, "java/lang/IncompatibleClassChangeError", "Expecting non-static method %s.%s%s",
-                 javaClassName(classOf(m->classHandle)).c_str(), m->name, m->signature);
-    FAIL();
-  }
+  if (!m || !checkMethodUse(t, m, UseInvokeVirtual, true)) FAIL();
   if (m->access & AccPrivate) {   // newer class files call private methods this way: no dispatch
     if (mayQuicken(true)) REWRITE(215);
     callee = m;
@@ -898,12 +886,7 @@ op_invokevirtual_quick_w: {
 op_invokespecial: {
   SAVE();
   MethodBlock* m = resolveMethodEntry(t, cls, u16(pc + 1));
-  if (!m) FAIL();
-  if (m->access & AccStatic) {
-    signalErrorf(t, "java/lang/IncompatibleClassChangeError", "Expecting non-static method %s.%s%s",
-                 javaClassName(classOf(m->classHandle)).c_str(), m->name, m->signature);
-    FAIL();
-  }
+  if (!m || !checkMethodUse(t, m, UseInvokeSpecial, true)) FAIL();
   bool viaSuper;
   callee = specialTarget(cls, m, &viaSuper);
   if (!viaSuper && m->classHandle == vm.classObject && m->name[0] == '<' && mayQuicken(false)) {
@@ -946,12 +929,7 @@ op_nonnull_quick: {
 op_invokestatic: {
   SAVE();
   MethodBlock* m = resolveMethodEntry(t, cls, u16(pc + 1));
-  if (!m) FAIL();
-  if (!(m->access & AccStatic)) {
-    signalErrorf(t, "java/lang/IncompatibleClassChangeError", "Expected static method %s.%s%s",
-                 javaClassName(classOf(m->classHandle)).c_str(), m->name, m->signature);
-    FAIL();
-  }
+  if (!m || !checkMethodUse(t, m, UseInvokeStatic, true)) FAIL();
   HostClass* owner = classOf(m->classHandle);
   if (!classReady(owner) && !initializeClass(t, owner)) FAIL();
   if (classReady(owner) && mayQuicken(true)) REWRITE(217);
@@ -966,12 +944,7 @@ op_invokestatic_quick:
 op_invokeinterface: {
   SAVE();
   MethodBlock* m = resolveMethodEntry(t, cls, u16(pc + 1));
-  if (!m) FAIL();
-  if (m->access & AccStatic) {
-    signalErrorf(t, "java/lang/IncompatibleClassChangeError", "Expecting non-static method %s.%s%s",
-                 javaClassName(classOf(m->classHandle)).c_str(), m->name, m->signature);
-    FAIL();
-  }
+  if (!m || !checkMethodUse(t, m, UseInvokeInterface, true)) FAIL();
   if (mayQuicken(true)) REWRITE(218);
 }
 op_invokeinterface_quick: {

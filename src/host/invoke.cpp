@@ -190,9 +190,9 @@ int invokeNative2Sync(Handle receiverOrClass, MethodBlock* mb, int, ThreadEnv* e
   return runSynchronized(hostThread(env), receiverOrClass, mb, true);
 }
 
+// Raises the UnsatisfiedLinkError of the native method no linker binds.
 int invokeUnboundNative(Handle, MethodBlock* mb, int, ThreadEnv* env) {
-  signalError(env, "java/lang/UnsatisfiedLinkError", methodText(mb).c_str());
-  return 0;
+  return checkMethodUse(env, mb, UseNativeCall, true);
 }
 
 int invokeAbstract(Handle, MethodBlock* mb, int, ThreadEnv* env) {

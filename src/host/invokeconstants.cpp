@@ -59,7 +59,11 @@ std::string handleDescriptor(uint8_t kind, const std::string& owner, const std::
 
 // Resolves the member a MethodHandle constant names, with the static-ness its kind requires.
 bool resolveHandleMember(ThreadEnv* env, HostClass* caller, uint8_t kind, uint16_t ref) {
-  if (kind <= 4) return resolveFieldEntry(env, caller, ref, kind == 2 || kind == 4) != nullptr;
+  if (kind <= 4) {
+    FieldBlock* fb = resolveFieldEntry(env, caller, ref);
+    // Only the static-ness of the field: the handle's reads and writes are not instructions.
+    return fb && checkFieldUse(env, nullptr, fb, kind == 2 || kind == 4 ? UseGetStatic : UseGetField, true);
+  }
   MethodBlock* mb = resolveMethodEntry(env, caller, ref);
   if (!mb) return false;
   bool wantStatic = kind == 6;

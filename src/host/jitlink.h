@@ -99,6 +99,8 @@ const char* hostClassRefName(uint32_t* constantPool, int index);
 int hostResolveConstantAs(uint32_t* constantPool, int index, ThreadEnv* env, uint32_t mask);
 int hostResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask);
 int hostCheckClassAccess(Handle from, Handle to, int classic);
+Handle hostFindLoadedClass(void* loader, const char* name);
+int hostCheckMemberUse(ThreadEnv* env, MethodBlock* caller, void* member, int use, int raise);
 Handle hostFindClass(ThreadEnv* env, const char* name, int resolve);
 int hostBindNative1(MethodBlock* mb);
 int hostBindNative2(MethodBlock* mb);
@@ -117,9 +119,6 @@ void hostUnlockClassTable();
 extern Handle* hostLoadedClasses;      // the loaded-class array (kept current under the lock)
 extern int32_t hostLoadedClassCount;
 
-struct HostClass;
-// Drops what the services remember of a class whose records are about to be released.
-void forgetPoolOwner(HostClass* hc);
 
 // ---- class-loader objects (java/lang/ClassLoader and its subclasses)
 // The boot loader is null and the application loader vm.appLoader; any other loader is the

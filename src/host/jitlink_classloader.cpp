@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host.h"
@@ -18,40 +16,10 @@ namespace cjvm {
 
 namespace {
 
-// (loader, interned name) -> class, for every class a loader defined or was asked for; guarded
-// by the class-table lock.
-std::map<std::pair<void*, const char*>, Handle>& loaderClasses() {
-  static auto* m = new std::map<std::pair<void*, const char*>, Handle>;
-  return *m;
-}
-
-struct ClassTableLock {
-  ClassTableLock() { lockClassTable(); }
-  ~ClassTableLock() { unlockClassTable(); }
-};
-
-Handle recorded(void* loader, const char* name) {
-  ClassTableLock lock;
-  auto it = loaderClasses().find({loader, internName(name)});
-  return it == loaderClasses().end() ? nullptr : it->second;
-}
-
-void record(void* loader, const char* name, Handle cls) {
-  ClassTableLock lock;
-  loaderClasses()[{loader, internName(name)}] = cls;
-}
-
 std::string slashed(Handle text) {
   std::string s = stringToUtf8(text);
   for (char& c : s)
     if (c == '.') c = '/';
-  return s;
-}
-
-std::string dotted(const char* name) {
-  std::string s = name;
-  for (char& c : s)
-    if (c == '/') c = '.';
   return s;
 }
 
@@ -61,7 +29,7 @@ Handle askLoader(ThreadEnv* env, Handle loader, const char* name) {
   if (!base) return nullptr;
   MethodBlock* declared =
       findMethod(classOf(base), internName("loadClass"), internName("(Ljava/lang/String;)Ljava/lang/Class;"));
-  Handle text = newString(env, dotted(name).c_str());
+  Handle text = newString(env, dottedName(name).c_str());
   if (!declared || !text) return nullptr;
   MethodBlock* mb = methodTableOf(loader)->slot[declared->tableIndex];
   uint32_t args[2] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(text))};
@@ -83,7 +51,7 @@ bool ClassLoader_defineClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* 
   Handle name = reinterpret_cast<Handle>(args[1]), bytes = reinterpret_cast<Handle>(args[2]);
   if (!name || !bytes) return nullPointer(env);
   std::string className = slashed(name);
-  if (recorded(loader, className.c_str())) {
+  if (lookupLoadedClassIn(loader, className.c_str())) {
     signalErrorf(env, "java/lang/LinkageError", "loader (instance of %s): attempted duplicate class definition for name: \"%s\"",
                  javaClassName(classOf(methodTableOf(loader)->classHandle)).c_str(), className.c_str());
     return false;
@@ -91,7 +59,7 @@ bool ClassLoader_defineClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* 
   const uint8_t* data = static_cast<const uint8_t*>(bytes->body) + args[3];
   Handle cls = defineClassBytes(env, data, args[4], className.c_str(), loader);
   if (!cls) return false;
-  record(loader, className.c_str(), cls);
+  enterInitiatedClass(loader, className.c_str(), cls);
   result[0] = uint32_t(uintptr_t(cls));
   return true;
 }
@@ -100,7 +68,7 @@ bool ClassLoader_defineClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* 
 bool ClassLoader_findLoadedClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
   Handle name = reinterpret_cast<Handle>(args[1]);
   if (!name) return nullPointer(env);
-  result[0] = uint32_t(uintptr_t(recorded(reinterpret_cast<Handle>(args[0]), slashed(name).c_str())));
+  result[0] = uint32_t(uintptr_t(lookupLoadedClassIn(reinterpret_cast<Handle>(args[0]), slashed(name).c_str())));
   return true;
 }
 
@@ -151,7 +119,7 @@ bool isJavaLoader(void* loader) { return loader && loader != vm.appLoader; }
 // to loadClass, which becomes its class under that name. A loader that cannot find the class
 // makes resolution fail with NoClassDefFoundError, as the virtual machine reports it.
 Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader) {
-  Handle known = recorded(loader, name);
+  Handle known = lookupLoadedClassIn(loader, name);
   if (known) return known;
   Handle cls = askLoader(env, static_cast<Handle>(loader), name);
   if (!cls) {
@@ -166,28 +134,18 @@ Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader) {
     signalErrorf(env, "java/lang/NoClassDefFoundError", "%s (wrong name: %s)", name, classOf(cls)->name);
     return nullptr;
   }
-  record(loader, name, cls);
+  enterInitiatedClass(loader, name, cls);
   return cls;
 }
 
 int discardLoaderClasses(void* loader) {
-  std::vector<Handle> defined;
-  {
-    ClassTableLock lock;
-    auto& m = loaderClasses();
-    for (auto it = m.begin(); it != m.end();) {
-      if (it->first.first == loader) {
-        if (classOf(it->second)->classLoader == loader) defined.push_back(it->second);
-        it = m.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (Handle cls : defined) {
-      if (classOf(cls)->arrayClass) discardClass(classOf(cls)->arrayClass);
-      discardClass(cls);
-    }
+  lockClassTable();
+  std::vector<Handle> defined = forgetNameSpace(loader);
+  for (Handle cls : defined) {
+    if (classOf(cls)->arrayClass) discardClass(classOf(cls)->arrayClass);
+    discardClass(cls);
   }
+  unlockClassTable();
   return int(defined.size());
 }
 

@@ -1,11 +1,9 @@
 // The services the host offers the compiler through the link vector, on top of the host's own
-// modules: threads and errors, the loaded-class table, constant-pool resolution with type masks,
-// class access, class lookup, allocation, instance tests, the name table, monitors, Java stacks,
-// running a method in the interpreter for compiled code, and binding natives to either linker.
+// modules: threads and errors, the loaded-class table, constant-pool resolution with type masks
+// (careful at compile time, raising at run time), class access, class lookup, the linkage checks
+// of member uses, allocation, instance tests, the name table, monitors, Java stacks, running a
+// method in the interpreter for compiled code, and binding natives to either linker.
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
-#include <vector>
 
 #include "host.h"
 #include "jitlink.h"
@@ -23,27 +21,27 @@ uint32_t acceptedTags(uint32_t mask) {
   return mask & (1u << ConstMethodref) ? mask | 1u << ConstInterfaceMethodref : mask;
 }
 
-// Field references resolve whether or not the field is static; the compiled code checks that itself.
-bool resolveField(ThreadEnv* env, HostClass* hc, int index) {
-  if (resolveFieldEntry(env, hc, index, false)) return true;
-  if (!constantResolved(hc->constantPool, index)) return false;
-  clearException(env);   // only the static/non-static expectation failed
-  return true;
+// Quietly, a failure only answers "not now".
+bool raiseUnless(bool ok, ThreadEnv* env, ResolveMode mode, const char* errorClass, const char* format, int index,
+                 const char* className, unsigned tag = 0) {
+  if (!ok && mode == ResolveRaising) signalErrorf(env, errorClass, format, index, className, tag);
+  return ok;
 }
 
-bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
+// Resolves entry index of hc's pool if its tag is one the mask accepts. A field reference
+// resolves whether or not the field is static: the instruction's expectation is checked apart.
+bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask, ResolveMode mode) {
   if (!env) env = currentEnv();
   uint32_t* cp = hc->constantPool;
-  if (index <= 0 || index >= hc->constantPoolCount) {
-    signalErrorf(env, "java/lang/InternalError", "constant pool index %d out of range in %s", index, hc->name);
+  bool inRange = index > 0 && index < hc->constantPoolCount;
+  if (!raiseUnless(inRange, env, mode, "java/lang/InternalError", "constant pool index %d out of range in %s",
+                   index, hc->name))
     return false;
-  }
   unsigned tag = constantTags(cp)[index] & ConstTagMask;
-  if (!(acceptedTags(mask) & (1u << tag))) {
-    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "constant pool entry %d of %s has tag %u",
-                 index, hc->name, tag);
+  const char* wrongTag = "constant pool entry %d of %s has tag %u";
+  if (!raiseUnless(acceptedTags(mask) & (1u << tag), env, mode, "java/lang/IncompatibleClassChangeError", wrongTag,
+                   index, hc->name, tag))
     return false;
-  }
   if (constantResolved(cp, index)) return true;
   switch (tag) {
     case ConstInteger:
@@ -52,81 +50,24 @@ bool resolveEntry(HostClass* hc, int index, ThreadEnv* env, uint32_t mask) {
     case ConstDouble:
       return true;   // the value is the entry
     case ConstClass:
-      return resolveClassEntry(env, hc, index) != nullptr;
+      return resolveClassEntry(env, hc, index, mode) != nullptr;
     case ConstString:
-      return resolveStringEntry(env, hc, index) != nullptr;
+      return resolveStringEntry(env, hc, index, mode) != nullptr;
     case ConstFieldref:
-      return resolveField(env, hc, index);
+      return resolveFieldEntry(env, hc, index, mode) != nullptr;
     case ConstMethodref:
     case ConstInterfaceMethodref:
-      return resolveMethodEntry(env, hc, index) != nullptr;
+      return resolveMethodEntry(env, hc, index, mode) != nullptr;
     case ConstNameAndType:
-      return resolveNameAndTypeEntry(env, hc, index);
-    case ConstInvokeDynamic:
-      return resolveCallSite(env, hc, index) != nullptr;
+      return resolveNameAndTypeEntry(env, hc, index, mode);
+    case ConstInvokeDynamic:   // linking a call site runs its bootstrap method: never carefully
+      return mode == ResolveRaising && resolveCallSite(env, hc, index) != nullptr;
     default:
-      signalErrorf(env, "java/lang/IncompatibleClassChangeError", "constant pool entry %d of %s has tag %u",
-                   index, hc->name, tag);
-      return false;
+      return raiseUnless(false, env, mode, "java/lang/IncompatibleClassChangeError", wrongTag, index, hc->name, tag);
   }
-}
-
-// Constant pools do not point back to their class; the map is filled from the loaded-class table
-// when a pool is not in it yet. The class table is walked without the map's lock, which is taken
-// under the class-table lock elsewhere (when a class is discarded).
-struct PoolOwners {
-  std::mutex lock;
-  std::unordered_map<const uint32_t*, HostClass*> owner;
-};
-
-PoolOwners& poolOwners() {
-  static PoolOwners* p = new PoolOwners;
-  return *p;
-}
-
-void collectClass(HostClass* hc, void* context) { static_cast<std::vector<HostClass*>*>(context)->push_back(hc); }
-
-HostClass* classForPool(const uint32_t* constantPool) {
-  PoolOwners& p = poolOwners();
-  {
-    std::lock_guard<std::mutex> guard(p.lock);
-    auto it = p.owner.find(constantPool);
-    if (it != p.owner.end()) return it->second;
-  }
-  std::vector<HostClass*> loaded;
-  forEachLoadedClass(collectClass, &loaded);
-  std::lock_guard<std::mutex> guard(p.lock);
-  HostClass* found = nullptr;
-  for (HostClass* hc : loaded) {
-    if (hc->constantPool) p.owner[hc->constantPool] = hc;
-    if (hc->constantPool == constantPool) found = hc;
-  }
-  return found;
-}
-
-const char* packageEnd(const char* name) {
-  const char* slash = strrchr(name, '/');
-  return slash ? slash : name;
-}
-
-// Public classes, primitive types and arrays of them are accessible from anywhere, other classes
-// from their own run-time package (same loader, same package name).
-bool classAccessible(HostClass* from, HostClass* to) {
-  from = accessingClass(from);
-  while (isArrayClass(to)) to = classOf(to->component);
-  if (to->primitive || (to->access & 0x1)) return true;
-  if (from->classLoader != to->classLoader) return false;
-  size_t a = size_t(packageEnd(from->name) - from->name), b = size_t(packageEnd(to->name) - to->name);
-  return a == b && strncmp(from->name, to->name, a) == 0;
 }
 
 }  // namespace
-
-void forgetPoolOwner(HostClass* hc) {
-  PoolOwners& p = poolOwners();
-  std::lock_guard<std::mutex> guard(p.lock);
-  p.owner.erase(hc->constantPool);
-}
 
 ThreadEnv* hostCurrentEnv() { return currentEnv(); }
 
@@ -157,12 +98,12 @@ const char* hostClassRefName(uint32_t* constantPool, int index) {
 // initialised by hostNewObject, since a class entry alone does not say what it is for.
 int hostResolveConstantAs(uint32_t* constantPool, int index, ThreadEnv* env, uint32_t mask) {
   if (!env) env = currentEnv();
-  HostClass* hc = classForPool(constantPool);
+  HostClass* hc = classOfPool(constantPool);
   if (!hc) {
     signalError(env, "java/lang/InternalError", "constant pool of no loaded class");
     return 0;
   }
-  if (!resolveEntry(hc, index, env, mask)) return 0;
+  if (!resolveEntry(hc, index, env, mask, ResolveRaising)) return 0;
   unsigned tag = constantTags(constantPool)[index] & ConstTagMask;
   if (tag != ConstFieldref && tag != ConstMethodref && tag != ConstInterfaceMethodref) return 1;
   // Field and method records share their first 24 bytes, access flags included.
@@ -172,13 +113,29 @@ int hostResolveConstantAs(uint32_t* constantPool, int index, ThreadEnv* env, uin
   return classReady(owner) || initializeClass(env, owner);
 }
 
+// The compiler's careful resolution: an entry that cannot be resolved now without making an
+// exception or running Java code answers 0 with nothing pending (see ResolveMode).
 int hostResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask) {
-  return resolveEntry(classOf(cls), index, env, mask);
+  return resolveEntry(classOf(cls), index, env, mask, ResolveCarefully);
 }
 
 int hostCheckClassAccess(Handle from, Handle to, int classic) {
   (void)classic;
   return classAccessible(classOf(from), classOf(to));
+}
+
+// Found in the loader's name space, which also holds classes it was asked for: only those it
+// defined are its own.
+Handle hostFindLoadedClass(void* loader, const char* name) {
+  Handle cls = lookupLoadedClassIn(loader, name);
+  return cls && classOf(cls)->classLoader == loader ? cls : nullptr;
+}
+
+int hostCheckMemberUse(ThreadEnv* env, MethodBlock* caller, void* member, int use, int raise) {
+  if (!env) env = currentEnv();
+  if (use >= UseGetStatic && use <= UsePutField)
+    return checkFieldUse(env, caller, static_cast<FieldBlock*>(member), use, raise != 0);
+  return checkMethodUse(env, static_cast<MethodBlock*>(member), use, raise != 0);
 }
 
 // The compiler asks for the classes of the exceptions it raises itself: boot classes.

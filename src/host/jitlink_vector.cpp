@@ -46,6 +46,8 @@ const SlotValue linkTable[] = {
     {HookFrameBytecodePc, addr(&jitFrameBytecodePcHook)},
     {HookCallerFrame, addr(&jitCallerFrameHook)},
 
+    {SvcFindLoadedClass, addr(hostFindLoadedClass)},
+    {SvcCheckMemberUse, addr(hostCheckMemberUse)},
     {SvcMalloc, addr(hostMalloc)},
     {SvcFree, addr(hostFree)},
     {SvcLoadedClasses, addr(&hostLoadedClasses)},
@@ -158,7 +160,6 @@ void jitClassLoaded(Handle cls) {
 
 void jitClassDiscarded(Handle cls) {
   if (jitFreeClassCodeHook) jitFreeClassCodeHook(cls);
-  forgetPoolOwner(classOf(cls));
 }
 
 int hostInvokeCompiled(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env) {

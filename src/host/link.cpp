@@ -1,5 +1,6 @@
-// Linking a loaded class: its superclass and interfaces, the instance-field layout, static-field
-// storage, the method table with its virtual slots, the interface table, and each method's invoker.
+// Linking a loaded class: its superclass and interfaces, the final methods it may not override, the
+// instance-field layout, static-field storage, the method table with its virtual slots, the
+// interface table, and each method's invoker.
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -200,7 +201,7 @@ void setInvokers(HostClass* hc) {
 }  // namespace
 
 bool linkClass(ThreadEnv* env, HostClass* hc) {
-  if (!linkSupers(env, hc) || !layoutFields(env, hc)) return false;
+  if (!linkSupers(env, hc) || !checkFinalOverrides(env, hc) || !layoutFields(env, hc)) return false;
   setInvokers(hc);   // before the tables, which copy method records for interface slots
   buildMethodTables(hc);
   hc->initState = InitLinked;

@@ -23,16 +23,17 @@ bool lists(const std::vector<const char*>& names, const char* name) {
 }
 
 // The class c's NestHost attribute names, when it is in c's run-time package and claims c as a
-// member. A host that cannot be loaded leaves c on its own, and nothing is raised.
-HostClass* declaredNestHost(ThreadEnv* env, HostClass* c) {
+// member. A host that cannot be loaded leaves c on its own, and nothing is raised; one that is
+// not loaded yet, looked for carefully, gives null.
+HostClass* declaredNestHost(ThreadEnv* env, HostClass* c, ResolveMode mode) {
   const char* hostName = c->file ? c->file->nestHost : nullptr;
   if (!hostName) return c;
   Handle pending = env->exception;
   uint8_t pendingKind = env->exceptionKind;
-  Handle found = findClass(env, hostName, c->classLoader);
+  Handle found = findClass(env, hostName, c->classLoader, mode);
   env->exception = pending;
   env->exceptionKind = pendingKind;
-  if (!found) return c;
+  if (!found) return mode == ResolveCarefully ? nullptr : c;
   HostClass* host = classOf(found);
   bool member = host->classLoader == c->classLoader && samePackage(host->name, c->name) && host->file &&
                 lists(host->file->nestMembers, c->name);
@@ -41,17 +42,20 @@ HostClass* declaredNestHost(ThreadEnv* env, HostClass* c) {
 
 }  // namespace
 
-HostClass* nestHostOf(ThreadEnv* env, HostClass* c) {
+HostClass* nestHostOf(ThreadEnv* env, HostClass* c, ResolveMode mode) {
   Handle known = __atomic_load_n(&c->nestHost, __ATOMIC_ACQUIRE);
   if (known) return classOf(known);
-  HostClass* host = declaredNestHost(env, c);
+  HostClass* host = declaredNestHost(env, c, mode);
+  if (!host) return nullptr;
   // Another thread finding it meanwhile finds the same class.
   __atomic_store_n(&c->nestHost, host->self, __ATOMIC_RELEASE);
   return host;
 }
 
-bool inSameNest(ThreadEnv* env, HostClass* a, HostClass* b) {
-  return a == b || nestHostOf(env, a) == nestHostOf(env, b);
+bool inSameNest(ThreadEnv* env, HostClass* a, HostClass* b, ResolveMode mode) {
+  if (a == b) return true;
+  HostClass* hostA = nestHostOf(env, a, mode);
+  return hostA && hostA == nestHostOf(env, b, mode);
 }
 
 bool mayDeriveFrom(ThreadEnv* env, HostClass* sub, HostClass* super) {

@@ -1,7 +1,9 @@
 // Constant-pool resolution in place: class entries become class handles, field and method
 // references become FieldBlock / MethodBlock records (after the JVM's lookup order and access
 // checks), string entries become interned string handles, and a name-and-type entry used by a
-// resolved member reference becomes two 16-bit keys of the name table.
+// resolved member reference becomes two 16-bit keys of the name table. Raising at run time, or
+// carefully for the compiler (see ResolveMode).
+#include <cstdarg>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -17,31 +19,41 @@ std::recursive_mutex resolveLock;
 
 const char* utf8At(const uint32_t* cp, int index) { return reinterpret_cast<const char*>(cp[index]); }
 
-std::string packageOf(const char* name) {
-  const char* slash = strrchr(name, '/');
-  return slash ? std::string(name, slash - name) : std::string();
-}
-
-bool samePackage(HostClass* a, HostClass* b) {
-  return a->classLoader == b->classLoader && packageOf(a->name) == packageOf(b->name);
-}
-
 HostClass* superOf(HostClass* c) { return c->superclass ? classOf(c->superclass) : nullptr; }
-
-bool classAccessible(HostClass* from, HostClass* to) {
-  while (isArrayClass(to)) to = classOf(to->component);
-  return to->primitive || (to->access & 0x1) || samePackage(accessingClass(from), to);
-}
 
 // A member of `owner` with the given access flags, seen from `from` (JVM access rules: private
 // members are shared within a nest).
-bool memberAccessible(ThreadEnv* env, HostClass* from, HostClass* owner, uint16_t access) {
-  if ((access & 0x1) || from == owner) return true;
+bool memberAccessible(ThreadEnv* env, HostClass* from, HostClass* owner, uint16_t access, ResolveMode mode) {
+  if ((access & AccPublic) || from == owner) return true;
   from = accessingClass(from);
-  if (access & AccPrivate) return inSameNest(env, from, owner);
-  if (samePackage(from, owner)) return true;
-  if (access & 0x4) return isSubclassOf(from, owner);   // protected
+  if (access & AccPrivate) return inSameNest(env, from, owner, mode);
+  if (sameRuntimePackage(from, owner)) return true;
+  if (access & AccProtected) return isSubclassOf(from, owner);
   return false;
+}
+
+// The error a failed resolution raises; a careful one raises nothing. Answers null.
+std::nullptr_t fail(ThreadEnv* env, ResolveMode mode, const char* errorClass, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+std::nullptr_t fail(ThreadEnv* env, ResolveMode mode, const char* errorClass, const char* format, ...) {
+  if (mode == ResolveCarefully) return nullptr;
+  va_list args;
+  va_start(args, format);
+  signalErrorv(env, errorClass, format, args);
+  va_end(args);
+  return nullptr;
+}
+
+const char* accessWord(uint16_t access) {
+  return access & AccPrivate ? "private " : access & AccProtected ? "protected " : "";
+}
+
+// "class A tried to access private method 'void B.m()' (A and B are in ...)", as java says it.
+std::nullptr_t accessError(ThreadEnv* env, ResolveMode mode, HostClass* from, HostClass* owner, uint16_t access,
+                           const char* kind, const std::string& member) {
+  std::string a = javaClassName(from), b = javaClassName(owner);
+  return fail(env, mode, "java/lang/IllegalAccessError", "class %s tried to access %s%s %s (%s)", a.c_str(),
+              accessWord(access), kind, member.c_str(), modulesText(a, from, b, owner).c_str());
 }
 
 FieldBlock* lookupField(HostClass* c, const char* name, const char* sig) {
@@ -128,74 +140,69 @@ void memberRefTexts(HostClass* from, int index, const char** cls, const char** n
   nameAndTypeTexts(cp, nat, name, sig);
 }
 
-Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index) {
+bool sameRuntimePackage(const HostClass* a, const HostClass* b) {
+  const char* endA = strrchr(a->name, '/');
+  const char* endB = strrchr(b->name, '/');
+  size_t lengthA = endA ? size_t(endA - a->name) : 0, lengthB = endB ? size_t(endB - b->name) : 0;
+  return a->classLoader == b->classLoader && lengthA == lengthB && strncmp(a->name, b->name, lengthA) == 0;
+}
+
+bool classAccessible(HostClass* from, HostClass* to) {
+  while (isArrayClass(to)) to = classOf(to->component);
+  return to->primitive || (to->access & AccPublic) || sameRuntimePackage(accessingClass(from), to);
+}
+
+Handle resolveClassEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode) {
   uint32_t* cp = from->constantPool;
   if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
   if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   const char* name = utf8At(cp, int(cp[index]));
-  Handle h = findClass(env, name, from->classLoader);
+  Handle h = findClass(env, name, from->classLoader, mode);
   if (!h) return nullptr;
   if (!classAccessible(from, classOf(h))) {
-    signalErrorf(env, "java/lang/IllegalAccessError", "tried to access class %s from class %s",
-                 javaClassName(classOf(h)).c_str(), javaClassName(from).c_str());
-    return nullptr;
+    std::string a = javaClassName(classOf(h)), b = javaClassName(from);
+    return fail(env, mode, "java/lang/IllegalAccessError", "failed to access class %s from class %s (%s)", a.c_str(),
+                b.c_str(), modulesText(a, classOf(h), b, from).c_str());
   }
   markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(h));
   return h;
 }
 
-FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, bool isStatic) {
+FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode) {
   uint32_t* cp = from->constantPool;
-  FieldBlock* fb;
-  std::unique_lock<std::recursive_mutex> guard(resolveLock, std::defer_lock);
-  if (!constantResolved(cp, index)) guard.lock();
-  if (constantResolved(cp, index)) {
-    fb = reinterpret_cast<FieldBlock*>(cp[index]);
-  } else {
-    int nat = int(cp[index] & 0xffff);
-    Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16));
-    if (!ch) return nullptr;
-    const char *name, *sig;
-    nameAndTypeTexts(cp, nat, &name, &sig);
-    fb = lookupField(classOf(ch), name, sig);
-    if (!fb) {
-      signalError(env, "java/lang/NoSuchFieldError", name);
-      return nullptr;
-    }
-    HostClass* owner = classOf(fb->classHandle);
-    if (!memberAccessible(env, from, owner, fb->access)) {
-      signalErrorf(env, "java/lang/IllegalAccessError", "tried to access field %s.%s from class %s",
-                   javaClassName(owner).c_str(), name, javaClassName(from).c_str());
-      return nullptr;
-    }
-    resolveNameAndType(cp, nat, name, sig);
-    markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
-  }
-  if (bool(fb->access & AccStatic) != isStatic) {
-    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "Expected %s field %s.%s",
-                 isStatic ? "static" : "non-static", javaClassName(classOf(fb->classHandle)).c_str(), fb->name);
-    return nullptr;
-  }
+  if (constantResolved(cp, index)) return reinterpret_cast<FieldBlock*>(cp[index]);
+  std::lock_guard<std::recursive_mutex> guard(resolveLock);
+  if (constantResolved(cp, index)) return reinterpret_cast<FieldBlock*>(cp[index]);
+  int nat = int(cp[index] & 0xffff);
+  Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16), mode);
+  if (!ch) return nullptr;
+  const char *name, *sig;
+  nameAndTypeTexts(cp, nat, &name, &sig);
+  FieldBlock* fb = lookupField(classOf(ch), name, sig);
+  if (!fb) return fail(env, mode, "java/lang/NoSuchFieldError", "%s", name);
+  HostClass* owner = classOf(fb->classHandle);
+  if (!memberAccessible(env, from, owner, fb->access, mode))
+    return accessError(env, mode, from, owner, fb->access, "field", javaClassName(owner) + "." + name);
+  resolveNameAndType(cp, nat, name, sig);
+  markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
   return fb;
 }
 
-MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
+MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode) {
   uint32_t* cp = from->constantPool;
   if (constantResolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
   if (constantResolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
   bool viaInterface = (constantTags(cp)[index] & ConstTagMask) == ConstInterfaceMethodref;
   int nat = int(cp[index] & 0xffff);
-  Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16));
+  Handle ch = resolveClassEntry(env, from, int(cp[index] >> 16), mode);
   if (!ch) return nullptr;
   HostClass* c = classOf(ch);
-  if (isInterface(c) != viaInterface) {
-    signalErrorf(env, "java/lang/IncompatibleClassChangeError", "Found %s %s, but %s was expected",
-                 isInterface(c) ? "interface" : "class", javaClassName(c).c_str(),
-                 isInterface(c) ? "class" : "interface");
-    return nullptr;
-  }
+  if (isInterface(c) != viaInterface)
+    return fail(env, mode, "java/lang/IncompatibleClassChangeError", "Found %s %s, but %s was expected",
+                isInterface(c) ? "interface" : "class", javaClassName(c).c_str(),
+                isInterface(c) ? "class" : "interface");
   const char *name, *sig;
   nameAndTypeTexts(cp, nat, &name, &sig);
   MethodBlock* mb = nullptr;
@@ -203,29 +210,21 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
     mb = findMethod(c, name, sig);
     if (!mb) {
       MethodBlock* om = findMethod(classOf(vm.classObject), name, sig);
-      if (om && (om->access & 0x1) && !(om->access & AccStatic)) mb = om;
+      if (om && (om->access & AccPublic) && !(om->access & AccStatic)) mb = om;
     }
   } else {
     for (HostClass* k = c; k && !mb; k = superOf(k)) mb = findMethod(k, name, sig);
   }
   if (!mb) mb = lookupInterfaces(c, name, sig);
-  if (!mb && isSignaturePolymorphic(c, name)) {
-    signalErrorf(env, "java/lang/UnsupportedOperationException", "%s.%s%s is not supported by this virtual machine",
-                 javaClassName(c).c_str(), name, sig);
-    return nullptr;
-  }
-  if (!mb) {
-    signalErrorf(env, "java/lang/NoSuchMethodError", "%s.%s%s", javaClassName(c).c_str(), name, sig);
-    return nullptr;
-  }
+  if (!mb && isSignaturePolymorphic(c, name))
+    return fail(env, mode, "java/lang/UnsupportedOperationException", "%s.%s%s is not supported by this virtual machine",
+                javaClassName(c).c_str(), name, sig);
+  if (!mb) return fail(env, mode, "java/lang/NoSuchMethodError", "%s", javaMethodText(c->name, name, sig).c_str());
   HostClass* owner = classOf(mb->classHandle);
   // Protected members of Object stay reachable through arrays (clone).
   bool arrayClone = isArrayClass(c) && owner->self == vm.classObject;
-  if (!arrayClone && !memberAccessible(env, from, owner, mb->access)) {
-    signalErrorf(env, "java/lang/IllegalAccessError", "tried to access method %s.%s%s from class %s",
-                 javaClassName(owner).c_str(), name, sig, javaClassName(from).c_str());
-    return nullptr;
-  }
+  if (!arrayClone && !memberAccessible(env, from, owner, mb->access, mode))
+    return accessError(env, mode, from, owner, mb->access, "method", javaMethodText(mb));
   // A method reference through a class names a slot of that class, also when the method is an
   // interface's: compiled code dispatches on the record's method-table index.
   if (!viaInterface && isInterface(owner) && !isInterface(c) && !isArrayClass(c) &&
@@ -236,7 +235,7 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index) {
   return mb;
 }
 
-bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index) {
+bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode) {
   uint32_t* cp = from->constantPool;
   if (constantResolved(cp, index)) return true;
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
@@ -244,17 +243,21 @@ bool resolveNameAndTypeEntry(ThreadEnv* env, HostClass* from, int index) {
   nameAndTypeTexts(cp, index, &name, &sig);
   resolveNameAndType(cp, index, name, sig);
   if (constantResolved(cp, index)) return true;
-  signalError(env, "java/lang/InternalError", "name table full");
+  fail(env, mode, "java/lang/InternalError", "name table full");
   return false;
 }
 
-Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index) {
+// Made carefully too: allocating a string runs no Java code. Only its failure is quiet then.
+Handle resolveStringEntry(ThreadEnv* env, HostClass* from, int index, ResolveMode mode) {
   uint32_t* cp = from->constantPool;
   if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   std::lock_guard<std::recursive_mutex> guard(resolveLock);
   if (constantResolved(cp, index)) return reinterpret_cast<Handle>(cp[index]);
   Handle s = internUtf8(env, utf8At(cp, int(cp[index])));
-  if (!s) return nullptr;
+  if (!s) {
+    if (mode == ResolveCarefully) clearException(env);
+    return nullptr;
+  }
   markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(s));
   return s;
 }

@@ -96,20 +96,13 @@ struct MainRun {
   int status;
 };
 
-std::string dotted(const char* name) {
-  std::string s = name;
-  for (char& c : s)
-    if (c == '/') c = '.';
-  return s;
-}
-
 // What java says when the main class cannot be loaded.
 void reportMainClassError(ThreadEnv* env, const std::string& slashName) {
   Handle ex = env->exception;
   clearException(env);
   std::string exName = javaClassName(classOf(classOfObject(ex)));
   std::string message = throwableMessage(ex);
-  std::string name = dotted(slashName.c_str());
+  std::string name = dottedName(slashName.c_str());
   if (exName == "java.lang.NoClassDefFoundError" && message == slashName) {
     fprintf(stderr, "Error: Could not find or load main class %s\nCaused by: java.lang.ClassNotFoundException: %s\n",
             name.c_str(), name.c_str());
@@ -144,7 +137,7 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
   }
   HostClass* c = classOf(cls);
   MethodBlock* main = findMethod(c, internName("main"), internName("([Ljava/lang/String;)V"));
-  std::string name = dotted(c->name);
+  std::string name = dottedName(c->name);
   if (!main) {
     fprintf(stderr,
             "Error: Main method not found in class %s, please define the main method as:\n"

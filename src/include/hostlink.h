@@ -20,6 +20,8 @@ enum HostHookSlot {
 
 // Service slots: host functions and variables the compiler uses.
 enum HostServiceSlot {
+  SvcFindLoadedClass = 5,      // beyond the original vector: see HostFindLoadedClassFn
+  SvcCheckMemberUse = 6,       // beyond the original vector: see HostCheckMemberUseFn
   SvcMalloc = 14,
   SvcFree = 17,
   SvcLoadedClasses = 18,       // variable: address of the array of loaded class handles
@@ -100,6 +102,29 @@ typedef char* (*HostClassNameToTextFn)(const char* name, char* buffer, int size)
 typedef const char* (*HostKeyToTextFn)(void* table, unsigned key, int zero);
 typedef JavaStackChunk* (*HostGrowJavaStackFn)(ThreadEnv* env, JavaStackChunk* chunk);
 typedef int (*HostFormatFn)(char* buffer, int size, const char* format, ...);
+// The loaded class whose defining loader is `loader` and whose name is `name` (slash form), or
+// null; nothing is loaded and no exception is made. Constant time, whatever the number of classes.
+typedef HandleRef (*HostFindLoadedClassFn)(void* loader, const char* name);
+
+// How an instruction of compiled code uses a resolved member: the bytecodes of the instructions,
+// and a call of a native method, which must have its native function by then.
+enum MemberUse {
+  UseGetStatic = 178,
+  UsePutStatic = 179,
+  UseGetField = 180,
+  UsePutField = 181,
+  UseInvokeVirtual = 182,
+  UseInvokeSpecial = 183,
+  UseInvokeStatic = 184,
+  UseInvokeInterface = 185,
+  UseNativeCall = 256,
+};
+// Non-zero when code of method `caller` may use the member (a FieldBlock for the field uses, a
+// MethodBlock for the others) as `use` says, by the checks of the JVM's linking: a static or an
+// instance member as the instruction expects, a store to a final field only from the code that
+// may store it, a native method with its function. Otherwise zero, and when `raise` is non-zero
+// the linkage error the interpreter raises for the same use is pending on env.
+typedef int (*HostCheckMemberUseFn)(ThreadEnv* env, MethodBlock* caller, void* member, int use, int raise);
 
 // An invoker runs a method for the host: (receiver or class, method, argument words, thread);
 // the arguments lie at the caller frame's operand-stack top. 1 = returned, 0 = exception pending.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,15 +72,14 @@ struct Class {
 // What the fake host services see and do.
 struct Host {
   std::vector<Handle> loaded;
-  Handle* loadedArray = nullptr;
-  int32_t loadedCount = 0;
-  int lockDepth = 0;
-  int lockCount = 0;
+  int searches = 0;  // of the loaded classes
   bool accessAllowed = true;
   // Entries (by class handle and index) that the resolver answers, and with what word; any other
   // request fails with a pending exception.
   std::map<std::pair<Handle, int>, uint32_t> answers;
   std::vector<std::pair<int, uint32_t>> resolveCalls;  // (index, mask)
+  std::set<const void*> refusedMembers;                // the linkage check refuses their uses
+  std::vector<std::pair<int, const MethodBlock*>> memberChecks;  // (use, caller)
   ThreadEnv env = {};
 };
 
@@ -99,13 +99,20 @@ inline int resolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask)
   return 1;
 }
 inline int checkClassAccess(Handle, Handle, int) { return host->accessAllowed; }
-inline void lockTable() {
-  host->lockDepth++;
-  host->lockCount++;
-  host->loadedArray = host->loaded.data();
-  host->loadedCount = (int32_t)host->loaded.size();
+inline int checkMemberUse(ThreadEnv*, MethodBlock* caller, void* member, int use, int raise) {
+  EXPECT_EQ(raise, 0) << "compile time raises nothing";
+  host->memberChecks.push_back({use, caller});
+  return !host->refusedMembers.count(member);
 }
-inline void unlockTable() { host->lockDepth--; }
+// The first loaded class of the loader and name, as the host's table answers it.
+inline Handle findLoadedClass(void* loader, const char* name) {
+  host->searches++;
+  for (Handle c : host->loaded) {
+    ClassBlock* cb = (ClassBlock*)c->body;
+    if (cb->classLoader == loader && strcmp(cb->name, name) == 0) return c;
+  }
+  return nullptr;
+}
 inline const char* keyToText(void* table, unsigned key, int) { return ((const char**)table)[key]; }
 inline void* fakeMalloc(uint32_t n) { return malloc(n); }
 inline void fakeFree(void* p) { free(p); }
@@ -121,10 +128,8 @@ struct HostScope {
     hostFree = fakeFree;
     hostResolveConstant = resolveConstant;
     hostCheckClassAccess = checkClassAccess;
-    hostLockClassTable = lockTable;
-    hostUnlockClassTable = unlockTable;
-    hostLoadedClasses = &h.loadedArray;
-    hostLoadedClassCount = &h.loadedCount;
+    hostFindLoadedClass = findLoadedClass;
+    hostCheckMemberUse = checkMemberUse;
     hostKeyToText = keyToText;
     hostNameTable = &nameTable;
   }

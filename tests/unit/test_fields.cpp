@@ -299,13 +299,14 @@ TEST_F(FieldsTest, FieldsLeftToTheInterpreter) {
       {BcGetfield, AccStatic, nullptr, "Warning: Method didn't used to be static\n"},
       {BcGetstatic, 0, nullptr, "Warning: Method used to be static\n"},
       {BcPutstatic, 0, nullptr, "Warning: Method used to be static\n"},
-      {BcPutstatic, AccStatic | AccFinal, other, ""},
+      {BcPutstatic, AccStatic | AccFinal, other, ""},  // a final store the host refuses
       {BcPutfield, AccStatic, nullptr, ""},
       {BcPutfield, AccFinal, other, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(bytecodeNames[c.op]);
     int f = field("I", c.access, 0, c.owner);
+    if (c.access & AccFinal) scope.h.refusedMembers.insert(blocks.back());
     staticMethod("(LTest;)V", 1, 1, 2);
     Code before = c.op == BcGetstatic ? Code{} : c.op == BcPutstatic ? Code{BcIconst1} : c.op == BcPutfield ? Code{BcAload0, BcIconst1} : Code{BcAload0};
     Code after = c.op == BcGetstatic || c.op == BcGetfield ? Code{BcPop, BcReturn} : Code{BcReturn};
@@ -320,10 +321,12 @@ TEST_F(FieldsTest, FieldsLeftToTheInterpreter) {
     EXPECT_FALSE(generated);
     EXPECT_EQ(failure, c.failure);
   }
-  // A final field of the compiled method's own class is written.
+  // A final field the host lets the method store is written; the host was asked for the use.
   int own = field("I", AccStatic | AccFinal, 0);
   staticMethod("()V", 0, 0, 1);
+  scope.h.memberChecks.clear();
   EXPECT_EQ(generate(bytes({{BcIconst1, BcPutstatic}, u16(own), {BcReturn}})), "");
+  EXPECT_EQ(scope.h.memberChecks, (std::vector<std::pair<int, const MethodBlock*>>{{UsePutStatic, &m.mb}}));
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ MethodBlock* method(Handle cls, const char* name) {
 }
 
 TEST_F(BootedVm, VectorFillsTheUsedSlotsAndZeroesTheRest) {
-  static const int unused[] = {0,  5,  6,  7,  8,  9,  12, 13, 15, 16, 22, 24, 25, 26, 27, 28, 31, 37, 40,
+  static const int unused[] = {0,  7,  8,  9,  12, 13, 15, 16, 22, 24, 25, 26, 27, 28, 31, 37, 40,
                                43, 44, 56, 57, 62, 64, 65, 66, 67, 68, 69, 72, 75, 78};
   HostLink link;
   memset(&link, 0xee, sizeof link);
@@ -454,6 +454,7 @@ TEST_F(BootedVm, VectorFillsTheUsedSlotsAndZeroesTheRest) {
       {SvcInvokeNative1Sync, (void*)invokeNative1Sync}, {SvcInvokeNative2, (void*)invokeNative2},
       {SvcInvokeNative2Sync, (void*)invokeNative2Sync}, {SvcInvokeCompiled, (void*)hostInvokeCompiled},
       {SvcFormat, (void*)hostFormat}, {SvcKeyToText, (void*)hostKeyToText},
+      {SvcFindLoadedClass, (void*)hostFindLoadedClass}, {SvcCheckMemberUse, (void*)hostCheckMemberUse},
   };
   for (auto& e : expect) EXPECT_EQ(link.slot[e.slot], uintptr_t(e.value)) << "slot " << e.slot;
 }
@@ -517,7 +518,7 @@ TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
   } cases[] = {
       {ConstClass, "fix/Hidden", 0x80, nullptr, 0},
       {ConstFieldref, "counter", 0x200, nullptr, 0},
-      {ConstFieldref, "field", 0x200, nullptr, 0},   // static or not: the compiled code checks that
+      {ConstFieldref, "field", 0x200, nullptr, 0},   // static or not: the instruction's check says
       {ConstMethodref, "add", 0x400, nullptr, 0},
       {ConstString, "hello", 0x100, nullptr, 0},
       {ConstMethodref, "plus", 0x80, "java/lang/IncompatibleClassChangeError", 0},
@@ -530,13 +531,18 @@ TEST_F(BootedVm, ServicesResolutionHonoursTheTypeMask) {
     if (c.tag == ConstClass) {
       EXPECT_STREQ(hostClassRefName(cp, c.index), c.text);
     }
-    for (int viaPool = 0; viaPool < 2; viaPool++) {   // through the class, then through the bare pool
-      int ok = viaPool ? hostResolveConstantAs(cp, c.index, env(), c.mask)
-                       : hostResolveConstant(fixture, c.index, env(), c.mask);
-      EXPECT_EQ(ok != 0, c.error == nullptr) << c.text;
-      EXPECT_EQ(pendingClass(), c.error ? c.error : "") << c.text;
-      EXPECT_EQ((constantTags(cp)[c.index] & ConstResolved) != 0, c.error == nullptr) << c.text;
-    }
+    // Carefully, for the compiler: the application loader loads fix/Hidden (reading a class
+    // file runs no Java code), and what fails answers 0 without raising anything.
+    int careful = hostResolveConstant(fixture, c.index, env(), c.mask);
+    EXPECT_EQ(careful != 0, c.error == nullptr) << c.text;
+    EXPECT_EQ(pendingClass(), "") << c.text;
+    EXPECT_EQ((constantTags(cp)[c.index] & ConstResolved) != 0, c.error == nullptr) << c.text;
+    // At run time, through the bare pool: loads what it needs and raises what fails.
+    EXPECT_EQ(hostResolveConstantAs(cp, c.index, env(), c.mask) != 0, c.error == nullptr) << c.text;
+    EXPECT_EQ(pendingClass(), c.error ? c.error : "") << c.text;
+    EXPECT_EQ((constantTags(cp)[c.index] & ConstResolved) != 0, c.error == nullptr) << c.text;
+    EXPECT_EQ(hostResolveConstant(fixture, c.index, env(), c.mask) != 0, c.error == nullptr) << c.text;
+    EXPECT_EQ(pendingClass(), "") << c.text;
   }
   Handle hidden = reinterpret_cast<Handle>(cp[cases[0].index]);
   EXPECT_STREQ(classOf(hidden)->name, "fix/Hidden");
@@ -980,6 +986,49 @@ TEST_F(BootedVm, ClassLoadersAreNameSpacesForResolutionAccessAndHandlers) {
   // Package-private classes are accessible within one loader's package only.
   EXPECT_TRUE(hostCheckClassAccess(probe1, oops1, 1));
   EXPECT_FALSE(hostCheckClassAccess(probe2, oops1, 1));
+}
+
+// Careful resolution never asks a class-loader object (its loadClass is Java code): a class the
+// loader has not defined yet is "not now", with nothing made or pending; at run time the loader
+// is asked and defines it.
+TEST_F(BootedVm, CarefulResolutionLeavesClassLoaderObjectsAlone) {
+  Handle loader = newBytesLoader();
+  Handle probe = findClass(env(), "iso/Probe", loader);
+  ASSERT_NE(probe, nullptr) << pendingClass();
+  int thrower = poolIndex(probe, ConstClass, "iso/Thrower");
+  uint32_t made = throwablesMade();
+  EXPECT_FALSE(hostResolveConstant(probe, thrower, env(), 0x80));
+  EXPECT_EQ(throwablesMade(), made);
+  EXPECT_EQ(pendingClass(), "");
+  EXPECT_EQ(lookupLoadedClassIn(loader, "iso/Thrower"), nullptr) << "the loader was not asked";
+  EXPECT_TRUE(hostResolveConstantAs(classOf(probe)->constantPool, thrower, env(), 0x80)) << pendingClass();
+  EXPECT_EQ(classOf(lookupLoadedClassIn(loader, "iso/Thrower"))->classLoader, loader);
+}
+
+// A class defined through each of many fresh loaders, and what compiled code asks about it: its
+// pool's references resolved at run time (found by the pool) and its class found by loader and
+// name for careful resolution. Each costs the class table the same few visits, however many
+// classes are loaded: no search walks them all.
+TEST_F(BootedVm, ClassTableSearchesStayConstantAsClassesAreLoaded) {
+  std::vector<uint64_t> visits;
+  std::vector<uint32_t> loaded;
+  for (int i = 0; i < 40; i++) {
+    uint64_t before = classTableVisits();
+    Handle loader = newBytesLoader();
+    Handle probe = findClass(env(), "iso/Probe", loader);
+    ASSERT_NE(probe, nullptr) << pendingClass();
+    uint32_t* cp = classOf(probe)->constantPool;
+    EXPECT_TRUE(hostResolveConstantAs(cp, poolIndex(probe, ConstMethodref, "<init>"), env(), 0x400)) << pendingClass();
+    EXPECT_EQ(hostFindLoadedClass(loader, "iso/Probe"), probe);
+    visits.push_back(classTableVisits() - before);
+    uint32_t count;
+    loadedClassArray(&count);
+    loaded.push_back(count);
+  }
+  // The first loader loads what every loader uses.
+  EXPECT_GE(loaded.back() - loaded[1], 38u);
+  EXPECT_EQ(visits[1], visits.back()) << "the second and the last class cost the same, with "
+                                      << loaded[1] << " and " << loaded.back() << " classes loaded";
 }
 
 // Loads the real compiler into this process: every class already loaded is prepared, and so is

@@ -35,6 +35,7 @@ struct FakeHost {
   std::function<void()> duringResolution;    // runs in every resolution (concurrency tests)
   std::function<void(uint32_t)> beforeExit;  // runs in every monitor exit, the monitor still held
   Handle deniedClass = nullptr;              // the access check refuses this class
+  std::set<const void*> deniedMembers;       // the host's linkage check refuses these
   std::recursive_mutex monitor;              // one lock stands for every key
   std::mutex eventLock;
   std::vector<std::string> events;           // "enter key", "exit key", "error class message"
@@ -72,6 +73,17 @@ int fakeResolve(uint32_t* cp, int index, ThreadEnv* env, uint32_t mask) {
 int fakeCheckAccess(Handle, Handle to, int classic) {
   EXPECT_EQ(classic, 1);
   return to != host->deniedClass;
+}
+
+// Refuses the members the test denies with an error that says how the compiler asked: the use
+// code, the member and the calling method.
+int fakeCheckMemberUse(ThreadEnv* env, MethodBlock* caller, void* member, int use, int raise) {
+  EXPECT_EQ(raise, 1);
+  if (!host->deniedMembers.count(member)) return 1;
+  // Field and method records share their first 24 bytes, the name included.
+  std::string text = std::to_string(use) + " " + ((FieldBlock*)member)->name + " by " + caller->name;
+  hostSignalError(env, "java/lang/IncompatibleClassChangeError", text.c_str());
+  return 0;
 }
 
 void fakeSignalError(ThreadEnv* env, const char* cls, const char* message) {
@@ -154,6 +166,7 @@ class Patch : public MachineTest {
     hostCurrentEnv = fakeCurrentEnv;
     hostResolveConstantAs = fakeResolve;
     hostCheckClassAccess = fakeCheckAccess;
+    hostCheckMemberUse = fakeCheckMemberUse;
     hostSignalError = fakeSignalError;
     hostMonitorEnter = fakeMonitorEnter;
     hostMonitorExit = fakeMonitorExit;
@@ -352,20 +365,21 @@ const ErrorCase errorCases[] = {
      "java/lang/InstantiationError p.Named"},
     {"NewOfInaccessibleClass", PatchClassBlock, [](World& w) -> void* { return &w.hidden.handle; },
      "java/lang/IllegalAccessError q.Hidden"},
-    {"InstanceLoadOfStatic", PatchGetFieldOffset, [](World& w) -> void* { return &w.total; },
-     "java/lang/IncompatibleClassChangeError p.Holder: field total did not used to be static"},
-    {"PutOfFinalFromOtherClass", PatchPutFieldOffset2, [](World& w) -> void* { return &w.limit; },
-     "java/lang/IllegalAccessError p.Holder: field limit is final"},
-    {"StaticLoadOfInstance", PatchGetFieldAddress2, [](World& w) -> void* { return &w.count; },
-     "java/lang/IncompatibleClassChangeError p.Holder: field count used to be static"},
-    {"StaticPutOfFinalFromOtherClass", PatchPutFieldAddress, [](World& w) -> void* { return &w.ratio; },
-     "java/lang/IllegalAccessError p.Holder: field ratio is final"},
-    {"StaticCallOfInstanceMethod", PatchStaticMethodBlock, [](World& w) -> void* { return w.draw; },
-     "java/lang/IncompatibleClassChangeError p.Holder: method draw(I)V used to be static"},
-    {"SpecialCallOfStaticMethod", PatchSpecialMethodBlock, [](World& w) -> void* { return w.run; },
-     "java/lang/IncompatibleClassChangeError p.Holder: method run()V did not used to be static"},
-    {"VirtualCallOfStaticMethod", PatchVirtualMethodTableOffset, [](World& w) -> void* { return w.run; },
-     "java/lang/IncompatibleClassChangeError p.Holder: method run()V did not used to be static"},
+    // The host refuses the member: the patch asks with the instruction's use and its method.
+    {"InstanceLoadRefused", PatchGetFieldOffset, [](World& w) -> void* { return &w.total; },
+     "java/lang/IncompatibleClassChangeError 180 total by m"},
+    {"InstancePutRefused", PatchPutFieldOffset2, [](World& w) -> void* { return &w.limit; },
+     "java/lang/IncompatibleClassChangeError 181 limit by m"},
+    {"StaticLoadRefused", PatchGetFieldAddress2, [](World& w) -> void* { return &w.count; },
+     "java/lang/IncompatibleClassChangeError 178 count by m"},
+    {"StaticPutRefused", PatchPutFieldAddress, [](World& w) -> void* { return &w.ratio; },
+     "java/lang/IncompatibleClassChangeError 179 ratio by m"},
+    {"StaticCallRefused", PatchStaticMethodBlock, [](World& w) -> void* { return w.draw; },
+     "java/lang/IncompatibleClassChangeError 184 draw by m"},
+    {"SpecialCallRefused", PatchSpecialMethodBlock, [](World& w) -> void* { return w.run; },
+     "java/lang/IncompatibleClassChangeError 183 run by m"},
+    {"VirtualCallRefused", PatchVirtualMethodTableOffset, [](World& w) -> void* { return w.run; },
+     "java/lang/IncompatibleClassChangeError 182 run by m"},
     {"ResolutionFails", PatchGetFieldOffset, [](World&) -> void* { return nullptr; },
      "java/lang/NoClassDefFoundError p/Missing"},
 };
@@ -376,6 +390,7 @@ TEST_P(PatchError, RaisedWithTheInstructionUntouched) {
   const ErrorCase& c = GetParam();
   fake.deniedClass = &world.hidden.handle;
   fake.resolvesTo[4] = c.entry(world);
+  fake.deniedMembers.insert(c.entry(world));
   assembleMethod(FormMoveConst, c.kind, 4);
   std::string before = hexBytes(instruction(), patchedInstr->length);
   thread.env.currentFrame->currentMethod = &method;  // as the trampoline records it
@@ -391,12 +406,12 @@ INSTANTIATE_TEST_SUITE_P(Errors, PatchError, testing::ValuesIn(errorCases),
 
 TEST_F(Patch, LongClassNameIsCutToTheMessageBuffer) {
   std::string name(300, 'x');
-  world.holder.block.name = name.c_str();
-  fake.resolvesTo[1] = &world.total;
-  assembleMethod(FormLoadBased, PatchGetFieldOffset, 1);
+  world.shape.block.name = name.c_str();
+  fake.resolvesTo[1] = &world.shape.handle;
+  assembleMethod(FormMoveConst, PatchClassBlock, 1);
   thread.env.currentFrame->currentMethod = &method;
   EXPECT_EQ(j86NearlyFinishPatch(block()), &thread.env);
-  EXPECT_EQ(events(), std::vector<std::string>{"error java/lang/IncompatibleClassChangeError " + name.substr(0, 255)});
+  EXPECT_EQ(events(), std::vector<std::string>{"error java/lang/InstantiationError " + name.substr(0, 255)});
 }
 
 // A method whose patched field load lies in a try range with a catch-all handler that returns the
@@ -661,11 +676,17 @@ public class Caller {
   static int readMissing() { return Missing.value; }
   static int readShifty() { return Shifty.v; }
   static int readAbsent() { return Absent.value; }
+  static int readPlain() { return Plain.value; }
+  static int readQuiet() { return Quiet.value; }
+  static int sizeOf(Gone g) { return g.size(); }
 }
 class Counter { static int value; }
 class Missing { static int value; }
 class Shifty { static int v; }
 class Absent { static int value; }
+class Plain { static int value = 7; }
+class Quiet { static int value; }
+interface Gone { int size(); }
 )JAVA";
 const char* shiftyLaterSource = "class Shifty { int v; }";
 
@@ -810,10 +831,45 @@ TEST_F(BootedPatch, RangeEndingAtThePatchedInstructionDoesNotCatchItsError) {
   cjvm::clearException(env);
 }
 
+// Each execution raises the error once: one throwable is made for it, with java's message.
 TEST_F(BootedPatch, FieldThatIsNoLongerStaticRaisesIncompatibleClassChangeError) {
   MethodBlock* mb = compileRead("readShifty", "Shifty", "v");
-  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/IncompatibleClassChangeError");
-  EXPECT_EQ(classNameOf(invoke(mb)), "java/lang/IncompatibleClassChangeError");
+  for (int run = 0; run < 2; run++) {
+    uint32_t made = cjvm::throwablesMade();
+    uint32_t error = invoke(mb);
+    EXPECT_EQ(classNameOf(error), "java/lang/IncompatibleClassChangeError");
+    EXPECT_EQ(cjvm::throwablesMade() - made, 1u);
+    Handle message = cjvm::refField((Handle)(uintptr_t)error, cjvm::vm.throwableMessageOffset);
+    EXPECT_EQ(cjvm::stringToUtf8(message), "Expected static field Shifty.v");
+  }
+}
+
+// A static field patched at run time is resolved without an error made and thrown away.
+TEST_F(BootedPatch, AStaticFieldResolvesAtRunTimeWithoutAThrowable) {
+  MethodBlock* mb = compileRead("readPlain", "Plain", "value");
+  uint32_t made = cjvm::throwablesMade();
+  EXPECT_EQ(invoke(mb), 7u);
+  EXPECT_EQ(cjvm::throwablesMade(), made);
+}
+
+// At compile time, careful resolution makes no throwable and leaves none pending, whether the
+// entry resolves (a static field of an initialised class) or not (an interface whose class file
+// is gone).
+TEST_F(BootedPatch, CarefulResolutionMakesNoThrowable) {
+  ASSERT_TRUE(cjvm::initializeClass(env, cjvm::classOf(cjvm::findClass(env, "Quiet", cjvm::vm.appLoader))));
+  remove((cjvm::vm.options.classPath.at(0) + "/Gone.class").c_str());
+  int quiet = booted::memberEntry(caller, ConstFieldref, "Quiet", "value");
+  int gone = booted::memberEntry(caller, ConstInterfaceMethodref, "Gone", "size");
+  ASSERT_NE(quiet, 0);
+  ASSERT_NE(gone, 0);
+  uint32_t made = cjvm::throwablesMade();
+  booted::Context c(booted::methodNamed(caller, "readQuiet"));
+  EXPECT_EQ(resolveCarefully(&c.cx, quiet), 1);
+  booted::Context d(booted::methodNamed(caller, "sizeOf"));
+  EXPECT_EQ(resolveCarefully(&d.cx, gone), 0);
+  EXPECT_EQ(cjvm::throwablesMade(), made);
+  EXPECT_FALSE(cjvm::exceptionPending(env));
+  EXPECT_EQ(cjvm::lookupLoadedClass("Gone"), nullptr);
 }
 
 }  // namespace

@@ -374,14 +374,21 @@ TEST_F(Prepare, ANativeThatRaisesGoesToTheHandlerSearch) {
   EXPECT_EXIT(call(invoked->compiledCode, {0xC1A55}), testing::ExitedWithCode(1), handlerSearchReached);
 }
 
+// The error is the host's: the one its interpreter raises for the same call.
 TEST_F(Prepare, ANativeThatNoLinkerBindsRaisesUnsatisfiedLinkError) {
   hostBindNative1 = bindNever;
   hostBindNative2 = bindNever;
   hostSignalError = printingSignalError;
+  hostCheckMemberUse = [](ThreadEnv* env, MethodBlock*, void* member, int use, int raise) {
+    EXPECT_EQ(raise, 1);
+    std::string text = std::to_string(use) + " " + ((MethodBlock*)member)->name;
+    hostSignalError(env, "java/lang/UnsatisfiedLinkError", text.c_str());
+    return 0;
+  };
   MethodBlock* mb = cls.add("missing", "()V", AccStatic | AccNative, 0);
   JITInitializeClass(&cls.handle);
   EXPECT_EXIT(call(mb->compiledCode, {0xC1A55}), testing::ExitedWithCode(1),
-              std::string("raised java/lang/UnsatisfiedLinkError: missing\n.*") + handlerSearchReached);
+              std::string("raised java/lang/UnsatisfiedLinkError: 256 missing\n.*") + handlerSearchReached);
 }
 
 TEST_F(Prepare, AnAbstractMethodGoesToTheAbstractMethodRoutine) {

@@ -52,7 +52,7 @@ TEST_F(Resolve, ResolvedEntryNeedsNoHost) {
   cls.resolve(c, (uint32_t)(uintptr_t)other.self());
   EXPECT_EQ(resolveCarefully(cx, c), 1);
   EXPECT_EQ(calls(), 0);
-  EXPECT_EQ(scope.h.lockCount, 0);
+  EXPECT_EQ(scope.h.searches, 0);
   void* out = nullptr;
   EXPECT_EQ(JITResolvedEntry(&out, cx, c), 1);
   EXPECT_EQ(out, other.self());
@@ -81,7 +81,6 @@ TEST_F(Resolve, MemberOfLoadedLinkedAccessibleClassResolves) {
   ASSERT_EQ(calls(), 2);
   EXPECT_EQ(scope.h.resolveCalls[0], std::make_pair(c, 0x80u));  // the class entry first
   EXPECT_EQ(scope.h.resolveCalls[1], std::make_pair(f, 1u << ConstFieldref));
-  EXPECT_EQ(scope.h.lockDepth, 0);
   // The signature now comes from the field record, no longer from the name-and-type entry.
   EXPECT_STREQ(JITRefSignature(cx, f), "J");
 }
@@ -95,14 +94,13 @@ TEST_F(Resolve, ClassOfAnotherLoaderIsLeftToRunTime) {
   EXPECT_EQ(calls(), 0);
   EXPECT_EQ(m.failed[f], 1);
   EXPECT_EQ(m.failed[c], 1);
-  EXPECT_EQ(scope.h.lockDepth, 0);
   // Unresolved, the signature is the name-and-type entry's text.
   EXPECT_STREQ(JITRefSignature(cx, f), "I");
   // Another member of the same class fails at once, without a second search.
   int g = cls.methodRef(c, "y", "()V");
-  int locks = scope.h.lockCount;
+  int searches = scope.h.searches;
   EXPECT_EQ(resolveCarefully(cx, g), 0);
-  EXPECT_EQ(scope.h.lockCount, locks);
+  EXPECT_EQ(scope.h.searches, searches);
   EXPECT_EQ(m.failed[g], 1);
 }
 
@@ -129,7 +127,7 @@ TEST_F(Resolve, ClassEntryResolvedByAnotherThreadMeanwhile) {
   cls.words[c] = (uint32_t)(uintptr_t)other.self();
   answer(c, (uint32_t)(uintptr_t)other.self());
   EXPECT_EQ(resolveCarefully(cx, c), 1);
-  EXPECT_EQ(scope.h.lockCount, 0);
+  EXPECT_EQ(scope.h.searches, 0);
 }
 
 TEST_F(Resolve, MemberResolvedByAnotherThreadMeanwhile) {
@@ -157,7 +155,7 @@ TEST_F(Resolve, ArrayClasses) {
   answer(ints, 0x111);
   answer(objs, 0x222);
   EXPECT_EQ(resolveCarefully(cx, ints), 1);
-  EXPECT_EQ(scope.h.lockCount, 0);  // a primitive element needs nothing loaded
+  EXPECT_EQ(scope.h.searches, 0);  // a primitive element needs nothing loaded
   EXPECT_EQ(JITResolveCarefullyIn(cx, cls.self(), objs), 0);
   EXPECT_EQ(m.failed[objs], 0);  // JITResolveCarefullyIn keeps no memory
   load(other);
@@ -184,7 +182,7 @@ TEST_F(Resolve, StringsAndInterfaceMethodsGoStraightToTheHost) {
   answer(im, (uint32_t)(uintptr_t)&method);
   EXPECT_EQ(resolveCarefully(cx, s), 1);
   EXPECT_EQ(resolveCarefully(cx, im), 1);
-  EXPECT_EQ(scope.h.lockCount, 0);
+  EXPECT_EQ(scope.h.searches, 0);
   EXPECT_EQ(scope.h.resolveCalls[0], std::make_pair(s, 1u << ConstString));
   EXPECT_EQ(scope.h.resolveCalls[1], std::make_pair(im, 1u << ConstInterfaceMethodref));
 }

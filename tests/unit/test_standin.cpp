@@ -182,7 +182,7 @@ TEST_F(Standin, StartedOnceWithTheHooksInstalled) {
 }
 
 TEST_F(Standin, UnusedSlotsAreZero) {
-  static const int unused[] = {0,  5,  6,  7,  8,  9,  12, 13, 15, 16, 22, 24, 25, 26, 27, 28, 31, 37, 40,
+  static const int unused[] = {0,  7,  8,  9,  12, 13, 15, 16, 22, 24, 25, 26, 27, 28, 31, 37, 40,
                                43, 44, 56, 57, 62, 64, 65, 66, 67, 68, 69, 72, 75, 78};
   std::set<int> zero(std::begin(unused), std::end(unused));
   for (int i = 0; i < HostLinkSlotCount; i++)
@@ -397,6 +397,27 @@ TEST_F(Standin, EveryServiceSlotWorksWithTheCompilersArguments) {
          EXPECT_EQ(buffer[6], '#');
        }},
       {SvcBindNative2, [] {}},   // with the first linker above
+      {SvcFindLoadedClass, [sample] {
+         auto find = service<Handle (*)(void*, const char*)>(SvcFindLoadedClass);
+         EXPECT_EQ(find(vm.appLoader, "sa/Sample"), sample);
+         EXPECT_EQ(find(nullptr, "java/lang/String"), lookupLoadedClass("java/lang/String"));
+         EXPECT_EQ(find(vm.appLoader, "java/lang/String"), nullptr) << "the boot loader's class";
+         EXPECT_EQ(find(vm.appLoader, "sa/Later2"), nullptr) << "not loaded";
+         EXPECT_EQ(lookupLoadedClass("sa/Later2"), nullptr) << "and still not loaded";
+       }},
+      {SvcCheckMemberUse, [sample] {
+         auto check = service<int (*)(ThreadEnv*, MethodBlock*, void*, int, int)>(SvcCheckMemberUse);
+         MethodBlock* caller = method(sample, "usesAdd");
+         FieldBlock* counter = findDeclaredField(classOf(sample), "counter");
+         EXPECT_TRUE(check(env(), caller, counter, UsePutStatic, 1));
+         EXPECT_FALSE(check(env(), caller, counter, UseGetField, 0));
+         EXPECT_EQ(pendingClass(), "") << "a check that does not raise";
+         EXPECT_FALSE(check(env(), caller, counter, UseGetField, 1));
+         EXPECT_EQ(pendingClass(), "java/lang/IncompatibleClassChangeError");
+         EXPECT_TRUE(check(env(), caller, method(sample, "add"), UseInvokeStatic, 1));
+         EXPECT_FALSE(check(env(), caller, method(sample, "add"), UseInvokeVirtual, 1));
+         EXPECT_EQ(pendingClass(), "java/lang/IncompatibleClassChangeError");
+       }},
       // The class library has no synchronized natives: their invokers are compared by value.
       {SvcInvokeNative1, [] {}},   // with the first linker above
       {SvcInvokeNative1Sync, [] { EXPECT_EQ(record->link.slot[SvcInvokeNative1Sync], uintptr_t(invokeNative1Sync)); }},

@@ -248,7 +248,8 @@ TEST_F(Unwind, HandlerStartsWithEmptyX87Stack) {
 // ---- catch types: the class, its superclasses, and a class of the same name from another loader
 std::map<int, Handle> resolvesTo;   // constant-pool index -> class; absent: resolution fails
 int resolutions;
-int fakeResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask) {
+// The run-time resolver: a catch type is resolved when an exception is dispatched.
+int fakeResolveConstantAs(uint32_t* cp, int index, ThreadEnv* env, uint32_t mask) {
   resolutions++;
   EXPECT_EQ(mask, 0x80u);
   auto it = resolvesTo.find(index);
@@ -256,7 +257,7 @@ int fakeResolveConstant(Handle cls, int index, ThreadEnv* env, uint32_t mask) {
     signalErrorWithObject(env, "java/lang/NoClassDefFoundError", nullptr);
     return 0;
   }
-  JITClassOf(cls)->constantPool[index] = (uint32_t)(uintptr_t)it->second;
+  cp[index] = (uint32_t)(uintptr_t)it->second;
   return 1;
 }
 
@@ -281,7 +282,7 @@ const CatchCase catchCases[] = {
 TEST_F(Unwind, CatchTypesMatchClassOrSuperclassOfTheSameLoader) {
   catchNames = {{1, "java/lang/NullPointerException"}, {2, "java/lang/RuntimeException"},
                 {3, "java/lang/ArithmeticException"}, {4, "java/lang/Throwable"}};
-  hostResolveConstant = fakeResolveConstant;
+  hostResolveConstantAs = fakeResolveConstantAs;
   Code c;
   c.label("a").op({0x90, 0x90}).label("b").label("h0").op({0x90}).label("h1").op({0x90}).label("h2").op({0xC3});
   for (const CatchCase& k : catchCases) {

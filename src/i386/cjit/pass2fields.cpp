@@ -48,8 +48,9 @@ static FieldRef resolveField(CodeGenState* st, bool wantStatic, bool put, uint8_
   // putfield of a static field is the interpreter's to refuse, without a word.
   if (isStatic && !wantStatic) JITCompileFailed(cx, put ? nullptr : "Method didn't used to be static\n");
   if (!isStatic && wantStatic) JITCompileFailed(cx, "Method used to be static\n");
-  // A final field of another class is the interpreter's to refuse.
-  if (put && (fb->access & AccFinal) && fb->classHandle != cx->method->classHandle)
+  // A store to a final field that the method may not store is the interpreter's to refuse.
+  int use = isStatic ? UsePutStatic : UsePutField;
+  if (put && (fb->access & AccFinal) && !hostCheckMemberUse(cx->env, cx->method, fb, use, 0))
     JITCompileFailed(cx, nullptr);
   if (!isStatic) f.where = (int32_t)fb->offsetOrValue;
   else if (f.type == 'D' || f.type == 'J') f.where = (int32_t)fb->offsetOrValue;  // the storage

@@ -12,7 +12,6 @@ namespace {
 
 enum { MessageSize = 256, PatchedBytesMax = 16 };
 
-const char* const IncompatibleClassChange = "java/lang/IncompatibleClassChangeError";
 const char* const IllegalAccess = "java/lang/IllegalAccessError";
 const char* const Instantiation = "java/lang/InstantiationError";
 
@@ -25,36 +24,39 @@ struct PatchValue {
   bool asConstant;
 };
 
-// The field kinds, from PatchGetFieldOffset to PatchPutFieldAddress2.
+// The field kinds, from PatchGetFieldOffset to PatchPutFieldAddress2, and the instructions they
+// patch.
 struct FieldPatch {
   bool isStatic;
-  bool isPut;
   bool secondWord;
+  int use;
 };
 const FieldPatch fieldPatches[] = {
-    {false, false, false}, {false, true, false}, {false, false, true}, {false, true, true},
-    {true, false, false},  {true, true, false},  {true, false, true},  {true, true, true}};
+    {false, false, UseGetField},  {false, false, UsePutField},  {false, true, UseGetField},
+    {false, true, UsePutField},   {true, false, UseGetStatic},  {true, false, UsePutStatic},
+    {true, true, UseGetStatic},   {true, true, UsePutStatic}};
 static_assert(sizeof fieldPatches / sizeof fieldPatches[0] == PatchStaticMethodBlock - PatchGetFieldOffset,
               "one entry per field kind");
 
 uint8_t kindOf(PatchBlock* pb) { return __atomic_load_n(&pb->kind, __ATOMIC_ACQUIRE); }
 
-// Raises errorClass on env; the message is the printable name of cls followed by detail, which is
-// formatted with name and signature (it may use fewer of them). Returns env.
-ThreadEnv* raise(ThreadEnv* env, const char* errorClass, Handle cls, const char* detail = "",
-                 const char* name = nullptr, const char* signature = nullptr) {
+// Raises errorClass on env with the printable name of cls as its message. Returns env.
+ThreadEnv* raise(ThreadEnv* env, const char* errorClass, Handle cls) {
   char message[MessageSize];
-  hostClassNameToText(JITClassOf(cls)->name, message, MessageSize);
-  int used = (int)strlen(message);
-  hostFormat(message + used, MessageSize - used, detail, name, signature);
-  hostSignalError(env, errorClass, message);
+  hostSignalError(env, errorClass, hostClassNameToText(JITClassOf(cls)->name, message, MessageSize));
   return env;
 }
 
-ThreadEnv* classValue(ThreadEnv* env, uint8_t kind, Handle cls, Handle caller, PatchValue* out) {
+// The linkage checks of the instruction's use of the member are the host's, with the
+// interpreter's messages. Returns env when one fails.
+ThreadEnv* checkUse(ThreadEnv* env, MethodBlock* caller, void* member, int use) {
+  return hostCheckMemberUse(env, caller, member, use, 1) ? nullptr : env;
+}
+
+ThreadEnv* classValue(ThreadEnv* env, uint8_t kind, Handle cls, MethodBlock* caller, PatchValue* out) {
   if (kind == PatchClassBlock) {
     if (JITClassOf(cls)->access & (ClassInterface | ClassAbstract)) return raise(env, Instantiation, cls);
-    if (!hostCheckClassAccess(caller, cls, 1)) return raise(env, IllegalAccess, cls);
+    if (!hostCheckClassAccess(caller->classHandle, cls, 1)) return raise(env, IllegalAccess, cls);
   }
   *out = {(uint32_t)(uintptr_t)cls, cls, false};
   return nullptr;
@@ -68,14 +70,9 @@ uint32_t staticFieldAddress(FieldBlock* fb) {
   return (uint32_t)(uintptr_t)&fb->offsetOrValue;
 }
 
-ThreadEnv* fieldValue(ThreadEnv* env, uint8_t kind, FieldBlock* fb, Handle caller, PatchValue* out) {
+ThreadEnv* fieldValue(ThreadEnv* env, uint8_t kind, FieldBlock* fb, MethodBlock* caller, PatchValue* out) {
   const FieldPatch& k = fieldPatches[kind - PatchGetFieldOffset];
-  bool isStatic = (fb->access & AccStatic) != 0;
-  if (isStatic != k.isStatic)
-    return raise(env, IncompatibleClassChange, fb->classHandle,
-                 k.isStatic ? ": field %s used to be static" : ": field %s did not used to be static", fb->name);
-  if (k.isPut && (fb->access & AccFinal) && caller != fb->classHandle)
-    return raise(env, IllegalAccess, fb->classHandle, ": field %s is final", fb->name);
+  if (ThreadEnv* failed = checkUse(env, caller, fb, k.use)) return failed;
   uint32_t first = k.isStatic ? staticFieldAddress(fb) : fb->offsetOrValue;
   *out = {first + (k.secondWord ? 4 : 0), fb->classHandle, false};
   return nullptr;
@@ -94,20 +91,19 @@ void compileCallee(MethodBlock* mb) {
   JITCompileMethod(mb);
 }
 
-ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, Handle caller, PatchValue* out) {
+ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, MethodBlock* caller, PatchValue* out) {
   // A linked call site calls a static method of the class the host made for it.
-  bool wantStatic = kind == PatchStaticMethodBlock || kind == PatchCallSiteMethodBlock;
-  if (((mb->access & AccStatic) != 0) != wantStatic)
-    return raise(env, IncompatibleClassChange, mb->classHandle,
-                 wantStatic ? ": method %s%s used to be static" : ": method %s%s did not used to be static",
-                 mb->name, mb->signature);
+  int use = kind == PatchStaticMethodBlock || kind == PatchCallSiteMethodBlock ? UseInvokeStatic
+            : kind == PatchSpecialMethodBlock                                  ? UseInvokeSpecial
+                                                                               : UseInvokeVirtual;
+  if (ThreadEnv* failed = checkUse(env, caller, mb, use)) return failed;
   // A private method, which newer class files call with invokevirtual within a nest, has no
   // method-table slot: the call goes to it directly.
   if (kind == PatchVirtualMethodTableOffset && !(mb->access & AccPrivate)) {
     *out = {(uint32_t)offsetof(MethodTable, slot) + 4 * mb->tableIndex, mb->classHandle, false};
     return nullptr;
   }
-  MethodBlock* target = kind == PatchSpecialMethodBlock ? specialTarget(caller, mb) : mb;
+  MethodBlock* target = kind == PatchSpecialMethodBlock ? specialTarget(caller->classHandle, mb) : mb;
   compileCallee(target);
   *out = {(uint32_t)(uintptr_t)target, mb->classHandle, kind == PatchVirtualMethodTableOffset};
   return nullptr;
@@ -115,7 +111,7 @@ ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, Handle cal
 
 // The checks of the resolved entry and the value it gives; env with an error pending when a check
 // fails.
-ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, Handle caller, PatchValue* out) {
+ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, MethodBlock* caller, PatchValue* out) {
   if (kind <= PatchClassBlockNoCheck) return classValue(env, kind, (Handle)entry, caller, out);
   if (kind < PatchStaticMethodBlock) return fieldValue(env, kind, (FieldBlock*)entry, caller, out);
   return methodValue(env, kind, (MethodBlock*)entry, caller, out);
@@ -163,7 +159,7 @@ ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
   if (JITExceptionPending(env)) return env;
   PatchValue pv{};
   void* entry = (void*)(uintptr_t)pb->cp[pb->ndx];
-  if (ThreadEnv* failed = patchValue(env, kind, entry, caller->classHandle, &pv)) return failed;
+  if (ThreadEnv* failed = patchValue(env, kind, entry, caller, &pv)) return failed;
   uint32_t key = (uint32_t)(uintptr_t)pv.lockClass + 1;  // the compile driver's key for the class
   hostMonitorEnter(key);
   bool applied = kindOf(pb) != PatchDone;                 // or another thread finished meanwhile

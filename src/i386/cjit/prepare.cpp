@@ -84,7 +84,7 @@ void* JITBindNative(ThreadEnv* env, MethodBlock* mb) {
     }
     if (!mb->code) {
       hostMonitorExit(key);
-      hostSignalError(env, "java/lang/UnsatisfiedLinkError", mb->name);
+      hostCheckMemberUse(env, nullptr, mb, UseNativeCall, 1);  // the host's UnsatisfiedLinkError
       JITStubThrow(env);
     }
   }

@@ -52,8 +52,8 @@ Handle resolveCatchClass(ThreadEnv* env, MethodBlock* mb, int index) {
   Handle pending = env->exception;
   uint8_t kind = env->exceptionKind;
   Handle cls = nullptr;
-  if (hostResolveConstant(mb->classHandle, index, env, 1u << ConstClass))
-    cls = (Handle)JITClassOf(mb->classHandle)->constantPool[index];
+  uint32_t* cp = JITClassOf(mb->classHandle)->constantPool;
+  if (hostResolveConstantAs(cp, index, env, 1u << ConstClass)) cls = (Handle)cp[index];
   env->exception = pending;
   env->exceptionKind = kind;
   return cls;

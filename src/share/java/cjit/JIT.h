@@ -48,6 +48,8 @@ extern HostBindNativeFn hostBindNative2;
 extern HostInvokerFn hostInvokeNative1;
 extern HostInvokerFn hostInvokeNative2;
 extern HostInvokerFn hostInvokeNative2Sync;
+extern HostFindLoadedClassFn hostFindLoadedClass;
+extern HostCheckMemberUseFn hostCheckMemberUse;
 
 // Copies every service slot of the link vector into the globals above.
 void JITCopyHostServices(const HostLink* link);

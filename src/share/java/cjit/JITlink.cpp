@@ -40,6 +40,8 @@ HostBindNativeFn hostBindNative2;
 HostInvokerFn hostInvokeNative1;
 HostInvokerFn hostInvokeNative2;
 HostInvokerFn hostInvokeNative2Sync;
+HostFindLoadedClassFn hostFindLoadedClass;
+HostCheckMemberUseFn hostCheckMemberUse;
 
 namespace {
 // Which global each service slot fills.
@@ -88,6 +90,8 @@ const ServiceSlot serviceSlots[] = {
     {SvcInvokeNative1, &hostInvokeNative1},
     {SvcInvokeNative2, &hostInvokeNative2},
     {SvcInvokeNative2Sync, &hostInvokeNative2Sync},
+    {SvcFindLoadedClass, &hostFindLoadedClass},
+    {SvcCheckMemberUse, &hostCheckMemberUse},
 };
 }  // namespace
 

@@ -143,15 +143,9 @@ static bool classEntryIsSafe(Handle cls, uint32_t* cp, int k) {
     copy[length] = '\0';
     name = copy;
   }
-  void* loader = JITClassOf(cls)->classLoader;
-  Handle found = nullptr;
-  hostLockClassTable();
-  Handle* loaded = *hostLoadedClasses;
-  for (int32_t j = 0, n = *hostLoadedClassCount; j < n && !found; j++) {
-    ClassBlock* cb = JITClassOf(loaded[j]);
-    if (cb->classLoader == loader && strcmp(cb->name, name) == 0) found = loaded[j];
-  }
-  hostUnlockClassTable();
+  // The host's table of loaded classes answers in constant time what a walk of the loaded-class
+  // array would find first.
+  Handle found = hostFindLoadedClass(JITClassOf(cls)->classLoader, name);
   if (copy && copy != buffer) hostFree(copy);
   return found && (JITClassOf(found)->status & ClassStatusInitialized) &&
          hostCheckClassAccess(cls, found, 1);

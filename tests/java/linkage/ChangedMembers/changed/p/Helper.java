@@ -1,0 +1,6 @@
+package p;
+
+// No longer public.
+class Helper {
+    public static int value() { return 7; }
+}

@@ -1,0 +1,5 @@
+package p;
+
+public class Helper {
+    public static int value() { return 7; }
+}

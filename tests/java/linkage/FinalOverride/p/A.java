@@ -1,0 +1,7 @@
+package p;
+
+public class A {
+    public void m() {}
+    private void pm() {}
+    void pkg() {}
+}

@@ -1,0 +1,5 @@
+package p;
+
+public class SamePkg extends A {
+    void pkg() {}
+}

@@ -1,0 +1,5 @@
+package q;
+
+public class IoS extends p.A {
+    public void sm() {}
+}

@@ -1,0 +1,6 @@
+package q;
+
+public class Late extends p.A {
+    public void m() {}
+    public static int value() { return 1; }
+}

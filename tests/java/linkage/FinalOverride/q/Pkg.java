@@ -1,0 +1,5 @@
+package q;
+
+public class Pkg extends p.A {
+    void pkg() {}
+}

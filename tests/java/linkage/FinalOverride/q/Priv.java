@@ -1,0 +1,5 @@
+package q;
+
+public class Priv extends p.A {
+    public void pm() {}
+}

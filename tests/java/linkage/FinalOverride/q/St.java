@@ -1,0 +1,5 @@
+package q;
+
+public class St extends p.A {
+    public static void sm() {}
+}

@@ -1,0 +1,5 @@
+package q;
+
+public class StH extends p.A {
+    public static void im() {}
+}
