@@ -210,27 +210,43 @@ extern "C" __attribute__((force_align_arg_pointer)) int32_t interfaceTarget(Hand
   return a * 3 + (int32_t)(self->methods & 0xF);
 }
 
-TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
-  // interface I { int f(int a); } and a class whose slot 2 implements it;
-  // static int t(I i, int a) { return i.f(a + 1); }
-  fake::Class iface{"I"};
-  iface.block.access = ClassInterface;
-  MethodBlock im = {};
-  im.classHandle = iface.self();
-  im.name = "f";
-  im.signature = "(I)I";
-  im.argWords = 2;
-  im.tableIndex = 0;
-  fake::Class impl{"Impl"};
+// interface I { int f(int a); } and a class Impl whose method-table slot 2 holds its f, a C
+// function; an object of Impl.
+struct Implementation {
+  fake::Class iface{"I"}, impl{"Impl"};
   MethodBlock implementation = {};
-  implementation.classHandle = impl.self();
-  implementation.argWords = 2;
-  implementation.compiledCode = (void*)interfaceTarget;
-  alignas(32) uint32_t table[4] = {(uint32_t)(uintptr_t)impl.self(), 0, 0, (uint32_t)(uintptr_t)&implementation};
+  alignas(32) uint32_t table[4] = {};
+  ObjectHandle object = {};
+  Implementation() {
+    iface.block.access = ClassInterface;
+    implementation.classHandle = impl.self();
+    implementation.argWords = 2;
+    implementation.compiledCode = (void*)interfaceTarget;
+    table[0] = (uint32_t)(uintptr_t)impl.self();
+    table[3] = (uint32_t)(uintptr_t)&implementation;
+    impl.block.methodTable = (MethodTable*)table;
+    object.methods = (uintptr_t)table;
+  }
+  // A record of I.f: the interface's own (index 0 among its methods), or a class's copy, which
+  // carries the class's slot.
+  MethodBlock f(uint32_t tableIndex) {
+    MethodBlock mb = {};
+    mb.classHandle = iface.self();
+    mb.name = "f";
+    mb.signature = "(I)I";
+    mb.argWords = 2;
+    mb.tableIndex = tableIndex;
+    return mb;
+  }
+};
+
+TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
+  // static int t(I i, int a) { return i.f(a + 1); }
+  Implementation impl;
+  MethodBlock im = impl.f(0);
   int32_t offsets[1] = {2};
-  uint32_t itable[3] = {1, (uint32_t)(uintptr_t)iface.self(), (uint32_t)(uintptr_t)offsets};
-  impl.block.interfaceTable = itable;
-  impl.block.methodTable = (MethodTable*)table;
+  uint32_t itable[3] = {1, (uint32_t)(uintptr_t)impl.iface.self(), (uint32_t)(uintptr_t)offsets};
+  impl.impl.block.interfaceTable = itable;
   int index = m.cls.memberRef(ConstInterfaceMethodref, m.cls.classRef("I"), "f", "(I)I");
   m.cls.resolve(index, (uint32_t)(uintptr_t)&im);
   staticMethod("(LI;I)I", 2, 2, 3);
@@ -244,27 +260,16 @@ TEST_F(CallTest, InterfaceCallFindsTheImplementationThroughTheInterfaceTable) {
       << list;
   void* code = compile(body);
   ASSERT_NE(code, nullptr);
-  ObjectHandle object = {nullptr, (uintptr_t)table};
-  for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
+  for (int32_t a : {0, 5, -9})
+    EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&impl.object, (uint32_t)a}), (a + 1) * 3) << a;
 }
 
 TEST_F(CallTest, InterfaceMethodThroughAClassIsDispatchedByTheClassSlot) {
-  // interface I { int f(int a); } (or a default f), abstract class A implements I, whose method
-  // table gives f slot 2; static int t(A a, int x) { return a.f(x + 1); }. The Methodref through
-  // A resolves to A's copy of I.f, which carries the slot and I as its class.
-  fake::Class iface{"I"}, impl{"Impl"};
-  iface.block.access = ClassInterface;
-  MethodBlock slotCopy = {};
-  slotCopy.classHandle = iface.self();
-  slotCopy.name = "f";
-  slotCopy.signature = "(I)I";
-  slotCopy.argWords = 2;
-  slotCopy.tableIndex = 2;
-  MethodBlock implementation = {};
-  implementation.classHandle = impl.self();
-  implementation.argWords = 2;
-  implementation.compiledCode = (void*)interfaceTarget;
-  alignas(32) uint32_t table[4] = {(uint32_t)(uintptr_t)impl.self(), 0, 0, (uint32_t)(uintptr_t)&implementation};
+  // I.f (abstract or a default), abstract class A implements I, whose method table gives f slot 2;
+  // static int t(A a, int x) { return a.f(x + 1); }. The Methodref through A resolves to A's copy
+  // of I.f, which carries the slot and I as its class.
+  Implementation impl;
+  MethodBlock slotCopy = impl.f(2);
   int index = m.cls.methodRef(m.cls.classRef("A"), "f", "(I)I");
   m.cls.resolve(index, (uint32_t)(uintptr_t)&slotCopy);
   fake::Class root{"java/lang/Object"};
@@ -279,8 +284,8 @@ TEST_F(CallTest, InterfaceMethodThroughAClassIsDispatchedByTheClassSlot) {
   EXPECT_EQ(list.find("JITSupport_lookupMethod"), std::string::npos) << list;
   void* code = compile(body);
   ASSERT_NE(code, nullptr);
-  ObjectHandle object = {nullptr, (uintptr_t)table};
-  for (int32_t a : {0, 5, -9}) EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&object, (uint32_t)a}), (a + 1) * 3) << a;
+  for (int32_t a : {0, 5, -9})
+    EXPECT_EQ((int32_t)call(code, {(uint32_t)(uintptr_t)&impl.object, (uint32_t)a}), (a + 1) * 3) << a;
 }
 
 // A direct call of an instance method (here a private int get() of the compiled class) loads

@@ -11,17 +11,11 @@
 #include <string>
 
 #include "JIT.h"
+#include "machine_fixture.h"
 
 namespace {
 
-template <typename F>
-std::string stderrOf(F f) {
-  fflush(stderr);
-  testing::internal::CaptureStderr();
-  f();
-  fflush(stderr);
-  return testing::internal::GetCapturedStderr();
-}
+using machine_test::stderrOf;
 
 const char* everything[] = {nullptr};
 
