@@ -1,8 +1,8 @@
 // Private members shared within a nest, as javac 11 and later compile them: inner, nested and
 // local classes read and write each other's private fields and call private methods and
 // constructors directly (no accessor methods), private instance methods are called with
-// invokevirtual and private interface methods with invokeinterface; a sealed hierarchy whose
-// permitted classes load. No string concatenation: this program needs no invokedynamic.
+// invokevirtual and private interface methods with invokeinterface, also from a lambda of an
+// interface; a sealed hierarchy whose permitted classes load.
 import java.util.ArrayList;
 import java.util.List;
 
@@ -64,6 +64,11 @@ public class Nests {
 
         default String kind() {
             return describe();
+        }
+
+        // A lambda in an interface: its body is a private method of the interface.
+        default java.util.function.Supplier<String> later(String prefix) {
+            return () -> prefix + describe();
         }
     }
 
@@ -173,6 +178,7 @@ public class Nests {
         };
         System.out.println(small.kind());
         System.out.println(big.kind());
+        System.out.println(big.later("later ").get());
         Token[] tokens = {new Word("alpha"), new Number(42)};
         for (Token t : tokens) {
             System.out.println(describe(t));
