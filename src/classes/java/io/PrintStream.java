@@ -199,11 +199,16 @@ public class PrintStream extends FilterOutputStream implements Appendable {
     }
 
     public PrintStream printf(java.util.Locale l, String format, Object... args) {
-        return format(format, args);
+        return format(l, format, args);
     }
 
     public PrintStream format(String format, Object... args) {
         print(new java.util.Formatter().format(format, args).toString());
+        return this;
+    }
+
+    public PrintStream format(java.util.Locale l, String format, Object... args) {
+        print(new java.util.Formatter(l).format(format, args).toString());
         return this;
     }
 

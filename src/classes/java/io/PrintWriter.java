@@ -187,8 +187,16 @@ public class PrintWriter extends Writer {
         return format(format, args);
     }
 
+    public PrintWriter printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
     public PrintWriter format(String format, Object... args) {
-        write(new java.util.Formatter().format(format, args).toString());
+        return format(java.util.Locale.getDefault(), format, args);
+    }
+
+    public PrintWriter format(java.util.Locale l, String format, Object... args) {
+        write(new java.util.Formatter(l).format(format, args).toString());
         if (autoFlush) {
             flush();
         }

@@ -538,7 +538,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public static String format(java.util.Locale l, String format, Object... args) {
-        return format(format, args);
+        return new java.util.Formatter(l).format(format, args).toString();
     }
 
     public static String join(CharSequence delimiter, CharSequence... elements) {
