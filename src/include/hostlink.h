@@ -20,8 +20,8 @@ enum HostHookSlot {
 
 // Service slots: host functions and variables the compiler uses.
 enum HostServiceSlot {
-  SvcFindLoadedClass = 5,      // beyond the original vector: see HostFindLoadedClassFn
-  SvcCheckMemberUse = 6,       // beyond the original vector: see HostCheckMemberUseFn
+  SvcFindLoadedClass = 5,      // a loaded class by loader and name (HostFindLoadedClassFn)
+  SvcCheckMemberUse = 6,       // the linkage checks of a member use (HostCheckMemberUseFn)
   SvcMalloc = 14,
   SvcFree = 17,
   SvcLoadedClasses = 18,       // variable: address of the array of loaded class handles
