@@ -244,6 +244,7 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
 }  // namespace
 
 Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader) {
+  if (!roomForHostWork(env)) return nullptr;
   std::lock_guard<std::recursive_mutex> guard(classes().lock);
   ClassFile* cf = new ClassFile();
   ClassError err{};
@@ -450,6 +451,7 @@ Handle findClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mod
   // load makes no exception (the class stays unloaded, and its use at run time fails again).
   std::optional<QuietErrors> quiet;
   if (mode == ResolveCarefully) quiet.emplace(env);
+  if (!roomForHostWork(env)) return nullptr;   // a later request loads it
   ClassTable& t = classes();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   h = lookupLoadedClass(name);

@@ -1,5 +1,6 @@
-// Java exceptions raised by the host: making a throwable of a named class with its constructor,
-// the pending-exception state of a thread, StackOverflowError with its stack reserve, stack traces
+// Java exceptions raised by the host: making a throwable of a named class with its constructor
+// (StackOverflowError instead without the room to), the pending-exception state of a thread,
+// StackOverflowError built on the stack reserves, stack traces
 // with line numbers (Throwable.fillInStackTrace), and the report of an uncaught exception.
 #include <cstdarg>
 #include <cstdio>
@@ -93,6 +94,8 @@ QuietErrors::~QuietErrors() {
 
 namespace {
 
+const char* const StackOverflow = "java/lang/StackOverflowError";
+
 // A failure marked pending without an exception object: what raising does under QuietErrors.
 bool markedQuietly(ThreadEnv* env) {
   if (!hostThread(env)->quietErrors) return false;
@@ -101,15 +104,42 @@ bool markedQuietly(ThreadEnv* env) {
   return true;
 }
 
-}  // namespace
-
-void signalError(ThreadEnv* env, const char* className, const char* message) {
-  if (!env) env = currentEnv();
-  if (markedQuietly(env)) return;
+// Makes the throwable and makes it pending, without a test of room.
+void raise(ThreadEnv* env, const char* className, const char* message) {
   Handle text = nullptr;
   if (message && !(text = newString(env, message))) return;
   Handle obj = newThrowable(env, className, "(Ljava/lang/String;)V", text);
   if (obj) throwObject(env, obj);
+}
+
+// The error is built on the stack reserves; an overflow while building it gets a bare error.
+void raiseStackOverflow(ThreadEnv* env, const char* message) {
+  HostThread* t = hostThread(env);
+  if (markedQuietly(env)) return;
+  if (t->buildingOverflow) {
+    Handle cls = lookupLoadedClass(StackOverflow);
+    Handle obj = cls ? allocObject(env, classOf(cls)) : nullptr;
+    if (obj) throwObject(env, obj);
+    return;
+  }
+  openStackReserves(t);
+  raise(env, StackOverflow, message);
+  closeStackReserves(t);
+}
+
+}  // namespace
+
+// A thread without the room to make the error it is to raise gets a StackOverflowError instead.
+void signalError(ThreadEnv* env, const char* className, const char* message) {
+  if (!env) env = currentEnv();
+  if (markedQuietly(env)) return;
+  if (strcmp(className, StackOverflow) == 0) {
+    raiseStackOverflow(env, message);
+  } else if (!cStackHasRoom(hostThread(env), HostWorkBytes)) {
+    raiseStackOverflow(env, nullptr);
+  } else {
+    raise(env, className, message);
+  }
 }
 
 void signalErrorv(ThreadEnv* env, const char* className, const char* format, va_list args) {
@@ -126,24 +156,12 @@ void signalErrorf(ThreadEnv* env, const char* className, const char* format, ...
 }
 
 void signalWithCause(ThreadEnv* env, const char* className, Handle cause) {
-  if (markedQuietly(env)) return;
+  if (markedQuietly(env) || !roomForHostWork(env)) return;
   Handle obj = newThrowable(env, className, "(Ljava/lang/Throwable;)V", cause);
   if (obj) throwObject(env, obj);
 }
 
-// The error is built on the stack reserve; an overflow while building it gets a bare error.
-void signalStackOverflow(ThreadEnv* env) {
-  HostThread* t = hostThread(env);
-  if (t->buildingOverflow) {
-    Handle cls = lookupLoadedClass("java/lang/StackOverflowError");
-    Handle obj = cls ? allocObject(env, classOf(cls)) : nullptr;
-    if (obj) throwObject(env, obj);
-    return;
-  }
-  t->buildingOverflow = true;
-  signalError(env, "java/lang/StackOverflowError", nullptr);
-  t->buildingOverflow = false;
-}
+void signalStackOverflow(ThreadEnv* env) { raiseStackOverflow(env, nullptr); }
 
 int lineNumberAt(MethodBlock* mb, uint32_t pc) {
   HostMethod* hm = hostMethod(mb);
@@ -174,6 +192,7 @@ static int frameLine(JavaFrame* f) {
 }
 
 bool fillStackTrace(ThreadEnv* env, Handle throwable) {
+  if (!roomForHostWork(env)) return false;
   std::vector<JavaFrame> frames = traceFrames(env, throwable);
   Handle steClass = vm.classStackTraceElement;
   Handle trace = allocArray(env, ArrayOfRefs, int32_t(frames.size()), steClass);

@@ -56,14 +56,27 @@ struct HostMethod {
 // What a thread waits for: to enter a monitor, or in wait() (or sleep) without or with a timeout.
 enum ThreadWait : uint8_t { WaitNone, WaitToEnter, WaitForNotify, WaitTimed };
 
+// The C stack of a thread that runs Java code (cstack.cpp); all null for a stack of unknown bounds.
+struct CStack {
+  char* low;                   // the stack's bounds
+  char* high;
+  char* floor;                 // how low host code may go while a StackOverflowError is built
+  char* redTop;                // how low it may go after one, until the thread has climbed back
+  char* limit;                 // how low Java calls and host work may go otherwise
+  bool zones;                  // the two zones below the limit and the red top are kept inaccessible
+  char* altLow;                // the bounds of the thread's alternate signal stack
+  char* altHigh;
+};
+
 // Host fields of a thread (ThreadEnv stays at offset 0).
 struct HostThread : ThreadEnv {
   JavaStackChunk* firstChunk;
   uint32_t stackWordsUsed;     // usable words of every chunk chained so far
   uint32_t stackWordsLimit;    // -Xss in words
-  char* cStackLimit;           // a Java call may not start below this C stack address
-  char* cStackReserve;         // lower bound while a StackOverflowError is being built
-  bool buildingOverflow;       // the reserves are open
+  CStack cStack;
+  bool buildingOverflow;       // a StackOverflowError is being built
+  bool overflowed;             // one was raised, and the thread has not climbed back above its limit
+  uint16_t initializing;       // class initialisations it runs, one inside another
   bool quietErrors;            // errors are only marked pending, not made (see QuietErrors)
   bool interrupted;
   bool daemon;
@@ -282,6 +295,8 @@ bool initThreadStacks(HostThread* env, uint32_t stackBytes);
 // exception pending that no handler of the method caught.
 int execute(HostThread* t, JavaFrame* f, uint32_t* result);
 JavaStackChunk* growJavaStack(ThreadEnv* env, JavaStackChunk* chunk);
+// Whether the thread's Java stack has room for that many more words.
+bool javaStackHasRoom(ThreadEnv* env, uint32_t words);
 
 // --- exceptions
 void signalError(ThreadEnv* env, const char* className, const char* message);
@@ -328,8 +343,31 @@ int liveJavaThreads();
 void registerMainThread(HostThread* t);
 // Runs fn(arg) on a new POSIX thread whose C stack fits a Java stack of stackBytes, and waits.
 void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes);
-// The C stack bounds of the calling thread, where t runs.
+// --- the C stack of a thread (cstack.cpp)
+// The C stack bounds of the calling thread, where t runs, and those of its alternate signal stack.
 void setCStackLimits(HostThread* t);
+void setAltStackBounds(HostThread* t);
+// The same, for a stack the host made for the thread, and the zones below its limit armed; they
+// are disarmed again before the thread ends.
+void guardCStack(HostThread* t);
+void unguardCStack(HostThread* t);
+// While a StackOverflowError is built the Java and C stack reserves are open; afterwards they stay
+// open (less deep) until the thread has climbed back above its limit.
+void openStackReserves(HostThread* t);
+void closeStackReserves(HostThread* t);
+bool stackReservesOpen(const HostThread* t);
+// Closes them once the thread has climbed back well above its limit; called where compiled code
+// often calls the host.
+void rearmStackZone(HostThread* t);
+// Whether the calling code, running on t, has bytes of C stack left above its floor.
+bool cStackHasRoom(HostThread* t, uint32_t bytes);
+// The room host work (loading or initialising a class, making an exception, a native) checks for
+// before it starts; more than any of them takes.
+enum : uint32_t { HostWorkBytes = 32 << 10 };
+// The Java stack a class initialisation checks for before it begins (its initialiser runs there).
+enum : uint32_t { InitializerWords = 8 << 10 };
+// True when the calling thread has that room; otherwise false with StackOverflowError pending.
+bool roomForHostWork(ThreadEnv* env);
 
 // --- natives
 struct NativeEntry {

@@ -33,7 +33,16 @@ bool setConstantValues(ThreadEnv* env, HostClass* c) {
   return true;
 }
 
+// An initialisation is begun only with room for its initialiser: without it the class stays as it
+// is and the request fails with StackOverflowError. One begun inside another on the same thread
+// takes from the room the outermost one found.
+bool roomToInitialize(ThreadEnv* env) {
+  HostThread* t = hostThread(env);
+  return t->initializing > 0 || (cStackHasRoom(t, HostWorkBytes) && javaStackHasRoom(env, InitializerWords));
+}
+
 void finish(ThreadEnv* env, HostClass* c, InitState state) {
+  hostThread(env)->initializing--;
   uint32_t key = uint32_t(uintptr_t(c->self));
   monitorEnter(env, key);
   c->initThread = nullptr;
@@ -51,11 +60,17 @@ bool initializeClass(ThreadEnv* env, HostClass* c) {
   monitorEnter(env, key);
   while (c->initState == InitRunning && c->initThread != env) monitorWait(env, key, 0);
   InitState state = c->initState;
-  if (state == InitLinked) {
+  bool room = state != InitLinked || roomToInitialize(env);
+  if (state == InitLinked && room) {
     c->initState = InitRunning;
     c->initThread = env;
+    hostThread(env)->initializing++;
   }
   monitorExit(env, key);
+  if (!room) {
+    signalStackOverflow(env);
+    return false;
+  }
   if (state == InitDone || state == InitRunning) return true;   // done, or a recursive request
   if (state == InitFailed) {
     signalErrorf(env, "java/lang/NoClassDefFoundError", "Could not initialize class %s", javaClassName(c).c_str());

@@ -14,7 +14,8 @@ namespace cjvm {
 
 namespace {
 
-// While a StackOverflowError is being built the thread may chain one chunk beyond its limit.
+// While a StackOverflowError is being built, and after it until the thread has climbed back (the
+// stack reserves are open), the thread may chain one chunk beyond its limit.
 enum { FrameHeaderWords = 10, ChunkWords = 1 << 16, OverflowReserveWords = ChunkWords };
 static_assert(sizeof(JavaFrame) == 4 * (FrameHeaderWords + 1), "a frame header is 40 bytes before ostack");
 
@@ -26,13 +27,27 @@ JavaStackChunk* newChunk(uint32_t words) {
 
 uint32_t chunkWords(const JavaStackChunk* c) { return uint32_t(c->end - c->data); }
 
+uint32_t javaStackLimit(const HostThread* t) {
+  return t->stackWordsLimit + (stackReservesOpen(t) ? uint32_t(OverflowReserveWords) : 0);
+}
+
+// Words of Java stack the thread can still use: the rest of the current chunk, the chunks chained
+// after it, and what may still be chained.
+uint32_t javaStackRoom(const HostThread* t) {
+  const JavaFrame* f = t->currentFrame;
+  const JavaStackChunk* c = f->chunk;
+  uint32_t room = f->optop >= c->data && f->optop <= c->end ? uint32_t(c->end - f->optop) : 0;
+  for (const JavaStackChunk* n = c->next; n; n = n->next) room += chunkWords(n);
+  uint32_t limit = javaStackLimit(t);
+  return limit > t->stackWordsUsed ? room + (limit - t->stackWordsUsed) : room;
+}
+
 // The chunk after c with room for `words`, chained on demand; null when the thread's Java stack
 // is used up (the reserve opens while a StackOverflowError is being built) or memory is out.
 JavaStackChunk* chunkAfter(HostThread* t, JavaStackChunk* c, uint32_t words) {
   if (c->next && chunkWords(c->next) >= words) return c->next;
   uint32_t n = words > uint32_t(ChunkWords) ? words : uint32_t(ChunkWords);
-  uint32_t limit = t->stackWordsLimit + (t->buildingOverflow ? OverflowReserveWords : 0);
-  if (t->stackWordsUsed + n > limit && t->stackWordsUsed > 0) return nullptr;
+  if (t->stackWordsUsed + n > javaStackLimit(t) && t->stackWordsUsed > 0) return nullptr;
   JavaStackChunk* fresh = newChunk(n);
   if (!fresh) return nullptr;
   fresh->next = c->next;   // a too-small successor stays further down the chain
@@ -71,12 +86,6 @@ JavaFrame* pushFrame(HostThread* t, MethodBlock* mb, uint32_t* args, uint32_t ar
   return f;
 }
 
-bool cStackExhausted(HostThread* t) {
-  char probe;
-  char* here = &probe;
-  return here < (t->buildingOverflow ? t->cStackReserve : t->cStackLimit);
-}
-
 // The result words of a call land where its arguments began; the caller's top moves past them.
 int finishCall(JavaFrame* caller, uint32_t* args, const uint32_t* result, int words) {
   if (words < 0) return 0;
@@ -86,8 +95,12 @@ int finishCall(JavaFrame* caller, uint32_t* args, const uint32_t* result, int wo
   return 1;
 }
 
+// What an interpreted call takes of the C stack: its own frames and the host calls the interpreter
+// makes without a test of room of their own (other than loading classes and making exceptions).
+enum : uint32_t { InterpretedCallBytes = 8 << 10 };
+
 int runInterpreted(HostThread* t, MethodBlock* mb, Handle monitor) {
-  if (cStackExhausted(t)) {
+  if (!cStackHasRoom(t, InterpretedCallBytes)) {
     signalStackOverflow(t);
     return 0;
   }
@@ -105,6 +118,7 @@ int runInterpreted(HostThread* t, MethodBlock* mb, Handle monitor) {
 typedef bool (*Native2Fn)(ThreadEnv* env, Handle receiverOrClass, uint32_t* args, uint32_t* result);
 
 int runNative(HostThread* t, Handle receiverOrClass, MethodBlock* mb, bool viaInvoker) {
+  if (!roomForHostWork(t)) return 0;
   JavaFrame* caller = t->currentFrame;
   uint32_t* args = caller->optop;
   JavaFrame* f = pushFrame(t, mb, args, mb->argWords, mb->argWords, 2);
@@ -139,6 +153,8 @@ std::string methodText(MethodBlock* mb) {
 }
 
 }  // namespace
+
+bool javaStackHasRoom(ThreadEnv* env, uint32_t words) { return javaStackRoom(hostThread(env)) >= words; }
 
 JavaStackChunk* growJavaStack(ThreadEnv* env, JavaStackChunk* chunk) {
   return chunkAfter(hostThread(env), chunk, ChunkWords);

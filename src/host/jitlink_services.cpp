@@ -150,6 +150,7 @@ Handle hostFindClass(ThreadEnv* env, const char* name, int resolve) {
 Handle hostNewObject(Handle cls, int zero) {
   (void)zero;
   ThreadEnv* env = currentEnv();
+  rearmStackZone(hostThread(env));
   HostClass* hc = classOf(cls);
   if (!classReady(hc) && !initializeClass(env, hc)) return nullptr;
   Handle h = allocObject(env, hc);
@@ -161,6 +162,7 @@ Handle hostNewObject(Handle cls, int zero) {
 // claims Object as its element class.
 Handle hostNewArray(int typeCode, int length) {
   ThreadEnv* env = currentEnv();
+  rearmStackZone(hostThread(env));
   Handle h = allocArray(env, unsigned(typeCode), length, typeCode == ArrayOfRefs ? vm.classObject : nullptr);
   if (!h) clearException(env);
   return h;

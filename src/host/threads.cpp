@@ -1,5 +1,5 @@
-// Threads: the ThreadEnv of each POSIX thread that runs Java code, its C stack bounds, the list
-// of live threads, Thread.start0, and the wait for non-daemon threads at exit.
+// Threads: the ThreadEnv of each POSIX thread that runs Java code, the size of its C stack, the
+// list of live threads, Thread.start0, and the wait for non-daemon threads at exit.
 #include <pthread.h>
 #include <signal.h>
 
@@ -23,9 +23,6 @@ std::condition_variable threadEnded;
 HostThread* threads = nullptr;   // every live thread, the roots of their stacks
 int liveThreads = 0;
 int liveNonDaemon = 0;
-
-// Stack bytes below the limit: room for the host's own calls and a StackOverflowError.
-enum { CStackReserveBytes = 64 << 10, CStackMarginBytes = 256 << 10 };
 
 // The C stack a Java thread gets: each interpreted call nests about 240 bytes of C frames, about
 // five times the Java frame of a small method.
@@ -71,7 +68,7 @@ void setEetop(Handle thread, HostThread* t) {
 void* javaThreadMain(void* arg) {
   HostThread* t = static_cast<HostThread*>(arg);
   setCurrentEnv(t);
-  setCStackLimits(t);
+  guardCStack(t);
   Handle thread = t->threadObject;
   MethodBlock* run = methodTableOf(thread)->slot[vm.threadRun->tableIndex];
   uint32_t args[1] = {uint32_t(uintptr_t(thread))};
@@ -82,6 +79,7 @@ void* javaThreadMain(void* arg) {
   setEetop(thread, nullptr);
   monitorNotify(t, key, true);
   monitorExit(t, key);
+  unguardCStack(t);
   removeThread(t);
   return nullptr;
 }
@@ -91,7 +89,9 @@ void* javaThreadMain(void* arg) {
 ThreadEnv* currentEnv() { return current; }
 void setCurrentEnv(ThreadEnv* env) {
   current = env;
-  if (env) jitAttachThread();   // x87 control word and signal stack for compiled code
+  if (!env) return;
+  jitAttachThread();   // x87 control word and signal stack for compiled code
+  setAltStackBounds(hostThread(env));
 }
 
 int liveJavaThreads() { return liveThreads; }
@@ -103,19 +103,6 @@ HostThread* newThreadEnv(uint32_t stackBytes) {
     return nullptr;
   }
   return t;
-}
-
-void setCStackLimits(HostThread* t) {
-  pthread_attr_t attr;
-  void* base = nullptr;
-  size_t size = 0;
-  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-    pthread_attr_getstack(&attr, &base, &size);
-    pthread_attr_destroy(&attr);
-  }
-  char* low = static_cast<char*>(base);
-  t->cStackReserve = low + CStackReserveBytes;
-  t->cStackLimit = low + CStackMarginBytes;
 }
 
 void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes) {

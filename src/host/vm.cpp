@@ -174,8 +174,9 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
 void* mainThreadBody(void* arg) {
   MainRun* run = static_cast<MainRun*>(arg);
   setCurrentEnv(mainThread);
-  setCStackLimits(mainThread);
+  guardCStack(mainThread);
   run->status = runMainHere(mainThread, run->className, *run->args);
+  unguardCStack(mainThread);
   return nullptr;
 }
 
