@@ -1,9 +1,11 @@
 // The C stack of a thread that runs Java code: the yellow and red zones that stop compiled code
 // above room the host can still use, their opening while a StackOverflowError is built and
-// afterwards until the thread climbs back, and the floor that room is measured from.
+// afterwards until the thread climbs back, the floor that room is measured from, and the
+// compiler's test of room, which answers instead of faulting where it would touch a zone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "JITruntime.h"
 #include "host.h"
 #include "jitlink.h"
 
@@ -107,6 +109,19 @@ TEST(CStack, RoomIsMeasuredFromTheLimitOrAfterAnOverflowFromTheRedZone) {
     EXPECT_LT(d.after, s.redTop + HostWorkBytes + 1024);
     rearmStackZone(t);
     EXPECT_FALSE(stackReservesOpen(t)) << "climbed back";
+  });
+}
+
+TEST(CStack, TheCompilersTestOfRoomAnswersWhereItsTouchWouldFault) {
+  JITInstallFaultHandlers();
+  onGuardedThread([](HostThread* t) {
+    jitAttachThread();   // the fault handler runs on the alternate stack
+    const CStack& s = t->cStack;
+    EXPECT_EQ(JITStackHasRoom(CompileStackBytes), 1);
+    char* deepest = deepestWithRoom([] { return JITStackHasRoom(CompileStackBytes) == 1; });
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_GE(deepest, s.limit + CompileStackBytes - 2048) << "the touch lands in the yellow zone below";
+    EXPECT_LT(deepest, s.limit + CompileStackBytes + 2048);
   });
 }
 

@@ -123,11 +123,14 @@ LABEL JITInvokerResumePoint
         ret
         .size JITInvokeCompiledMethod, .-JITInvokeCompiledMethod
 
-/* Compiles the method and continues in whatever now runs it, as if called directly. */
+/* Compiles the method and continues in whatever now runs it, as if called directly; without the
+   stack to compile, the caller gets the StackOverflowError pending. */
 STUB JITCompileStub
         RECORD_CALLER
         call JITCompileMethod               /* its argument is the MethodBlock at [esp] */
         addl $4, %esp
+        cmpb $0, ENV_EXCEPTION_KIND(%edi)
+        jg throwToCaller
         jmp *%eax
         .size JITCompileStub, .-JITCompileStub
 
@@ -198,11 +201,22 @@ STUB JITNativeCallStub
         ret
         .size JITNativeCallStub, .-JITNativeCallStub
 
+/* Without the stack a native function may take, the caller gets StackOverflowError: at a direct
+   stub's entry, the MethodBlock at [esp] and the return address above it. */
+.macro NATIVE_ROOM
+        pushl $NATIVE_STACK_BYTES
+        call JITStackHasRoom
+        addl $4, %esp
+        testl %eax, %eax
+        jz nativeWithoutRoom
+.endm
+
 /* Calls a native bound by the first linker at its function, with the compiled caller's argument
    words as its arguments. While it runs, the caller's return address is parked in the caller's
    frame word at ebp - 4 and the native returns to JITNativeDirectReturn. */
 STUB JITNativeDirectStub
         RECORD_CALLER
+        NATIVE_ROOM
         popl %eax
         popl %ecx
         movl %ecx, -4(%ebp)
@@ -210,7 +224,7 @@ STUB JITNativeDirectStub
 LABEL JITNativeDirectReturn
         pushl -4(%ebp)
         cmpb $0, ENV_EXCEPTION_KIND(%edi)
-        jg throwFromNative
+        jg throwToCaller
         ret
         .size JITNativeDirectStub, .-JITNativeDirectStub
 
@@ -219,6 +233,7 @@ LABEL JITNativeDirectReturn
    the compiled caller does not need it. */
 STUB JITNativeDirectSyncStub
         RECORD_CALLER
+        NATIVE_ROOM
         popl %eax
         popl %ecx
         movl %ecx, -4(%ebp)
@@ -239,15 +254,35 @@ LABEL JITNativeDirectSyncReturn
         popl %edx
         pushl -4(%ebp)
         cmpb $0, ENV_EXCEPTION_KIND(%edi)
-        jg throwFromNative
+        jg throwToCaller
         ret
         .size JITNativeDirectSyncStub, .-JITNativeDirectSyncStub
 
 /* The return address is back at [esp]: a standard frame over it, then the handler search. */
-throwFromNative:
+throwToCaller:
         pushl %ebp
         movl %esp, %ebp
         pushl %edi
         call JITStubThrow
+
+nativeWithoutRoom:
+        addl $4, %esp                       /* the MethodBlock */
+        pushl %ebp
+        movl %esp, %ebp
+        pushl %edi
+        call JITStubStackOverflow
+
+/* int JITStackHasRoom(uint32_t bytes); see JITruntime.h. */
+STUB JITStackHasRoom
+        movl %esp, %ecx
+        subl 4(%esp), %ecx
+LABEL JITStackRoomProbe
+        movl (%ecx), %eax
+        movl $1, %eax
+        ret
+LABEL JITStackRoomMissing
+        xorl %eax, %eax
+        ret
+        .size JITStackHasRoom, .-JITStackHasRoom
 
         .section .note.GNU-stack, "", @progbits

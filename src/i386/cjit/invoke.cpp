@@ -16,6 +16,7 @@ static_assert(ACC_STATIC == AccStatic, "static flag");
 static_assert(ENV_CURRENT_FRAME == offsetof(ThreadEnv, currentFrame), "stubs switch frames");
 static_assert(ENV_EXCEPTION_KIND == offsetof(ThreadEnv, exceptionKind), "stubs test for exceptions");
 static_assert(FRAME_OPTOP == offsetof(JavaFrame, optop), "stubs move the operand-stack top");
+static_assert(NATIVE_STACK_BYTES == NativeStackBytes, "the direct stubs test for a native's room");
 
 enum { FrameHeaderBytes = offsetof(JavaFrame, ostack) };
 
@@ -64,6 +65,11 @@ void JITStubRecordCaller(ThreadEnv* env, uintptr_t callerEbp, uintptr_t returnAd
 
 void JITStubThrow(ThreadEnv* env) {
   JITHandleExceptionInCompiledCode(env);
+}
+
+void JITStubStackOverflow(ThreadEnv* env) {
+  JITSignalStackOverflow(env);
+  JITStubThrow(env);
 }
 
 void JITStubMonitorEnter(uint32_t key) { hostMonitorEnter(key); }

@@ -105,6 +105,7 @@ ThreadEnv* methodValue(ThreadEnv* env, uint8_t kind, MethodBlock* mb, MethodBloc
   }
   MethodBlock* target = kind == PatchSpecialMethodBlock ? specialTarget(caller->classHandle, mb) : mb;
   compileCallee(target);
+  if (JITExceptionPending(env)) return env;  // no stack to compile on: the patch waits for a later run
   *out = {(uint32_t)(uintptr_t)target, mb->classHandle, kind == PatchVirtualMethodTableOffset};
   return nullptr;
 }

@@ -54,6 +54,7 @@ void JITInitializeClass(Handle cls) {
 
 int JITCompileOnInvoke(Handle receiverOrClass, MethodBlock* mb, int argWords, ThreadEnv* env) {
   JITCompileMethod(mb);
+  if (JITExceptionPending(env)) return 0;  // no stack to compile on
   if (mb->compiledFlags & CompiledGivenUp)
     return ((HostInvokerFn)mb->invoker)(receiverOrClass, mb, argWords, env);
   return JITInvokeCompiledMethod(receiverOrClass, mb, argWords, env);

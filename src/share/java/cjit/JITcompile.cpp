@@ -93,7 +93,8 @@ static void compileLocked(CompileContext* cx) {
   JITDiagnosticsEnd(cx);
 }
 
-void* JITCompileMethod(MethodBlock* mb) {
+// The driver proper, with the compile context in its frame.
+static __attribute__((noinline)) void* compileMethod(MethodBlock* mb) {
   CompileContext cx;
   memset(&cx, 0, sizeof cx);
   cx.env = hostCurrentEnv();
@@ -112,5 +113,13 @@ void* JITCompileMethod(MethodBlock* mb) {
   }
   hostMonitorExit(key);
   frame->optop -= mb->argWords;
+  return mb->compiledCode;
+}
+
+// A compilation needs stack of its own. Without it the caller gets StackOverflowError and the
+// method is left as it was, to be compiled by a later call.
+void* JITCompileMethod(MethodBlock* mb) {
+  if (JITStackHasRoom(CompileStackBytes)) return compileMethod(mb);
+  JITSignalStackOverflow(hostCurrentEnv());
   return mb->compiledCode;
 }

@@ -67,10 +67,24 @@ extern "C" char JITStubInvokeNative(ThreadEnv* env, MethodBlock* mb, uint32_t* f
 extern "C" void JITStubMonitorEnter(uint32_t key);
 extern "C" void JITStubMonitorExit(uint32_t key);
 extern "C" [[noreturn]] void JITStubThrow(ThreadEnv* env);
+// Raises StackOverflowError into the compiled caller of a stub that found no room to go on.
+extern "C" [[noreturn]] void JITStubStackOverflow(ThreadEnv* env);
 extern "C" [[noreturn]] void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env);
 
 // ---- processor faults: handlers for SIGSEGV, SIGBUS and SIGFPE, chaining to the ones before
 void JITInstallFaultHandlers();
+
+// ---- room on the stack for the compiler's own work (JITSupport_md.S)
+// 1 when the calling thread's stack can be touched bytes below its stack pointer (at most 32 KB,
+// less than the zone below a thread's stack that stops compiled code), else 0: the touch faults,
+// and the fault handler resumes at JITStackRoomMissing.
+extern "C" int JITStackHasRoom(uint32_t bytes);
+extern "C" char JITStackRoomProbe[];    // the touching instruction
+extern "C" char JITStackRoomMissing[];  // where a fault of it resumes
+// What a compilation and a native function called directly from compiled code take at most.
+enum : uint32_t { CompileStackBytes = 32 << 10, NativeStackBytes = 16 << 10 };
+// Makes StackOverflowError pending on the thread, for work that has not the stack to go on.
+inline void JITSignalStackOverflow(ThreadEnv* env) { hostSignalError(env, "java/lang/StackOverflowError", nullptr); }
 
 // A pending exception, as the host marks it in the thread's exception byte.
 inline bool JITExceptionPending(const ThreadEnv* env) { return (int8_t)env->exceptionKind > 0; }
