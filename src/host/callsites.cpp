@@ -146,6 +146,7 @@ MethodBlock* linkCallSite(ThreadEnv* env, HostClass* caller, int index) {
 MethodBlock* resolveCallSite(ThreadEnv* env, HostClass* from, int index) {
   uint32_t* cp = from->constantPool;
   if (constantResolved(cp, index)) return reinterpret_cast<MethodBlock*>(cp[index]);
+  if (!roomForHostWork(env)) return nullptr;   // writing the class takes stack: a later call links
   MethodBlock* target = linkCallSite(env, from, index);
   if (!target) return nullptr;
   static std::mutex* installLock = new std::mutex;
