@@ -39,11 +39,17 @@ int expectedLength(const std::string& type) {
 
 void append(Code* code, const std::string& type) { code->invoke(OpInvokevirtual, Builder, "append", appendDescriptor(type)); }
 
-// Appends a run of the recipe's text, when there is one.
+// Appends a run of the recipe's text, when there is one: a single ASCII character as a char, as
+// javac 8 appends a char literal.
 void appendText(Code* code, ClassWriter* cw, std::string* text) {
   if (text->empty()) return;
-  code->constant(cw->stringEntry(*text), 1);
-  append(code, "Ljava/lang/String;");
+  if (text->size() == 1 && uint8_t((*text)[0]) < 0x80) {
+    code->pushInt((*text)[0]);
+    append(code, "C");
+  } else {
+    code->constant(cw->stringEntry(*text), 1);
+    append(code, "Ljava/lang/String;");
+  }
   text->clear();
 }
 
