@@ -22,8 +22,9 @@ public final class Locale implements java.io.Serializable {
         this.country = country.toUpperCase();
     }
 
+    /** The locale of the system properties user.language and user.country (English when unset). */
     public static Locale getDefault() {
-        return US;
+        return new Locale(System.getProperty("user.language", "en"), System.getProperty("user.country", ""));
     }
 
     public String getLanguage() {
