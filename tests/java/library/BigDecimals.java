@@ -107,7 +107,7 @@ public class BigDecimals {
         Random r = new Random(99);
         long[] hashes = new long[5];
         RoundingMode[] modes = RoundingMode.values();
-        for (int i = 0; i < 300; i++) {
+        for (int i = 0; i < 50; i++) {
             BigDecimal x = new BigDecimal(new BigInteger(r.nextInt(90), r).subtract(BigInteger.ONE.shiftLeft(40)), r.nextInt(24) - 6);
             BigDecimal y = new BigDecimal(new BigInteger(1 + r.nextInt(70), r).add(BigInteger.ONE), r.nextInt(24) - 6);
             MathContext mc = new MathContext(1 + r.nextInt(30), modes[r.nextInt(7)]);

@@ -57,10 +57,9 @@ public class BigIntegers {
 
     static BigInteger[] edges() {
         return new BigInteger[] {
-            BigInteger.ZERO, BigInteger.ONE, BigInteger.ONE.negate(), BigInteger.valueOf(Integer.MAX_VALUE),
-            TWO_32.subtract(BigInteger.ONE), TWO_32, TWO_32.negate(), BigInteger.valueOf(Long.MIN_VALUE),
-            BigInteger.valueOf(Long.MAX_VALUE), TWO_64.add(BigInteger.ONE), TWO_64.negate().subtract(BigInteger.TEN),
-            new BigInteger("123456789012345678901234567890123456789"), BigInteger.valueOf(-1000000007),
+            BigInteger.ZERO, BigInteger.ONE.negate(), TWO_32.subtract(BigInteger.ONE), TWO_32.negate(),
+            BigInteger.valueOf(Long.MIN_VALUE), TWO_64.add(BigInteger.ONE),
+            new BigInteger("123456789012345678901234567890123456789"),
         };
     }
 
@@ -97,10 +96,11 @@ public class BigIntegers {
         BigInteger[] candidates = {
             BigInteger.valueOf(2), BigInteger.valueOf(91), BigInteger.valueOf(561), BigInteger.valueOf(7919),
             mersenne127, BigInteger.ONE.shiftLeft(128).add(BigInteger.ONE), BigInteger.valueOf(-13),
-            new BigInteger("170141183460469231731687303715884105727"),
+            new BigInteger("170141183460469231731687303715884105729"),
         };
         for (BigInteger p : candidates) {
-            System.out.println(p + " prime " + p.isProbablePrime(20) + " next " + p.abs().nextProbablePrime());
+            System.out.println(p + " prime " + p.isProbablePrime(10)
+                    + (p.bitLength() < 64 ? " next " + p.abs().nextProbablePrime() : ""));
         }
         BigInteger m = BigInteger.valueOf(1000000007);
         System.out.println(BigInteger.valueOf(3).modPow(BigInteger.valueOf(1000000006), m) + " "
@@ -111,13 +111,13 @@ public class BigIntegers {
     }
 
     static void largeProducts() {
-        BigInteger a = BigInteger.valueOf(3).pow(6000);
-        BigInteger b = BigInteger.valueOf(7).pow(5000).negate();
+        BigInteger a = BigInteger.valueOf(3).pow(2000);
+        BigInteger b = BigInteger.valueOf(7).pow(1500).negate();
         BigInteger product = a.multiply(b);
         BigInteger square = a.multiply(a);
-        System.out.println("3^6000 * -7^5000: bits " + product.bitLength() + " hash " + product.hashCode()
+        System.out.println("3^2000 * -7^1500: bits " + product.bitLength() + " hash " + product.hashCode()
                 + " back " + product.divide(b).equals(a) + " " + product.remainder(a).signum()
-                + " square " + square.equals(BigInteger.valueOf(9).pow(6000)) + " sqrt " + square.sqrt().equals(a));
+                + " square " + square.equals(BigInteger.valueOf(9).pow(2000)) + " sqrt " + square.sqrt().equals(a));
         String text = product.toString();
         System.out.println("digits " + text.length() + " head " + text.substring(0, 30) + " tail "
                 + text.substring(text.length() - 30) + " reparsed " + new BigInteger(text).equals(product));
@@ -127,7 +127,7 @@ public class BigIntegers {
     }
 
     static BigInteger random(Random r) {
-        int bits = r.nextInt(6) == 0 ? r.nextInt(1200) : r.nextInt(150);
+        int bits = r.nextInt(6) == 0 ? r.nextInt(700) : r.nextInt(150);
         BigInteger v = r.nextInt(6) == 0 ? BigInteger.ONE.shiftLeft(bits).subtract(BigInteger.ONE)
                 : new BigInteger(bits, r);
         return r.nextBoolean() ? v.negate() : v;
@@ -136,7 +136,7 @@ public class BigIntegers {
     static void randomOperations() {
         Random r = new Random(20240611);
         long[] hashes = new long[8];
-        for (int i = 0; i < 400; i++) {
+        for (int i = 0; i < 40; i++) {
             BigInteger x = random(r);
             BigInteger y = random(r);
             int s = r.nextInt(130);

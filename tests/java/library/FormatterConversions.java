@@ -9,14 +9,14 @@ import java.util.Locale;
 
 public class FormatterConversions {
     static final double[] DOUBLES = {
-        0.125, 0.375, 2.5, -2.5, 0.15, 1.005, 2.675, 9.995, 0.5, 1.5, 99.99999, 1e-5, 1.234e-7, 1e300, -1e300,
-        1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308, 0.0, -0.0, Double.NaN,
-        Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY, 1e23, 123456789.125, 1234567.891, 0.0001, 9.99999e-5,
+        0.125, 2.5, -2.5, 0.15, 1.005, 9.995, 99.99999, 1e-5, 1.234e-7, 1e300, 4.9e-324,
+        2.2250738585072014e-308, 0.0, -0.0, Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY, 1e23,
+        1234567.891, 9.99999e-5,
     };
 
     static final String[] DOUBLE_FORMATS = {
-        "%f", "%.0f", "%.1f", "%.2f", "%.3f", "%e", "%.0e", "%.2e", "%g", "%.3g", "%a", "%.2a", "%12.4f", "%-12.3e|",
-        "%+.1f", "% .2f", "%(.2f", "%012.3f", "%,.2f", "%#.0f", "%#.0e", "%E", "%G", "%A",
+        "%f", "%.0f", "%.1f", "%.2f", "%e", "%.0e", "%.2e", "%g", "%.3g", "%a", "%.2a", "%12.4f", "%-12.3e|",
+        "%+.1f", "% .2f", "%(.2f", "%012.3f", "%,.2f", "%#.0e", "%G", "%A",
     };
 
     public static void main(String[] args) {

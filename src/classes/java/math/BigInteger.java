@@ -16,6 +16,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     /** The largest bit length supported: magnitudes must stay addressable as int arrays. */
     private static final int MAX_BITS = Integer.MAX_VALUE / 32 * 32;
     private static final int[] SMALL_PRIMES = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+    private static final String DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
 
     /** -1, 0 or 1. */
     final int signum;
@@ -25,7 +26,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     BigInteger(int signum, int[] mag) {
         this.signum = mag.length == 0 ? 0 : signum;
         this.mag = mag;
-        if (Magnitudes.bitLength(mag) > MAX_BITS) {
+        if (mag.length >= MAX_BITS / 32 && Magnitudes.bitLength(mag) > MAX_BITS) {
             throw new ArithmeticException("BigInteger would overflow supported range");
         }
     }
@@ -49,7 +50,12 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     /** From a sign and the big-endian bytes of the magnitude. */
     public BigInteger(int signum, byte[] magnitude) {
-        this(checkedSign(signum, magnitude), magnitudeOfBytes(magnitude, 0, magnitude.length, false));
+        this(signum, magnitude, 0, magnitude.length);
+    }
+
+    public BigInteger(int signum, byte[] magnitude, int off, int len) {
+        this(checkedSign(signum, checkedRange(magnitude, off, len)),
+                magnitudeOfBytes(magnitude, off, len, false));
     }
 
     /** A random number in [0, 2^numBits), from the bytes rnd gives, as the JDK draws them. */
@@ -143,6 +149,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         return toString(10);
     }
 
+    /** The digits, from the least significant, a group of as many as fit in an int at a time. */
     public String toString(int radix) {
         if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
             radix = 10;
@@ -150,38 +157,37 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (signum == 0) {
             return "0";
         }
-        if (mag.length <= 2 && (mag.length == 1 || mag[1] >= 0)) {
-            return Long.toString(signum * Magnitudes.bitsFrom(mag, 0), radix);
-        }
         int perGroup = digitsPerInt(radix);
         int groupBase = power(radix, perGroup);
-        int[] groups = new int[mag.length * 32 / perGroup + 2];
-        int count = 0;
-        int[] rest = mag;
-        int[] quotient = new int[mag.length];
-        while (rest.length > 0) {
-            groups[count++] = Magnitudes.divideByWord(rest, groupBase, quotient);
-            rest = Magnitudes.trim(quotient, rest.length);
-            if (rest == quotient) {
-                quotient = new int[rest.length];
+        char[] text = new char[mag.length * 32 / (31 - Integer.numberOfLeadingZeros(radix)) + 2];
+        int pos = text.length;
+        int[] rest = mag.clone();
+        int len = rest.length;
+        while (len > 0) {
+            int group = Magnitudes.divideByWord(rest, len, groupBase, rest);
+            while (len > 0 && rest[len - 1] == 0) {
+                len--;
+            }
+            for (int k = 0; k < perGroup && (len > 0 || group != 0); k++) {
+                text[--pos] = DIGITS.charAt(group % radix);
+                group /= radix;
             }
         }
-        StringBuilder sb = new StringBuilder(count * perGroup + 1);
         if (signum < 0) {
-            sb.append('-');
+            text[--pos] = '-';
         }
-        sb.append(Integer.toString(groups[count - 1], radix));
-        for (int i = count - 2; i >= 0; i--) {
-            String digits = Integer.toString(groups[i], radix);
-            for (int pad = perGroup - digits.length(); pad > 0; pad--) {
-                sb.append('0');
-            }
-            sb.append(digits);
-        }
-        return sb.toString();
+        return new String(text, pos, text.length - pos);
     }
 
     // ---- bytes and random numbers ----
+
+    /** The bytes of magnitude in [off, off + len), which must lie within it. */
+    private static byte[] checkedRange(byte[] magnitude, int off, int len) {
+        if (off < 0 || len < 0 || off + len > magnitude.length || off + len < 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        return java.util.Arrays.copyOfRange(magnitude, off, off + len);
+    }
 
     private static int checkedSign(int signum, byte[] magnitude) {
         if (signum < -1 || signum > 1) {
@@ -205,9 +211,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     private static int[] magnitudeOfTwosComplement(byte[] val, int off, int len) {
-        if (off < 0 || len < 0 || off + len > val.length || off + len < 0) {
-            throw new IndexOutOfBoundsException();
-        }
+        checkedRange(val, off, len);
         return magnitudeOfBytes(val, off, len, len > 0 && val[off] < 0);
     }
 
@@ -324,6 +328,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     public BigInteger pow(int exponent) {
         if (exponent < 0) {
             throw new ArithmeticException("Negative exponent");
+        }
+        if (Magnitudes.bitLength(mag) > 1) {
+            checkBitLength((long) (Magnitudes.bitLength(mag) - 1) * exponent);
         }
         int[] result = {1};
         int[] base = mag;
@@ -486,7 +493,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     private int remainderByWord(int d) {
-        return Magnitudes.divideByWord(mag, d, new int[mag.length]);
+        return Magnitudes.divideByWord(mag, mag.length, d, new int[mag.length]);
     }
 
     /** Miller-Rabin with the first rounds primes as bases, then bases from a fixed generator. */

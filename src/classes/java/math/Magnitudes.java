@@ -206,21 +206,21 @@ final class Magnitudes {
     }
 
     /**
-     * Divides a by the unsigned word d; the quotient goes into q (as long as a, untrimmed) and the
-     * remainder is returned.
+     * Divides the first len words of a by the unsigned word d; the quotient goes into the first
+     * len words of q (which may be a itself), untrimmed, and the remainder is returned.
      */
-    static int divideByWord(int[] a, int d, int[] q) {
+    static int divideByWord(int[] a, int len, int d, int[] q) {
         long divisor = d & MASK;
         long rem = 0;
         if (divisor <= Integer.MAX_VALUE) {
-            for (int i = a.length - 1; i >= 0; i--) {
+            for (int i = len - 1; i >= 0; i--) {
                 long n = (rem << 32) | (a[i] & MASK);
                 long quotient = n / divisor;
                 q[i] = (int) quotient;
                 rem = n - quotient * divisor;
             }
         } else {
-            for (int i = a.length - 1; i >= 0; i--) {
+            for (int i = len - 1; i >= 0; i--) {
                 long qr = divideUnsigned((rem << 32) | (a[i] & MASK), divisor);
                 q[i] = (int) qr;
                 rem = qr >>> 32;
@@ -257,7 +257,7 @@ final class Magnitudes {
         }
         if (b.length == 1) {
             int[] q = new int[a.length];
-            int r = divideByWord(a, b[0], q);
+            int r = divideByWord(a, a.length, b[0], q);
             return new int[][] {trim(q, q.length), r == 0 ? ZERO : new int[] {r}};
         }
         return knuthD(a, b);

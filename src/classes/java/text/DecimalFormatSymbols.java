@@ -22,7 +22,6 @@ public class DecimalFormatSymbols implements Cloneable, java.io.Serializable {
     private String internationalCurrencySymbol;
     private char monetaryDecimalSeparator = '.';
     private String exponentSeparator = "E";
-    private final Locale locale;
 
     public DecimalFormatSymbols() {
         this(Locale.getDefault());
@@ -32,7 +31,6 @@ public class DecimalFormatSymbols implements Cloneable, java.io.Serializable {
         if (!locale.getLanguage().isEmpty() && !locale.getLanguage().equals("en")) {
             throw new UnsupportedOperationException("Number formats of locale " + locale);
         }
-        this.locale = locale;
         boolean us = locale.getCountry().equals("US");
         currencySymbol = us ? "$" : "\u00A4";
         internationalCurrencySymbol = us ? "USD" : "XXX";
@@ -44,10 +42,6 @@ public class DecimalFormatSymbols implements Cloneable, java.io.Serializable {
 
     public static DecimalFormatSymbols getInstance(Locale locale) {
         return new DecimalFormatSymbols(locale);
-    }
-
-    public Locale getLocale() {
-        return locale;
     }
 
     public char getZeroDigit() {

@@ -55,16 +55,68 @@ public final class Formatter implements Closeable, Flushable {
     }
 
     public Formatter(java.io.OutputStream os) {
-        this(new java.io.BufferedWriter(new java.io.OutputStreamWriter(os)), Locale.getDefault());
+        this(writer(os, java.nio.charset.Charset.defaultCharset()), Locale.getDefault());
+    }
+
+    public Formatter(java.io.OutputStream os, String csn) throws java.io.UnsupportedEncodingException {
+        this(os, csn, Locale.getDefault());
+    }
+
+    public Formatter(java.io.OutputStream os, String csn, Locale l) throws java.io.UnsupportedEncodingException {
+        this(writer(os, charset(csn)), l);
+    }
+
+    public Formatter(java.io.OutputStream os, java.nio.charset.Charset charset, Locale l) {
+        this(writer(os, Objects.requireNonNull(charset)), l);
     }
 
     public Formatter(String fileName) throws java.io.FileNotFoundException {
         this(new java.io.File(fileName));
     }
 
+    public Formatter(String fileName, String csn) throws java.io.FileNotFoundException,
+            java.io.UnsupportedEncodingException {
+        this(new java.io.File(fileName), csn, Locale.getDefault());
+    }
+
+    public Formatter(String fileName, String csn, Locale l) throws java.io.FileNotFoundException,
+            java.io.UnsupportedEncodingException {
+        this(new java.io.File(fileName), csn, l);
+    }
+
+    public Formatter(String fileName, java.nio.charset.Charset charset, Locale l) throws java.io.IOException {
+        this(new java.io.File(fileName), charset, l);
+    }
+
     public Formatter(java.io.File file) throws java.io.FileNotFoundException {
-        this(new java.io.BufferedWriter(new java.io.OutputStreamWriter(new java.io.FileOutputStream(file))),
-                Locale.getDefault());
+        this(writer(new java.io.FileOutputStream(file), java.nio.charset.Charset.defaultCharset()), Locale.getDefault());
+    }
+
+    public Formatter(java.io.File file, String csn) throws java.io.FileNotFoundException,
+            java.io.UnsupportedEncodingException {
+        this(file, csn, Locale.getDefault());
+    }
+
+    public Formatter(java.io.File file, String csn, Locale l) throws java.io.FileNotFoundException,
+            java.io.UnsupportedEncodingException {
+        this(writer(new java.io.FileOutputStream(file), charset(csn)), l);
+    }
+
+    public Formatter(java.io.File file, java.nio.charset.Charset charset, Locale l) throws java.io.IOException {
+        this(writer(new java.io.FileOutputStream(file), Objects.requireNonNull(charset)), l);
+    }
+
+    private static Appendable writer(java.io.OutputStream os, java.nio.charset.Charset charset) {
+        return new java.io.BufferedWriter(new java.io.OutputStreamWriter(os, charset));
+    }
+
+    private static java.nio.charset.Charset charset(String csn) throws java.io.UnsupportedEncodingException {
+        Objects.requireNonNull(csn, "charsetName");
+        try {
+            return java.nio.charset.Charset.forName(csn);
+        } catch (IllegalArgumentException e) {
+            throw new java.io.UnsupportedEncodingException(csn);
+        }
     }
 
     public Locale locale() {

@@ -30,14 +30,20 @@ public final class Locale implements java.io.Serializable {
 
     private final String language;
     private final String country;
+    private final String variant;
 
     public Locale(String language) {
-        this(language, "");
+        this(language, "", "");
     }
 
     public Locale(String language, String country) {
+        this(language, country, "");
+    }
+
+    public Locale(String language, String country, String variant) {
         this.language = language.toLowerCase();
         this.country = country.toUpperCase();
+        this.variant = variant;
     }
 
     /** The locale of the system properties user.language and user.country (English when unset). */
@@ -53,16 +59,24 @@ public final class Locale implements java.io.Serializable {
         return country;
     }
 
+    public String getVariant() {
+        return variant;
+    }
+
+    /** language_COUNTRY_variant, the parts that are empty left out from the end. */
     public String toString() {
+        if (!variant.isEmpty()) {
+            return language + "_" + country + "_" + variant;
+        }
         return country.isEmpty() ? language : language + "_" + country;
     }
 
     public boolean equals(Object o) {
         return o instanceof Locale && ((Locale) o).language.equals(language)
-                && ((Locale) o).country.equals(country);
+                && ((Locale) o).country.equals(country) && ((Locale) o).variant.equals(variant);
     }
 
     public int hashCode() {
-        return language.hashCode() * 31 + country.hashCode();
+        return (language.hashCode() * 31 + country.hashCode()) * 31 + variant.hashCode();
     }
 }

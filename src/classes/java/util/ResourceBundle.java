@@ -70,8 +70,11 @@ public abstract class ResourceBundle {
     /** The locales whose bundles serve locale, the most specific first, the root last. */
     private static List<Locale> candidates(Locale locale) {
         List<Locale> list = new ArrayList<>();
-        if (!locale.getCountry().isEmpty()) {
+        if (!locale.getVariant().isEmpty()) {
             list.add(locale);
+        }
+        if (!locale.getCountry().isEmpty()) {
+            list.add(new Locale(locale.getLanguage(), locale.getCountry()));
         }
         if (!locale.getLanguage().isEmpty()) {
             list.add(new Locale(locale.getLanguage()));
