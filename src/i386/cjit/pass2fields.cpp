@@ -119,7 +119,7 @@ static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* d
 
 // ---- volatile fields
 
-// A long or a double moves through the x87 unit in one 8-byte access: fildll and fistpll copy any
+// A long or a double moves through the x87 unit in one 8-byte access: fildq and fistpq copy any
 // 64 bits exactly. The field is aligned for it (the host places volatile longs and doubles so).
 static void moveEightBytes(CodeGenState* st, const Opnd* from, const Opnd* to) {
   if (st->fpHeight == X87Depth) j86SpillFpStack(st);
