@@ -465,6 +465,15 @@ public class DecimalFormat extends NumberFormat {
         if (isGroupingUsed() && groupingSize > 0) {
             integer = DigitGroups.group(integer, groupingSize, symbols.getGroupingSeparator());
         }
+        appendDigits(body, integer, fraction, fields);
+    }
+
+    /**
+     * Integer digits, the decimal separator (when there is a fraction or it is always shown)
+     * and fraction digits, in the symbols' digits; fields gets where the integer part ends and
+     * the fraction part starts and ends.
+     */
+    private void appendDigits(StringBuilder body, String integer, String fraction, int[] fields) {
         body.append(localized(integer));
         fields[1] = body.length();
         if (!fraction.isEmpty() || decimalSeparatorAlwaysShown) {
@@ -543,14 +552,7 @@ public class DecimalFormat extends NumberFormat {
         if (integer.isEmpty() && fraction.isEmpty()) {
             integer = "0";
         }
-        body.append(localized(integer));
-        fields[1] = body.length();
-        if (!fraction.isEmpty() || decimalSeparatorAlwaysShown) {
-            body.append(symbols.getDecimalSeparator());
-        }
-        fields[2] = body.length();
-        body.append(localized(fraction));
-        fields[3] = body.length();
+        appendDigits(body, integer, fraction, fields);
         body.append(symbols.getExponentSeparator());
         if (exponent < 0) {
             body.append(symbols.getMinusSign());
