@@ -46,6 +46,14 @@ public class PrintStream extends FilterOutputStream implements Appendable {
         this(new FileOutputStream(fileName), false, csn);
     }
 
+    public PrintStream(String fileName, Charset charset) throws IOException {
+        this(new FileOutputStream(fileName), false, charset);
+    }
+
+    public PrintStream(File file, Charset charset) throws IOException {
+        this(new FileOutputStream(file), false, charset);
+    }
+
     public PrintStream(File file) throws FileNotFoundException {
         this(new FileOutputStream(file), false);
     }
@@ -203,8 +211,7 @@ public class PrintStream extends FilterOutputStream implements Appendable {
     }
 
     public PrintStream format(String format, Object... args) {
-        print(new java.util.Formatter().format(format, args).toString());
-        return this;
+        return format(java.util.Locale.getDefault(), format, args);
     }
 
     public PrintStream format(java.util.Locale l, String format, Object... args) {

@@ -40,6 +40,14 @@ public class PrintWriter extends Writer {
         this(new File(fileName), csn);
     }
 
+    public PrintWriter(String fileName, java.nio.charset.Charset charset) throws IOException {
+        this(new FileOutputStream(fileName), false, charset);
+    }
+
+    public PrintWriter(File file, java.nio.charset.Charset charset) throws IOException {
+        this(new FileOutputStream(file), false, charset);
+    }
+
     public PrintWriter(File file) throws FileNotFoundException {
         this(new FileOutputStream(file), false);
     }

@@ -16,9 +16,19 @@ public abstract class ClassLoader {
     private static ClassLoader system;
 
     private final ClassLoader parent;
+    private final String name;
 
     protected ClassLoader(ClassLoader parent) {
+        this(null, parent);
+    }
+
+    protected ClassLoader(String name, ClassLoader parent) {
         this.parent = parent;
+        this.name = name;
+    }
+
+    public String getName() {
+        return name;
     }
 
     protected ClassLoader() {

@@ -56,6 +56,10 @@ public class Package implements java.lang.reflect.AnnotatedElement {
         return false;
     }
 
+    public boolean isSealed(java.net.URL url) {
+        return false;
+    }
+
     public <A extends Annotation> A getAnnotation(Class<A> annotationClass) {
         if (annotationClass == null) {
             throw new NullPointerException();

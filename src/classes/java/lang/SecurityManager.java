@@ -24,6 +24,15 @@ public class SecurityManager {
     public void checkRead(String file) {
     }
 
+    public void checkRead(String file, Object context) {
+    }
+
+    public void checkRead(java.io.FileDescriptor fd) {
+    }
+
+    public void checkWrite(java.io.FileDescriptor fd) {
+    }
+
     public void checkWrite(String file) {
     }
 

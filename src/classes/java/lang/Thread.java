@@ -64,6 +64,10 @@ public class Thread implements Runnable {
         this(group, target, name);
     }
 
+    public Thread(ThreadGroup group, Runnable target, String name, long stackSize, boolean inheritThreadLocals) {
+        this(group, target, name);
+    }
+
     public Thread(ThreadGroup group, Runnable target, String name) {
         if (name == null) {
             throw new NullPointerException("name cannot be null");

@@ -64,6 +64,25 @@ public final class URL implements java.io.Serializable {
                 + (port == -1 ? "" : ":" + port)) + file);
     }
 
+    /** spec taken relative to context when it names no protocol of its own. */
+    public URL(URL context, String spec) throws MalformedURLException {
+        this(resolved(context, spec));
+    }
+
+    private static String resolved(URL context, String spec) {
+        int colon = spec.indexOf(':');
+        int slash = spec.indexOf('/');
+        boolean absolute = colon > 0 && (slash < 0 || colon < slash);
+        if (context == null || absolute) {
+            return spec;
+        }
+        String base = context.protocol + ":" + (context.host.isEmpty() ? "" : "//" + context.getAuthority());
+        if (spec.startsWith("/")) {
+            return base + spec;
+        }
+        return base + context.path.substring(0, context.path.lastIndexOf('/') + 1) + spec;
+    }
+
     public URL(String protocol, String host, String file) throws MalformedURLException {
         this(protocol, host, -1, file);
     }

@@ -122,6 +122,8 @@ public abstract class Buffer {
 
     public abstract Buffer slice();
 
+    public abstract Buffer slice(int index, int length);
+
     public abstract Buffer duplicate();
 
     final int markValue() {

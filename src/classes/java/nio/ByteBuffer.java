@@ -187,6 +187,13 @@ public abstract class ByteBuffer extends Buffer implements Comparable<ByteBuffer
         return this;
     }
 
+    public ByteBuffer put(int index, ByteBuffer src, int offset, int length) {
+        Objects.checkFromIndexSize(index, length, limit());
+        Objects.checkFromIndexSize(offset, length, src.limit());
+        System.arraycopy(src.hb, src.offset + offset, hb, writable() + index, length);
+        return this;
+    }
+
     public ByteBuffer compact() {
         int rem = remaining();
         System.arraycopy(hb, offset + position(), hb, writable(), rem);

@@ -143,6 +143,40 @@ public abstract class CharBuffer extends Buffer implements Comparable<CharBuffer
         return get(dst, 0, dst.length);
     }
 
+    public CharBuffer get(int index, char[] dst, int off, int length) {
+        Objects.checkFromIndexSize(index, length, limit());
+        Objects.checkFromIndexSize(off, length, dst.length);
+        for (int i = 0; i < length; i++) {
+            dst[off + i] = at(index + i);
+        }
+        return this;
+    }
+
+    public CharBuffer get(int index, char[] dst) {
+        return get(index, dst, 0, dst.length);
+    }
+
+    public CharBuffer put(int index, char[] src, int off, int length) {
+        Objects.checkFromIndexSize(index, length, limit());
+        Objects.checkFromIndexSize(off, length, src.length);
+        System.arraycopy(src, off, hb, writable() + index, length);
+        return this;
+    }
+
+    public CharBuffer put(int index, char[] src) {
+        return put(index, src, 0, src.length);
+    }
+
+    public CharBuffer put(int index, CharBuffer src, int offset, int length) {
+        Objects.checkFromIndexSize(index, length, limit());
+        Objects.checkFromIndexSize(offset, length, src.limit());
+        int to = writable() + index;
+        for (int i = 0; i < length; i++) {
+            hb[to + i] = src.at(offset + i);
+        }
+        return this;
+    }
+
     public CharBuffer put(char c) {
         hb[writable() + nextPutIndex(1)] = c;
         return this;

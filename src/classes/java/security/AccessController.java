@@ -31,6 +31,15 @@ public final class AccessController {
         return doPrivileged(action);
     }
 
+    public static <T> T doPrivileged(PrivilegedAction<T> action, AccessControlContext context, Permission... perms) {
+        return action.run();
+    }
+
+    public static <T> T doPrivileged(PrivilegedExceptionAction<T> action, AccessControlContext context,
+                                     Permission... perms) throws PrivilegedActionException {
+        return doPrivileged(action);
+    }
+
     public static AccessControlContext getContext() {
         return new AccessControlContext();
     }

@@ -23,6 +23,11 @@ public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, jav
         map = new HashMap<E, Object>(initialCapacity);
     }
 
+    /** A set kept in a linked map: LinkedHashSet's, in insertion order. */
+    HashSet(int initialCapacity, float loadFactor, boolean linked) {
+        map = new LinkedHashMap<E, Object>(initialCapacity, loadFactor);
+    }
+
     public Iterator<E> iterator() {
         return map.keySet().iterator();
     }

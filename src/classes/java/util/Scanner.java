@@ -82,6 +82,30 @@ public final class Scanner implements Iterator<String>, Closeable {
 
         abstract int lengthAt(CharSequence s, int i, boolean end);
 
+        /** Whether a delimiter begins at i: 1 or 0, or NEED_MORE when more input must tell. */
+        int startsAt(CharSequence s, int i, boolean end) {
+            int n = lengthAt(s, i, end);
+            return n == NEED_MORE ? NEED_MORE : n > 0 ? 1 : 0;
+        }
+
+        /** Any pattern, matched once the whole input is known. */
+        static final class Regex extends Delimiter {
+            private final java.util.regex.Pattern pattern;
+
+            Regex(java.util.regex.Pattern pattern) {
+                this.pattern = pattern;
+            }
+
+            int lengthAt(CharSequence s, int i, boolean end) {
+                if (!end) {
+                    return NEED_MORE;
+                }
+                java.util.regex.Matcher m = pattern.matcher(s);
+                m.region(i, s.length());
+                return m.lookingAt() ? m.end() - i : 0;
+            }
+        }
+
         /** One char of a set (white space when chars is null), or a run of them when repeated. */
         static final class CharSet extends Delimiter {
             private final String chars;
@@ -105,6 +129,10 @@ public final class Scanner implements Iterator<String>, Closeable {
                     n++;
                 }
                 return n > 0 && repeated && i + n == s.length() && !end ? NEED_MORE : n;
+            }
+
+            int startsAt(CharSequence s, int i, boolean end) {
+                return i < s.length() && accepts(s.charAt(i)) ? 1 : 0;
             }
         }
 
@@ -154,7 +182,7 @@ public final class Scanner implements Iterator<String>, Closeable {
             String literal = literalOf(body);
             boolean oneUnit = body.length() == 1 || (body.length() == 2 && body.charAt(0) == '\\');
             if (literal == null || literal.isEmpty() || (repeated && !oneUnit)) {
-                throw new UnsupportedOperationException("Scanner delimiter pattern: " + pattern);
+                return new Regex(java.util.regex.Pattern.compile(pattern));
             }
             return new Literal(literal, repeated);
         }
@@ -280,10 +308,26 @@ public final class Scanner implements Iterator<String>, Closeable {
         return i < buf.length() || readMore() ? i : -1;
     }
 
+    /** Whether a delimiter begins at i, reading more of the source until that is known. */
+    private boolean delimiterStartsAt(int i) {
+        for (;;) {
+            if (i >= buf.length() && !readMore()) {
+                return false;
+            }
+            int n = delimiter.startsAt(buf, i, endOfSource);
+            if (n != NEED_MORE) {
+                return n > 0;
+            }
+            if (!readMore()) {
+                return delimiter.startsAt(buf, i, true) > 0;
+            }
+        }
+    }
+
     /** The end of the token that starts at start (an empty token ends where it starts). */
     private int tokenEnd(int start) {
         int i = start;
-        while (delimiterAt(i) == 0 && i < buf.length()) {
+        while (i < buf.length() && !delimiterStartsAt(i)) {
             i++;
         }
         return i;
@@ -444,19 +488,35 @@ public final class Scanner implements Iterator<String>, Closeable {
     }
 
     public boolean hasNextShort() {
-        return integerFits(Short.MIN_VALUE, Short.MAX_VALUE, defaultRadix);
+        return hasNextShort(defaultRadix);
+    }
+
+    public boolean hasNextShort(int radix) {
+        return integerFits(Short.MIN_VALUE, Short.MAX_VALUE, radix);
     }
 
     public short nextShort() {
-        return (short) nextInteger(Short.MIN_VALUE, Short.MAX_VALUE, defaultRadix);
+        return nextShort(defaultRadix);
+    }
+
+    public short nextShort(int radix) {
+        return (short) nextInteger(Short.MIN_VALUE, Short.MAX_VALUE, radix);
     }
 
     public boolean hasNextByte() {
-        return integerFits(Byte.MIN_VALUE, Byte.MAX_VALUE, defaultRadix);
+        return hasNextByte(defaultRadix);
+    }
+
+    public boolean hasNextByte(int radix) {
+        return integerFits(Byte.MIN_VALUE, Byte.MAX_VALUE, radix);
     }
 
     public byte nextByte() {
-        return (byte) nextInteger(Byte.MIN_VALUE, Byte.MAX_VALUE, defaultRadix);
+        return nextByte(defaultRadix);
+    }
+
+    public byte nextByte(int radix) {
+        return (byte) nextInteger(Byte.MIN_VALUE, Byte.MAX_VALUE, radix);
     }
 
     /**
@@ -543,6 +603,78 @@ public final class Scanner implements Iterator<String>, Closeable {
     public Scanner useDelimiter(String pattern) {
         delimiter = Delimiter.of(pattern);
         delimiterText = pattern;
+        return this;
+    }
+
+    public Scanner useDelimiter(java.util.regex.Pattern pattern) {
+        if (pattern.flags() != 0) {
+            delimiter = new Delimiter.Regex(pattern);
+            delimiterText = pattern.pattern();
+            return this;
+        }
+        return useDelimiter(pattern.pattern());
+    }
+
+    public java.util.regex.Pattern delimiter() {
+        return java.util.regex.Pattern.compile(delimiterText);
+    }
+
+    public boolean hasNext(String pattern) {
+        return hasNext(java.util.regex.Pattern.compile(pattern));
+    }
+
+    /** Whether the next token matches the pattern, all of it. */
+    public boolean hasNext(java.util.regex.Pattern pattern) {
+        String token = peekToken();
+        return token != null && pattern.matcher(token).matches();
+    }
+
+    public String next(String pattern) {
+        return next(java.util.regex.Pattern.compile(pattern));
+    }
+
+    public String next(java.util.regex.Pattern pattern) {
+        String token = peekToken();
+        if (token == null) {
+            throw new NoSuchElementException();
+        }
+        if (!pattern.matcher(token).matches()) {
+            throw new InputMismatchException();
+        }
+        return takeToken();
+    }
+
+    public String findInLine(String pattern) {
+        return findInLine(java.util.regex.Pattern.compile(pattern));
+    }
+
+    /** The next match of the pattern before the end of the current line, which it moves past; null when none. */
+    public String findInLine(java.util.regex.Pattern pattern) {
+        ensureOpen();
+        int end = lineEnd();
+        java.util.regex.Matcher m = pattern.matcher(buf);
+        m.region(pos, end < 0 ? buf.length() : end);
+        if (!m.find()) {
+            return null;
+        }
+        pos = m.end();
+        return m.group();
+    }
+
+    public Scanner skip(String pattern) {
+        return skip(java.util.regex.Pattern.compile(pattern));
+    }
+
+    /** Moves past a match of the pattern that starts here (within the line), or NoSuchElementException. */
+    public Scanner skip(java.util.regex.Pattern pattern) {
+        ensureOpen();
+        int end = lineEnd();
+        java.util.regex.Matcher m = pattern.matcher(buf);
+        m.region(pos, end < 0 ? buf.length() : Math.min(buf.length(), end + 2));
+        if (!m.lookingAt()) {
+            throw new NoSuchElementException();
+        }
+        pos = m.end();
         return this;
     }
 

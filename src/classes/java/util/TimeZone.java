@@ -167,8 +167,13 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
         defaultZone = zone == null ? null : (TimeZone) zone.clone();
     }
 
+    /** The zones of fixed offsets that this virtual machine knows by name. */
     public static synchronized String[] getAvailableIDs() {
         return new String[] {"GMT", "UTC"};
+    }
+
+    public static synchronized String[] getAvailableIDs(int rawOffset) {
+        return rawOffset == 0 ? getAvailableIDs() : new String[0];
     }
 
     public boolean hasSameRules(TimeZone other) {

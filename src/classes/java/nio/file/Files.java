@@ -403,6 +403,56 @@ public final class Files {
         return target;
     }
 
+    /** The entries whose file names match the glob ("*.txt", "{a,b}*", "[!x]?"). */
+    public static DirectoryStream<Path> newDirectoryStream(Path dir, String glob) throws IOException {
+        final java.util.regex.Pattern names = java.util.regex.Pattern.compile(globToRegex(glob));
+        return newDirectoryStream(dir, new DirectoryStream.Filter<Path>() {
+            public boolean accept(Path entry) {
+                return names.matcher(entry.getFileName().toString()).matches();
+            }
+        });
+    }
+
+    /** A regular expression for a glob: * ? [...] {a,b} and \ escapes, '/' matched only by **. */
+    private static String globToRegex(String glob) {
+        StringBuilder re = new StringBuilder();
+        boolean inGroup = false;
+        for (int i = 0; i < glob.length(); i++) {
+            char c = glob.charAt(i);
+            if (c == '*') {
+                boolean twice = i + 1 < glob.length() && glob.charAt(i + 1) == '*';
+                re.append(twice ? ".*" : "[^/]*");
+                i += twice ? 1 : 0;
+            } else if (c == '?') {
+                re.append("[^/]");
+            } else if (c == '[') {
+                int end = glob.indexOf(']', i + 2);
+                if (end < 0) {
+                    throw new java.util.regex.PatternSyntaxException("Missing ']'", glob, i);
+                }
+                String set = glob.substring(i + 1, end).replace("\\", "\\\\");
+                re.append('[').append(set.startsWith("!") ? "^" + set.substring(1) : set).append(']');
+                i = end;
+            } else if (c == '{' && !inGroup) {
+                re.append("(?:");
+                inGroup = true;
+            } else if (c == '}' && inGroup) {
+                re.append(')');
+                inGroup = false;
+            } else if (c == ',' && inGroup) {
+                re.append('|');
+            } else if (c == '\\' && i + 1 < glob.length()) {
+                re.append(java.util.regex.Pattern.quote(String.valueOf(glob.charAt(++i))));
+            } else {
+                re.append(java.util.regex.Pattern.quote(String.valueOf(c)));
+            }
+        }
+        if (inGroup) {
+            throw new java.util.regex.PatternSyntaxException("Missing '}'", glob, glob.length());
+        }
+        return re.toString();
+    }
+
     public static DirectoryStream<Path> newDirectoryStream(Path dir) throws IOException {
         return newDirectoryStream(dir, new DirectoryStream.Filter<Path>() {
             public boolean accept(Path entry) {

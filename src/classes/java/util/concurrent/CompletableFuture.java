@@ -393,6 +393,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         return combineStage(defaultExecutor(), other, fn);
     }
 
+    public <U, V> CompletableFuture<V> thenCombineAsync(CompletionStage<? extends U> other,
+                                                        BiFunction<? super T, ? super U, ? extends V> fn, Executor executor) {
+        return combineStage(executor, other, fn);
+    }
+
     public <U> CompletableFuture<Void> thenAcceptBoth(CompletionStage<? extends U> other,
                                                       final BiConsumer<? super T, ? super U> action) {
         if (action == null) {
@@ -470,6 +475,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         return composeStage(defaultExecutor(), fn);
     }
 
+    public <U> CompletableFuture<U> thenComposeAsync(Function<? super T, ? extends CompletionStage<U>> fn,
+                                                     Executor executor) {
+        return composeStage(executor, fn);
+    }
+
     private <U> CompletableFuture<U> handleStage(Executor e, final BiFunction<? super T, Throwable, ? extends U> fn) {
         if (fn == null) {
             throw new NullPointerException();
@@ -487,6 +497,10 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
 
     public <U> CompletableFuture<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn) {
         return handleStage(defaultExecutor(), fn);
+    }
+
+    public <U> CompletableFuture<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn, Executor executor) {
+        return handleStage(executor, fn);
     }
 
     private CompletableFuture<T> whenCompleteStage(Executor e, final BiConsumer<? super T, ? super Throwable> action) {
@@ -515,6 +529,10 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
 
     public CompletableFuture<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action) {
         return whenCompleteStage(defaultExecutor(), action);
+    }
+
+    public CompletableFuture<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action, Executor executor) {
+        return whenCompleteStage(executor, action);
     }
 
     public CompletableFuture<T> exceptionally(final Function<Throwable, ? extends T> fn) {

@@ -30,6 +30,9 @@ public interface CompletionStage<T> {
     <U, V> CompletionStage<V> thenCombineAsync(CompletionStage<? extends U> other,
                                                BiFunction<? super T, ? super U, ? extends V> fn);
 
+    <U, V> CompletionStage<V> thenCombineAsync(CompletionStage<? extends U> other,
+                                               BiFunction<? super T, ? super U, ? extends V> fn, Executor executor);
+
     <U> CompletionStage<Void> thenAcceptBoth(CompletionStage<? extends U> other, BiConsumer<? super T, ? super U> action);
 
     CompletionStage<Void> runAfterBoth(CompletionStage<?> other, Runnable action);
@@ -44,13 +47,19 @@ public interface CompletionStage<T> {
 
     <U> CompletionStage<U> thenComposeAsync(Function<? super T, ? extends CompletionStage<U>> fn);
 
+    <U> CompletionStage<U> thenComposeAsync(Function<? super T, ? extends CompletionStage<U>> fn, Executor executor);
+
     <U> CompletionStage<U> handle(BiFunction<? super T, Throwable, ? extends U> fn);
 
     <U> CompletionStage<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn);
 
+    <U> CompletionStage<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn, Executor executor);
+
     CompletionStage<T> whenComplete(BiConsumer<? super T, ? super Throwable> action);
 
     CompletionStage<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action);
+
+    CompletionStage<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action, Executor executor);
 
     CompletionStage<T> exceptionally(Function<Throwable, ? extends T> fn);
 

@@ -45,8 +45,13 @@ public class CopyOnWriteArrayList<E> extends AbstractList<E> implements RandomAc
     }
 
     public int indexOf(Object o) {
+        return indexOf(o, 0);
+    }
+
+    /** The first index from index on that holds o, or -1. */
+    public int indexOf(Object o, int index) {
         Object[] a = array;
-        for (int i = 0; i < a.length; i++) {
+        for (int i = index; i < a.length; i++) {
             if (Objects.equals(o, a[i])) {
                 return i;
             }
@@ -55,8 +60,13 @@ public class CopyOnWriteArrayList<E> extends AbstractList<E> implements RandomAc
     }
 
     public int lastIndexOf(Object o) {
+        return lastIndexOf(o, array.length - 1);
+    }
+
+    /** The last index at or before index that holds o, or -1. */
+    public int lastIndexOf(Object o, int index) {
         Object[] a = array;
-        for (int i = a.length - 1; i >= 0; i--) {
+        for (int i = Math.min(index, a.length - 1); i >= 0; i--) {
             if (Objects.equals(o, a[i])) {
                 return i;
             }

@@ -110,4 +110,26 @@ public class Executors {
     public static Callable<Object> callable(Runnable task) {
         return callable(task, null);
     }
+
+    public static Callable<Object> callable(final java.security.PrivilegedAction<?> action) {
+        if (action == null) {
+            throw new NullPointerException();
+        }
+        return new Callable<Object>() {
+            public Object call() {
+                return action.run();
+            }
+        };
+    }
+
+    public static Callable<Object> callable(final java.security.PrivilegedExceptionAction<?> action) {
+        if (action == null) {
+            throw new NullPointerException();
+        }
+        return new Callable<Object>() {
+            public Object call() throws Exception {
+                return action.run();
+            }
+        };
+    }
 }

@@ -87,4 +87,34 @@ public class AtomicInteger extends Number implements java.io.Serializable {
     public double doubleValue() {
         return (double) get();
     }
+
+    /**
+     * Applies update (or accumulator with x) to the value until a compare-and-set of the result
+     * wins: the result, or the value before.
+     */
+    private int updated(java.util.function.IntUnaryOperator update, int x, java.util.function.IntBinaryOperator accumulator, boolean giveResult) {
+        int prev;
+        int next;
+        do {
+            prev = get();
+            next = update != null ? update.applyAsInt(prev) : accumulator.applyAsInt(prev, x);
+        } while (!compareAndSet(prev, next));
+        return giveResult ? next : prev;
+    }
+
+    public final int getAndUpdate(java.util.function.IntUnaryOperator updateFunction) {
+        return updated(updateFunction, 0, null, false);
+    }
+
+    public final int updateAndGet(java.util.function.IntUnaryOperator updateFunction) {
+        return updated(updateFunction, 0, null, true);
+    }
+
+    public final int getAndAccumulate(int x, java.util.function.IntBinaryOperator accumulatorFunction) {
+        return updated(null, x, accumulatorFunction, false);
+    }
+
+    public final int accumulateAndGet(int x, java.util.function.IntBinaryOperator accumulatorFunction) {
+        return updated(null, x, accumulatorFunction, true);
+    }
 }

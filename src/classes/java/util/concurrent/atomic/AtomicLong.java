@@ -87,4 +87,34 @@ public class AtomicLong extends Number implements java.io.Serializable {
     public double doubleValue() {
         return (double) get();
     }
+
+    /**
+     * Applies update (or accumulator with x) to the value until a compare-and-set of the result
+     * wins: the result, or the value before.
+     */
+    private long updated(java.util.function.LongUnaryOperator update, long x, java.util.function.LongBinaryOperator accumulator, boolean giveResult) {
+        long prev;
+        long next;
+        do {
+            prev = get();
+            next = update != null ? update.applyAsLong(prev) : accumulator.applyAsLong(prev, x);
+        } while (!compareAndSet(prev, next));
+        return giveResult ? next : prev;
+    }
+
+    public final long getAndUpdate(java.util.function.LongUnaryOperator updateFunction) {
+        return updated(updateFunction, 0, null, false);
+    }
+
+    public final long updateAndGet(java.util.function.LongUnaryOperator updateFunction) {
+        return updated(updateFunction, 0, null, true);
+    }
+
+    public final long getAndAccumulate(long x, java.util.function.LongBinaryOperator accumulatorFunction) {
+        return updated(null, x, accumulatorFunction, false);
+    }
+
+    public final long accumulateAndGet(long x, java.util.function.LongBinaryOperator accumulatorFunction) {
+        return updated(null, x, accumulatorFunction, true);
+    }
 }

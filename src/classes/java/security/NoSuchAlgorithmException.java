@@ -1,0 +1,11 @@
+package java.security;
+
+/** Signals an algorithm this virtual machine does not have. */
+public class NoSuchAlgorithmException extends GeneralSecurityException {
+    public NoSuchAlgorithmException() {
+    }
+
+    public NoSuchAlgorithmException(String msg) {
+        super(msg);
+    }
+}
