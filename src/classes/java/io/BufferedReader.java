@@ -14,7 +14,7 @@ public class BufferedReader extends Reader {
     private int nextChar;
     private int markedChar = UNMARKED;
     private int readAheadLimit;
-    private boolean skipLF;          // a '\r' ended the last line: a '\n' right after belongs to it
+    boolean skipLF;                  // a '\r' ended the last line: a '\n' right after belongs to it
     private boolean markedSkipLF;
 
     public BufferedReader(Reader in, int sz) {

@@ -154,6 +154,22 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         return append(Character.lowSurrogate(codePoint));
     }
 
+    public int codePointAt(int index) {
+        return Character.codePointAt(this, index);
+    }
+
+    public int codePointBefore(int index) {
+        return Character.codePointBefore(this, index);
+    }
+
+    public int codePointCount(int beginIndex, int endIndex) {
+        return Character.codePointCount(this, beginIndex, endIndex);
+    }
+
+    public int offsetByCodePoints(int index, int codePointOffset) {
+        return Character.offsetByCodePoints(this, index, codePointOffset);
+    }
+
     public AbstractStringBuilder delete(int start, int end) {
         if (end > count) {
             end = count;

@@ -386,6 +386,129 @@ public final class Character implements java.io.Serializable, Comparable<Charact
                 + MIN_SUPPLEMENTARY_CODE_POINT;
     }
 
+    /** The code point at index: a surrogate pair there counts as one. */
+    public static int codePointAt(CharSequence seq, int index) {
+        char c = seq.charAt(index);
+        if (isHighSurrogate(c) && index + 1 < seq.length() && isLowSurrogate(seq.charAt(index + 1))) {
+            return toCodePoint(c, seq.charAt(index + 1));
+        }
+        return c;
+    }
+
+    public static int codePointAt(char[] a, int index) {
+        return codePointAt(new ArrayChars(a, 0, a.length), index);
+    }
+
+    public static int codePointAt(char[] a, int index, int limit) {
+        if (index >= limit || limit < 0 || limit > a.length) {
+            throw new IndexOutOfBoundsException();
+        }
+        return codePointAt(new ArrayChars(a, 0, limit), index);
+    }
+
+    /** The code point that ends just before index. */
+    public static int codePointBefore(CharSequence seq, int index) {
+        char c = seq.charAt(index - 1);
+        if (isLowSurrogate(c) && index > 1 && isHighSurrogate(seq.charAt(index - 2))) {
+            return toCodePoint(seq.charAt(index - 2), c);
+        }
+        return c;
+    }
+
+    public static int codePointBefore(char[] a, int index) {
+        return codePointBefore(new ArrayChars(a, 0, a.length), index);
+    }
+
+    public static int codePointBefore(char[] a, int index, int start) {
+        if (index <= start || start < 0 || start >= a.length) {
+            throw new IndexOutOfBoundsException();
+        }
+        return codePointBefore(new ArrayChars(a, start, a.length - start), index - start);
+    }
+
+    public static int codePointCount(CharSequence seq, int beginIndex, int endIndex) {
+        if (beginIndex < 0 || endIndex > seq.length() || beginIndex > endIndex) {
+            throw new IndexOutOfBoundsException();
+        }
+        int n = endIndex - beginIndex;
+        for (int i = beginIndex; i + 1 < endIndex; i++) {
+            if (isHighSurrogate(seq.charAt(i)) && isLowSurrogate(seq.charAt(i + 1))) {
+                n--;
+                i++;
+            }
+        }
+        return n;
+    }
+
+    public static int codePointCount(char[] a, int offset, int count) {
+        if (count > a.length - offset || offset < 0 || count < 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        return codePointCount(new ArrayChars(a, offset, count), 0, count);
+    }
+
+    /** The index codePointOffset code points away from index; a surrogate pair is one step. */
+    public static int offsetByCodePoints(CharSequence seq, int index, int codePointOffset) {
+        int length = seq.length();
+        if (index < 0 || index > length) {
+            throw new IndexOutOfBoundsException();
+        }
+        int x = index;
+        for (int i = 0; i < codePointOffset; i++) {
+            if (x >= length) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (isHighSurrogate(seq.charAt(x++)) && x < length && isLowSurrogate(seq.charAt(x))) {
+                x++;
+            }
+        }
+        for (int i = codePointOffset; i < 0; i++) {
+            if (x <= 0) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (isLowSurrogate(seq.charAt(--x)) && x > 0 && isHighSurrogate(seq.charAt(x - 1))) {
+                x--;
+            }
+        }
+        return x;
+    }
+
+    public static int offsetByCodePoints(char[] a, int start, int count, int index, int codePointOffset) {
+        if (count > a.length - start || start < 0 || count < 0 || index < start || index > start + count) {
+            throw new IndexOutOfBoundsException();
+        }
+        return start + offsetByCodePoints(new ArrayChars(a, start, count), index - start, codePointOffset);
+    }
+
+    /** Chars of an array seen as a sequence; a bad index fails as the array access does. */
+    private static final class ArrayChars implements CharSequence {
+        private final char[] chars;
+        private final int offset;
+        private final int length;
+
+        ArrayChars(char[] chars, int offset, int length) {
+            this.chars = chars;
+            this.offset = offset;
+            this.length = length;
+        }
+
+        public int length() {
+            return length;
+        }
+
+        public char charAt(int index) {
+            return chars[offset + index];
+        }
+
+        public CharSequence subSequence(int start, int end) {
+            return toString().subSequence(start, end);
+        }
+
+        public String toString() {
+            return new String(chars, offset, length);
+        }
+    }
+
     public static char highSurrogate(int cp) {
         return (char) ((cp >>> 10) + (MIN_HIGH_SURROGATE - (MIN_SUPPLEMENTARY_CODE_POINT >>> 10)));
     }

@@ -190,6 +190,22 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return super.substring(start, end);
     }
 
+    public synchronized int codePointAt(int index) {
+        return super.codePointAt(index);
+    }
+
+    public synchronized int codePointBefore(int index) {
+        return super.codePointBefore(index);
+    }
+
+    public synchronized int codePointCount(int beginIndex, int endIndex) {
+        return super.codePointCount(beginIndex, endIndex);
+    }
+
+    public synchronized int offsetByCodePoints(int index, int codePointOffset) {
+        return super.offsetByCodePoints(index, codePointOffset);
+    }
+
     public synchronized String toString() {
         return new String(value, 0, count);
     }

@@ -8,4 +8,12 @@ public class GeneralSecurityException extends Exception {
     public GeneralSecurityException(String msg) {
         super(msg);
     }
+
+    public GeneralSecurityException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public GeneralSecurityException(Throwable cause) {
+        super(cause);
+    }
 }

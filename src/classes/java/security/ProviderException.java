@@ -12,4 +12,8 @@ public class ProviderException extends RuntimeException {
     public ProviderException(String message, Throwable cause) {
         super(message, cause);
     }
+
+    public ProviderException(Throwable cause) {
+        super(cause);
+    }
 }

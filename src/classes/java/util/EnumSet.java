@@ -21,6 +21,86 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         Bits(Class<E> elementType, E[] universe) {
             super(elementType, universe);
         }
+
+        private boolean ofType(Object o) {
+            return o != null && (o.getClass() == elementType || o.getClass().getSuperclass() == elementType);
+        }
+
+        public boolean contains(Object o) {
+            if (!ofType(o)) {
+                return false;
+            }
+            int i = ((Enum<?>) o).ordinal();
+            return (bits[i >>> 6] & (1L << i)) != 0;
+        }
+
+        public boolean add(E e) {
+            if (!ofType(e)) {
+                throw e == null ? new NullPointerException() : new ClassCastException(e.getClass() + " != " + elementType);
+            }
+            int i = e.ordinal();
+            long before = bits[i >>> 6];
+            bits[i >>> 6] = before | (1L << i);
+            if (bits[i >>> 6] == before) {
+                return false;
+            }
+            size++;
+            return true;
+        }
+
+        public boolean remove(Object o) {
+            if (!contains(o)) {
+                return false;
+            }
+            int i = ((Enum<?>) o).ordinal();
+            bits[i >>> 6] &= ~(1L << i);
+            size--;
+            return true;
+        }
+
+        public int size() {
+            return size;
+        }
+
+        public void clear() {
+            Arrays.fill(bits, 0);
+            size = 0;
+        }
+
+        public Iterator<E> iterator() {
+            return new Iterator<E>() {
+                private int next = advance(0);
+                private int last = -1;
+
+                private int advance(int from) {
+                    while (from < universe.length && (bits[from >>> 6] & (1L << from)) == 0) {
+                        from++;
+                    }
+                    return from;
+                }
+
+                public boolean hasNext() {
+                    return next < universe.length;
+                }
+
+                public E next() {
+                    if (!hasNext()) {
+                        throw new NoSuchElementException();
+                    }
+                    last = next;
+                    next = advance(next + 1);
+                    return universe[last];
+                }
+
+                public void remove() {
+                    if (last < 0) {
+                        throw new IllegalStateException();
+                    }
+                    Bits.this.remove(universe[last]);
+                    last = -1;
+                }
+            };
+        }
     }
 
     public static <E extends Enum<E>> EnumSet<E> noneOf(Class<E> elementType) {
@@ -116,86 +196,6 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
             s.add(s.universe[i]);
         }
         return s;
-    }
-
-    private boolean ofType(Object o) {
-        return o != null && (o.getClass() == elementType || o.getClass().getSuperclass() == elementType);
-    }
-
-    public boolean contains(Object o) {
-        if (!ofType(o)) {
-            return false;
-        }
-        int i = ((Enum<?>) o).ordinal();
-        return (bits[i >>> 6] & (1L << i)) != 0;
-    }
-
-    public boolean add(E e) {
-        if (!ofType(e)) {
-            throw e == null ? new NullPointerException() : new ClassCastException(e.getClass() + " != " + elementType);
-        }
-        int i = e.ordinal();
-        long before = bits[i >>> 6];
-        bits[i >>> 6] = before | (1L << i);
-        if (bits[i >>> 6] == before) {
-            return false;
-        }
-        size++;
-        return true;
-    }
-
-    public boolean remove(Object o) {
-        if (!contains(o)) {
-            return false;
-        }
-        int i = ((Enum<?>) o).ordinal();
-        bits[i >>> 6] &= ~(1L << i);
-        size--;
-        return true;
-    }
-
-    public int size() {
-        return size;
-    }
-
-    public void clear() {
-        Arrays.fill(bits, 0);
-        size = 0;
-    }
-
-    public Iterator<E> iterator() {
-        return new Iterator<E>() {
-            private int next = advance(0);
-            private int last = -1;
-
-            private int advance(int from) {
-                while (from < universe.length && (bits[from >>> 6] & (1L << from)) == 0) {
-                    from++;
-                }
-                return from;
-            }
-
-            public boolean hasNext() {
-                return next < universe.length;
-            }
-
-            public E next() {
-                if (!hasNext()) {
-                    throw new NoSuchElementException();
-                }
-                last = next;
-                next = advance(next + 1);
-                return universe[last];
-            }
-
-            public void remove() {
-                if (last < 0) {
-                    throw new IllegalStateException();
-                }
-                EnumSet.this.remove(universe[last]);
-                last = -1;
-            }
-        };
     }
 
     @SuppressWarnings("unchecked")

@@ -30,6 +30,8 @@ public final class Scanner implements Iterator<String>, Closeable {
     private IOException lastException;
     private Delimiter delimiter = Delimiter.WHITESPACE;
     private String delimiterText = "\\p{javaWhitespace}+";
+    private static final java.util.regex.Pattern ANY_TOKEN = java.util.regex.Pattern.compile("(?s).*");
+    private java.util.regex.MatchResult lastMatch;
     private int defaultRadix = 10;
 
     public Scanner(Readable source) {
@@ -257,9 +259,17 @@ public final class Scanner implements Iterator<String>, Closeable {
         }
     }
 
+    /**
+     * Fails once closed; else drops the consumed part of a long buffer. Operations call it first, as
+     * no index into the buffer is held between operations.
+     */
     private void ensureOpen() {
         if (closed) {
             throw new IllegalStateException("Scanner closed");
+        }
+        if (pos > 4096 && pos > buf.length() / 2) {
+            buf.delete(0, pos);
+            pos = 0;
         }
     }
 
@@ -267,10 +277,6 @@ public final class Scanner implements Iterator<String>, Closeable {
     private boolean readMore() {
         if (endOfSource) {
             return false;
-        }
-        if (pos > 4096 && pos > buf.length() / 2) {
-            buf.delete(0, pos);
-            pos = 0;
         }
         CharBuffer chunk = CharBuffer.allocate(1024);
         int n;
@@ -327,7 +333,7 @@ public final class Scanner implements Iterator<String>, Closeable {
     /** The end of the token that starts at start (an empty token ends where it starts). */
     private int tokenEnd(int start) {
         int i = start;
-        while (i < buf.length() && !delimiterStartsAt(i)) {
+        while ((i < buf.length() || readMore()) && !delimiterStartsAt(i)) {
             i++;
         }
         return i;
@@ -341,12 +347,21 @@ public final class Scanner implements Iterator<String>, Closeable {
     }
 
     private String takeToken() {
+        return takeToken(ANY_TOKEN);
+    }
+
+    /** Consumes the next token, which the pattern matches, as the last match. */
+    private String takeToken(java.util.regex.Pattern pattern) {
         ensureOpen();
         int start = tokenStart();
         if (start < 0) {
             throw new NoSuchElementException();
         }
         int end = tokenEnd(start);
+        java.util.regex.Matcher m = pattern.matcher(buf);
+        m.region(start, end);
+        m.matches();
+        lastMatch = m.toMatchResult();
         pos = end;
         return buf.substring(start, end);
     }
@@ -361,7 +376,11 @@ public final class Scanner implements Iterator<String>, Closeable {
 
     /** Reads ahead until a line terminator or the end: the index of the terminator, or -1. */
     private int lineEnd() {
-        for (int i = pos;; i++) {
+        return lineEnd(pos);
+    }
+
+    private int lineEnd(int from) {
+        for (int i = from;; i++) {
             if (i >= buf.length() && !readMore()) {
                 return -1;
             }
@@ -370,6 +389,16 @@ public final class Scanner implements Iterator<String>, Closeable {
                 return i;
             }
         }
+    }
+
+    /** The index past the terminator of the line at {@code from}, or the end of the input. */
+    private int pastLine(int from) {
+        int end = lineEnd(from);
+        if (end < 0) {
+            return buf.length();
+        }
+        boolean cr = buf.charAt(end) == '\r';
+        return cr && (end + 1 < buf.length() || readMore()) && buf.charAt(end + 1) == '\n' ? end + 2 : end + 1;
     }
 
     public boolean hasNextLine() {
@@ -641,7 +670,7 @@ public final class Scanner implements Iterator<String>, Closeable {
         if (!pattern.matcher(token).matches()) {
             throw new InputMismatchException();
         }
-        return takeToken();
+        return takeToken(pattern);
     }
 
     public String findInLine(String pattern) {
@@ -655,8 +684,10 @@ public final class Scanner implements Iterator<String>, Closeable {
         java.util.regex.Matcher m = pattern.matcher(buf);
         m.region(pos, end < 0 ? buf.length() : end);
         if (!m.find()) {
+            lastMatch = null;
             return null;
         }
+        lastMatch = m.toMatchResult();
         pos = m.end();
         return m.group();
     }
@@ -665,17 +696,40 @@ public final class Scanner implements Iterator<String>, Closeable {
         return skip(java.util.regex.Pattern.compile(pattern));
     }
 
-    /** Moves past a match of the pattern that starts here (within the line), or NoSuchElementException. */
+    /**
+     * Moves past a match of the pattern that starts here, or NoSuchElementException. The match is
+     * sought in the rest of the line, and in further lines while it reaches the end of those read.
+     */
     public Scanner skip(java.util.regex.Pattern pattern) {
         ensureOpen();
-        int end = lineEnd();
-        java.util.regex.Matcher m = pattern.matcher(buf);
-        m.region(pos, end < 0 ? buf.length() : Math.min(buf.length(), end + 2));
-        if (!m.lookingAt()) {
+        int limit = pastLine(pos);
+        java.util.regex.Matcher m = matchHere(pattern, limit);
+        while (m != null && m.end() == limit && pastLine(limit) > limit) {
+            limit = pastLine(limit);
+            m = matchHere(pattern, limit);
+        }
+        if (m == null) {
+            lastMatch = null;
             throw new NoSuchElementException();
         }
+        lastMatch = m.toMatchResult();
         pos = m.end();
         return this;
+    }
+
+    /** A match of the pattern from pos within buf[pos, limit), or null. */
+    private java.util.regex.Matcher matchHere(java.util.regex.Pattern pattern, int limit) {
+        java.util.regex.Matcher m = pattern.matcher(buf);
+        m.region(pos, limit);
+        return m.lookingAt() ? m : null;
+    }
+
+    /** The result of the last successful find, skip or next; IllegalStateException when there is none. */
+    public java.util.regex.MatchResult match() {
+        if (lastMatch == null) {
+            throw new IllegalStateException("No match result available");
+        }
+        return lastMatch;
     }
 
     public Scanner useRadix(int radix) {
