@@ -24,6 +24,8 @@ public class AccessibleObject implements AnnotatedElement {
     }
 
     boolean override;
+    /** The last caller found to have access to a member that is not protected (whose target does not matter). */
+    private volatile Class<?> checkedCaller;
 
     protected AccessibleObject() {
     }
@@ -78,7 +80,13 @@ public class AccessibleObject implements AnnotatedElement {
     /** Throws IllegalAccessException unless the caller may use a member with these modifiers. */
     final void checkAccess(Class<?> caller, Class<?> memberClass, Class<?> targetClass, int modifiers)
             throws IllegalAccessException {
-        if (override || verifyMemberAccess(caller, memberClass, targetClass, modifiers)) {
+        if (override || caller == checkedCaller) {
+            return;
+        }
+        if (verifyMemberAccess(caller, memberClass, targetClass, modifiers)) {
+            if (!Modifier.isProtected(modifiers)) {
+                checkedCaller = caller;
+            }
             return;
         }
         throw new IllegalAccessException(caller + moduleOf(caller) + " cannot access a member of " + memberClass

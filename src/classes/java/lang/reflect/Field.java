@@ -14,6 +14,8 @@ public final class Field extends AccessibleObject implements Member {
     private final String name;
     private final Class<?> type;
     private final int modifiers;
+    /** The letter of the field's primitive type, 0 for a reference type. */
+    private final char kind;
 
     Field(Class<?> clazz, int slot, String name, String descriptor, int modifiers) {
         this.clazz = clazz;
@@ -21,6 +23,7 @@ public final class Field extends AccessibleObject implements Member {
         this.name = name;
         this.modifiers = modifiers;
         this.type = ClassAttributes.classOf(descriptor, clazz);
+        this.kind = Boxes.kindOf(type);
     }
 
     public Class<?> getDeclaringClass() {
@@ -63,7 +66,7 @@ public final class Field extends AccessibleObject implements Member {
 
     /** Checks access and the object; the object the native takes (null for a static field). */
     private Object target(Object obj) throws IllegalAccessException {
-        boolean isStatic = Modifier.isStatic(modifiers);
+        boolean isStatic = (modifiers & Modifier.STATIC) != 0;
         if (!isStatic && obj == null) {
             throw Executable.nullObject();
         }
@@ -81,11 +84,15 @@ public final class Field extends AccessibleObject implements Member {
     }
 
     /** The value widened to a primitive kind, or IllegalArgumentException. */
-    private Object getAs(Object obj, char kind) throws IllegalAccessException {
-        Object value = Boxes.widened(get(obj), kind);
+    private Object getAs(Object obj, char wanted) throws IllegalAccessException {
+        Object value = get0(clazz, slot, target(obj));
+        if (wanted == kind) {
+            return value;
+        }
+        value = Boxes.widened(value, wanted);
         if (value == null) {
             throw new IllegalArgumentException("Attempt to get " + type.getName() + " field \"" + clazz.getName() + "."
-                    + name + "\" with illegal data type conversion to " + Boxes.nameOf(kind));
+                    + name + "\" with illegal data type conversion to " + Boxes.nameOf(wanted));
         }
         return value;
     }
@@ -128,7 +135,7 @@ public final class Field extends AccessibleObject implements Member {
      */
     private void store(Object obj, Object value, String what) throws IllegalAccessException {
         Object target = target(obj);
-        boolean isStatic = Modifier.isStatic(modifiers);
+        boolean isStatic = (modifiers & Modifier.STATIC) != 0;
         if (Modifier.isFinal(modifiers) && (isStatic || !override)) {
             throw new IllegalAccessException("Can not set " + description() + " to " + what);
         }
