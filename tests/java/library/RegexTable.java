@@ -30,13 +30,15 @@ public class RegexTable {
         {"(?i)(ab)\\1", "abAB"},
         // anchors and boundaries
         {"^a", "aaa"}, {"a$", "aaa"}, {"^$", ""}, {"$", "a\n"}, {"(?m)^\\w", "ab\ncd\r\nef"}, {"(?m)$", "a\nb\n"},
+        {"(?m)^", ""}, {"(?m)^$", "a\n"},
         {"\\bfoo\\b", "foo foobar (foo)"}, {"\\Bo\\B", "foo boo"}, {"\\Gab", "ababxab"}, {"a\\Z", "a\n"},
         {"a\\z", "a\n"}, {"\\Aa", "aa"}, {"(?d)$", "a\r\n"}, {"(?s).+", "a\nb"},
         // look-around and atomic groups
         {"\\w+(?=!)", "hey! you"}, {"\\w+(?!\\w|!)", "hey! you"}, {"(?<=\\$)\\d+", "$12 and 34"},
         {"(?<!\\$)\\b\\d+", "$12 and 34"}, {"(?<=ab|c)d", "abdcd"}, {"(?<=a*)b", "aab"}, {"(?<=x.{0,3})y", "x12y"},
         {"(?>a+)b", "aaab"}, {"(?>a|ab)c", "abc"}, {"(?:(?>(a))x|ab)", "ab"}, {"(?=(\\w+))\\w", "ab"},
-        {"(?!(a)b)a", "ac"},
+        {"(?!(a)b)a", "ac"}, {"(|a)*", "aa"}, {"(a|)*", "aa"}, {"((?=a))*", "aa"}, {"((?<=a))?", "aa"},
+        {"((?<=a))+", "aa"}, {"(\\w.*){2}+", "aBba"}, {"(?:a|ab)++c", "abc"},
         // flags
         {"(?i)hello", "HeLLo hello"}, {"(?i)[a-c]+", "AbC"}, {"(?i)é", "É"}, {"(?iu)é", "É"}, {"(?i:a)b", "AbAB"},
         {"a(?i)b|c", "aB C"}, {"(?x) a b # comment\n c", "abc"}, {"(?-i)a", "A"}, {"(?U)\\w+", "héllo"},

@@ -138,7 +138,7 @@ abstract class Node {
         }
     }
 
-    /** ^ in multiline mode: the start of the input or of a line, but not at the input's end after a terminator. */
+    /** ^ in multiline mode: the start of the input or of a line, but never at the input's end. */
     static final class LineStart extends Node {
         final boolean unixLines;
 
@@ -149,8 +149,11 @@ abstract class Node {
         boolean match(Matcher m, int i, char[] s) {
             int start = m.anchoringBounds ? m.from : 0;
             int end = m.anchoringBounds ? m.to : m.textLength;
+            if (i >= end) {
+                return false;
+            }
             if (i != start) {
-                if (i >= end || !isLineTerminator(s[i - 1], unixLines)) {
+                if (!isLineTerminator(s[i - 1], unixLines)) {
                     return false;
                 }
                 if (s[i - 1] == '\r' && s[i] == '\n') {

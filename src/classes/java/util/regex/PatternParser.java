@@ -24,6 +24,8 @@ final class PatternParser {
         CharPredicate singleClass;
         /** The code point it stands for, when it is a literal one (which may join a run of them). */
         String literalText;
+        /** It is a capturing group, just as written. */
+        boolean capturingGroup;
         boolean hasChoices;
 
         Piece(Node node, int min, int max) {
@@ -410,6 +412,7 @@ final class PatternParser {
         piece.append(body);
         piece.append(new Piece(new Node.GroupTail(local, group), 0, 0));
         piece.hasChoices = body.hasChoices;
+        piece.capturingGroup = true;
         return piece;
     }
 
@@ -503,18 +506,28 @@ final class PatternParser {
         int pieceMax = atom.max < 0 || (max == Integer.MAX_VALUE && atom.max > 0) ? -1
                 : (int) Math.min(Integer.MAX_VALUE, (long) atom.max * max);
         int pieceMin = (int) Math.min(Integer.MAX_VALUE, (long) atom.min * min);
+        if (atom.capturingGroup && atom.max == 0 && max > 1 && kind != Node.POSSESSIVE) {
+            // Repetitions of a group that can only match empty text beyond the required ones are
+            // not taken (nor captured), as in java.
+            if (min == 0) {
+                return new Piece(null, 0, 0);
+            }
+            max = min;
+        }
         Piece piece;
         if (atom.singleClass != null) {
             piece = new Piece(new Node.CharRepeat(atom.singleClass, min, max, kind), pieceMin, pieceMax);
         } else if (atom.head == null) {
             return atom;
-        } else {
-            piece = loop(atom, min, max, kind == Node.POSSESSIVE ? Node.GREEDY : kind);
+        } else if (kind == Node.POSSESSIVE) {
+            // java takes each repetition as its first match, and as many as there are
+            piece = atomic(loop(atomic(atom), min, max, Node.GREEDY));
             piece.min = pieceMin;
             piece.max = pieceMax;
-            if (kind == Node.POSSESSIVE) {
-                piece = atomic(piece);
-            }
+        } else {
+            piece = loop(atom, min, max, kind);
+            piece.min = pieceMin;
+            piece.max = pieceMax;
             piece.boundedForLookBehind = atom.boundedForLookBehind && !atom.hasChoices;
         }
         piece.hasChoices = true;
