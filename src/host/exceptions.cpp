@@ -76,6 +76,11 @@ void throwObject(ThreadEnv* env, Handle throwable) {
   env->exceptionKind = 1;
 }
 
+std::string throwableMessage(Handle throwable) {
+  Handle message = refField(throwable, vm.throwableMessageOffset);
+  return message ? stringToUtf8(message) : std::string();
+}
+
 void clearException(ThreadEnv* env) {
   env->exception = nullptr;
   env->exceptionKind = 0;

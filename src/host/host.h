@@ -318,6 +318,7 @@ struct QuietErrors {
   bool wasQuiet;
 };
 void throwObject(ThreadEnv* env, Handle throwable);
+std::string throwableMessage(Handle throwable);                    // its detail message, or ""
 inline bool exceptionPending(ThreadEnv* env) { return env->exceptionKind > 0; }
 void clearException(ThreadEnv* env);
 bool fillStackTrace(ThreadEnv* env, Handle throwable);

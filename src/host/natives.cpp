@@ -94,28 +94,6 @@ int32_t Class_isAssignableFrom(Handle self, Handle other) {
   return isSubclassOf(from, to);
 }
 
-bool Class_forName0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
-  Handle name = ref(args[0]);
-  if (!name) {
-    nullPointer();
-    return false;
-  }
-  std::string dotted = stringToUtf8(name), slashed = dotted;
-  for (char& c : slashed)
-    if (c == '.') c = '/';
-  Handle cls = nullptr;
-  if (dotted.find('/') == std::string::npos) cls = findClass(env, slashed.c_str(), vm.appLoader);
-  if (!cls) {
-    clearException(env);
-    signalError(env, "java/lang/ClassNotFoundException", dotted.c_str());
-    return false;
-  }
-  HostClass* c = classOf(cls);
-  if (!classReady(c) && !initializeClass(env, c)) return false;
-  result[0] = word(cls);
-  return true;
-}
-
 bool Class_getEnumConstants0(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {
   HostClass* c = classOf(self);
   result[0] = 0;

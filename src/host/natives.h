@@ -58,6 +58,7 @@ Handle Class_declaredMembers0(Handle self, int32_t methods);
 Handle Class_declaredModifiers0(Handle self, int32_t methods);
 Handle Class_getInterfaces0(Handle self);
 bool Class_getClassLoader0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
+bool Class_forName0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
 bool Class_forName1(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
 bool Class_getNestHost0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
 int32_t Class_isRecord0(Handle self);

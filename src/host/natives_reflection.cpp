@@ -246,6 +246,39 @@ bool frameOfReflection(const char* className) {
   return strncmp(className, "java/lang/reflect/", 18) == 0 || strcmp(className, "java/lang/Class") == 0;
 }
 
+// Whether error is the NoClassDefFoundError of a class that does not exist: the class named
+// slashed itself, or the element class of that array class.
+bool reportsAbsence(Handle error, const std::string& slashed) {
+  if (strcmp(classOf(classOfObject(error))->name, "java/lang/NoClassDefFoundError") != 0) return false;
+  std::string absent = throwableMessage(error);
+  size_t dims = slashed.find_first_not_of('[');
+  bool elementAbsent = dims != 0 && dims != std::string::npos && slashed[dims] == 'L' &&
+                       slashed.compare(dims + 1, std::string::npos, absent + ";") == 0;
+  return absent == slashed || elementAbsent;
+}
+
+// Class.forName: the class of the Java name through loader (null: the class library only), made
+// ready for use when asked. Only a class that does not exist is a ClassNotFoundException (named
+// as java names it: in slash form for the class library, else the missing class's dotted name);
+// every other error of loading, linking or initialising the class passes as it is.
+bool classForName(ThreadEnv* env, Handle name, bool initialize, void* loader, uint32_t* result) {
+  if (!name) return raiseNullPointer();
+  std::string dotted = stringToUtf8(name), slashed = slashedName(name);
+  Handle cls = nullptr;
+  if (dotted.find('/') == std::string::npos && !dotted.empty())
+    cls = findClass(env, slashed.c_str(), loader ? loader : vm.appLoader);
+  if (cls && !loader && classOf(cls)->classLoader) cls = nullptr;   // the class library has no such class
+  if (!cls) {
+    if (exceptionPending(env) && !reportsAbsence(env->exception, slashed)) return false;
+    std::string missing = exceptionPending(env) ? dottedName(throwableMessage(env->exception).c_str()) : dotted;
+    clearException(env);
+    return fail(env, "java/lang/ClassNotFoundException", (loader ? missing : slashed).c_str());
+  }
+  if (initialize && !ensureInitialized(env, classOf(cls))) return false;
+  result[0] = wordOf(cls);
+  return true;
+}
+
 }  // namespace
 
 // ---- java/lang/Class
@@ -298,26 +331,12 @@ bool Class_getClassLoader0(ThreadEnv* env, Handle self, uint32_t*, uint32_t* res
   return ensureInitialized(env, classOf(cls)) && callJava(env, mb, nullptr, result);
 }
 
-// Class.forName(name, initialize, loader): the class library for a null loader, the class path
-// for the system loader, else what the loader object loads.
+bool Class_forName0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
+  return classForName(env, handleOf(args[0]), true, vm.appLoader, result);
+}
+
 bool Class_forName1(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
-  Handle name = handleOf(args[0]);
-  if (!name) return raiseNullPointer();
-  std::string dotted = stringToUtf8(name), slashed = slashedName(name);
-  void* loader = hostLoaderOf(handleOf(args[2]));
-  Handle cls = nullptr;
-  if (dotted.find('/') == std::string::npos && !dotted.empty()) cls = findClass(env, slashed.c_str(), loader ? loader : vm.appLoader);
-  if (cls && !loader && classOf(cls)->classLoader) cls = nullptr;   // the class library has no such class
-  if (!cls) {
-    if (exceptionPending(env) &&
-        strcmp(classOf(classOfObject(env->exception))->name, "java/lang/NoClassDefFoundError") != 0)
-      return false;
-    clearException(env);
-    return fail(env, "java/lang/ClassNotFoundException", dotted.c_str());
-  }
-  if (args[1] && !ensureInitialized(env, classOf(cls))) return false;
-  result[0] = wordOf(cls);
-  return true;
+  return classForName(env, handleOf(args[0]), args[1] != 0, hostLoaderOf(handleOf(args[2])), result);
 }
 
 bool Class_getNestHost0(ThreadEnv* env, Handle self, uint32_t*, uint32_t* result) {

@@ -30,12 +30,6 @@ void fixClassHandles(HostClass* c, void*) {
   c->self->methods = uintptr_t(classOf(vm.classClass)->methodTable);
 }
 
-// Reads a Java string field of a throwable, for the launcher's messages.
-std::string throwableMessage(Handle ex) {
-  Handle msg = refField(ex, vm.throwableMessageOffset);
-  return msg ? stringToUtf8(msg) : std::string();
-}
-
 bool findOffsets() {
   HostClass* string = classOf(vm.classString);
   HostClass* throwable = classOf(vm.classThrowable);

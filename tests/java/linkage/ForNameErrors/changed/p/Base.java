@@ -1,0 +1,5 @@
+package p;
+
+// Now an interface: p.Sub no longer links.
+public interface Base {
+}

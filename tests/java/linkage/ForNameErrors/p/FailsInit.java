@@ -1,0 +1,5 @@
+package p;
+
+public class FailsInit {
+    static int value = Integer.parseInt("not a number");
+}
