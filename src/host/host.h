@@ -266,6 +266,9 @@ bool isSignaturePolymorphic(HostClass* cls, const char* name);
 // The Java-language name of a method: 'void p.B.m(int, java.lang.String[])'.
 std::string javaMethodText(const char* className, const char* name, const char* signature);
 std::string javaMethodText(const MethodBlock* mb);
+// AbstractMethodError's message for a call of mb on receiver: a call that dispatched on the
+// receiver found no implementation in its class; any other call named the abstract method itself.
+std::string abstractCallText(Handle receiver, const MethodBlock* mb);
 // Where two classes are, as messages name them: "A and B are in unnamed module of loader 'app'".
 std::string modulesText(const std::string& a, const HostClass* ca, const std::string& b, const HostClass* cb);
 // JVMS 5.4.2: no method of the class overrides a final method of a superclass.

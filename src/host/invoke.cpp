@@ -148,10 +148,6 @@ int runSynchronized(HostThread* t, Handle receiverOrClass, MethodBlock* mb, bool
   return ok;
 }
 
-std::string methodText(MethodBlock* mb) {
-  return javaClassName(classOf(mb->classHandle)) + "." + mb->name + mb->signature;
-}
-
 }  // namespace
 
 bool javaStackHasRoom(ThreadEnv* env, uint32_t words) { return javaStackRoom(hostThread(env)) >= words; }
@@ -211,8 +207,8 @@ int invokeUnboundNative(Handle, MethodBlock* mb, int, ThreadEnv* env) {
   return checkMethodUse(env, mb, UseNativeCall, true);
 }
 
-int invokeAbstract(Handle, MethodBlock* mb, int, ThreadEnv* env) {
-  signalError(env, "java/lang/AbstractMethodError", methodText(mb).c_str());
+int invokeAbstract(Handle receiver, MethodBlock* mb, int, ThreadEnv* env) {
+  signalError(env, "java/lang/AbstractMethodError", abstractCallText(receiver, mb).c_str());
   return 0;
 }
 

@@ -76,17 +76,46 @@ bool overrides(const MethodBlock* mine, const MethodBlock* theirs) {
   return sameRuntimePackage(classOf(mine->classHandle), classOf(theirs->classHandle));
 }
 
-}  // namespace
-
-std::string javaMethodText(const char* className, const char* name, const char* signature) {
+// "RET NAME(ARGS)" in the Java language's words, with the name as given.
+std::string declarationText(const std::string& name, const char* signature) {
   const char* p = strchr(signature, ')') + 1;
-  std::string text = "'" + typeName(p) + " " + dottedName(className) + "." + name + "(";
+  std::string text = typeName(p) + " " + name + "(";
   const char* separator = "";
   for (p = signature + 1; *p != ')'; separator = ", ") {
     text += separator;
     text += typeName(p);
   }
-  return text + ")'";
+  return text + ")";
+}
+
+// Whether a call that dispatches on an object of class rc may select mb: rc's method table holds
+// it, or for an interface method the copy of its record that takes a slot of rc's table.
+bool selectedBy(const HostClass* rc, const MethodBlock* mb) {
+  for (uint32_t j = 0; j < rc->vtableLength; j++) {
+    const MethodBlock* s = rc->methodTable->slot[j];
+    if (s->classHandle == mb->classHandle && s->name == mb->name && s->signature == mb->signature) return true;
+  }
+  return false;
+}
+
+const char* kindOfClass(HostClass* c) {
+  if (isInterface(c)) return "interface ";
+  return (c->access & ClassAbstract) ? "abstract class " : "class ";
+}
+
+}  // namespace
+
+std::string javaMethodText(const char* className, const char* name, const char* signature) {
+  return "'" + declarationText(dottedName(className) + "." + name, signature) + "'";
+}
+
+std::string abstractCallText(Handle receiver, const MethodBlock* mb) {
+  HostClass* rc = receiver ? classOf(classOfObject(receiver)) : nullptr;
+  if (!rc || !selectedBy(rc, mb)) return javaMethodText(mb);
+  HostClass* owner = classOf(mb->classHandle);
+  return "Receiver class " + javaClassName(rc) + " does not define or inherit an implementation of the resolved method '" +
+         "abstract " + declarationText(mb->name, mb->signature) + "' of " + kindOfClass(owner) +
+         javaClassName(owner) + ".";
 }
 
 std::string javaMethodText(const MethodBlock* mb) {

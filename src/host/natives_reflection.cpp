@@ -428,8 +428,15 @@ bool Method_invoke0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
   std::vector<uint32_t> words;
   if (!isStatic) words.push_back(wordOf(receiver));
   if (!argumentWords(env, mb->signature, handleOf(args[3]), &words)) return false;
+  MethodBlock* target = isStatic ? mb : dispatched(mb, receiver);
+  // A reflective call names the receiver's class with the method it has no implementation of.
+  if (target->access & AccAbstract) {
+    HostClass* rc = classOf(classOfObject(receiver));
+    signalError(env, "java/lang/AbstractMethodError", javaMethodText(rc->name, mb->name, mb->signature).c_str());
+    return invocationFailed(env);
+  }
   uint32_t out[2] = {0, 0};
-  if (!callJava(env, isStatic ? mb : dispatched(mb, receiver), words.data(), out)) return invocationFailed(env);
+  if (!callJava(env, target, words.data(), out)) return invocationFailed(env);
   Handle value;
   if (!boxed(env, hostMethod(mb)->returnKind, out, &value)) return false;
   result[0] = wordOf(value);

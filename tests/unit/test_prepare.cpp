@@ -391,14 +391,19 @@ TEST_F(Prepare, ANativeThatNoLinkerBindsRaisesUnsatisfiedLinkError) {
               std::string("raised java/lang/UnsatisfiedLinkError: 256 missing\n.*") + handlerSearchReached);
 }
 
-TEST_F(Prepare, AnAbstractMethodGoesToTheAbstractMethodRoutine) {
+// The stub hands the receiver, the first argument word, to the routine, which asks the method's
+// invoker for the error.
+TEST_F(Prepare, AnAbstractMethodGoesToTheAbstractMethodRoutineWithItsReceiver) {
   MethodBlock* mb = cls.add("a", "()V", AccAbstract, 1);
   JITInitializeClass(&cls.handle);
   hostSignalError = printingSignalError;
-  hostClassNameToText = cjvm::hostClassNameToText;  // the message names the class and signature
-  hostFormat = cjvm::hostFormat;
+  mb->invoker = (void*)+[](Handle receiver, MethodBlock* m, int, ThreadEnv* env) {
+    std::string text = std::string(m->name) + " on " + std::to_string((uintptr_t)receiver);
+    hostSignalError(env, "java/lang/AbstractMethodError", text.c_str());
+    return 0;
+  };
   EXPECT_EXIT(call(mb->compiledCode, {0x0B1}), testing::ExitedWithCode(1),
-              std::string("raised java/lang/AbstractMethodError: p\\.C\\.a\\(\\)V\n.*") + handlerSearchReached);
+              std::string("raised java/lang/AbstractMethodError: a on 177\n.*") + handlerSearchReached);
 }
 
 }  // namespace

@@ -326,9 +326,19 @@ TEST_F(Support, InternalExceptionsByNumber) {
   for (auto& [number, raised] : numbers) {
     EXPECT_EQ(raisedBy((const void*)JITThrowInternalException, {(uint32_t)number, 7, 3}), raised) << number;
   }
+}
+
+// The abstract method's own invoker raises the error, given the receiver the call dispatched on.
+TEST_F(Support, AnAbstractMethodRaisesWhatItsInvokerRaises) {
   MethodBlock* abstract = c.add("area", "()D", AccAbstract, 1);
-  EXPECT_EQ(raisedBy((const void*)JITSupport_abstract, {word(abstract), env()}),
-            "error java/lang/AbstractMethodError p.C.area()D");
+  abstract->invoker = (void*)+[](Handle receiver, MethodBlock* mb, int words, ThreadEnv* env) {
+    std::string text = std::string(mb->name) + " of " + std::to_string((uintptr_t)receiver) + ", " +
+                       std::to_string(words) + " word";
+    hostSignalError(env, "java/lang/AbstractMethodError", text.c_str());
+    return 0;
+  };
+  EXPECT_EQ(raisedBy((const void*)JITSupport_abstract, {word(abstract), env(), 0x4B0}),
+            "error java/lang/AbstractMethodError area of 1200, 1 word");
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ STUB JITCompileStub
         jmp *%eax
         .size JITCompileStub, .-JITCompileStub
 
-/* Turns the stack into a call of JITSupport_abstract(mb, env) from the compiled caller. */
+/* Turns the stack into a call of JITStubAbstractMethod(mb, env, receiver) from the compiled caller:
+   the receiver, the first argument word, lies behind the two words it takes. */
 STUB JITAbstractStub
         RECORD_CALLER
         movl 4(%esp), %ecx

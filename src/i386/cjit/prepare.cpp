@@ -65,8 +65,8 @@ void JITRevertToInterpreter(MethodBlock* mb) {
   JITRedirectPreShim((uint8_t*)mb->compiledCode, JITInterpretStub);
 }
 
-void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env) {
-  JITSupport_abstract(mb, env);
+void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env, Handle receiver) {
+  JITSupport_abstract(mb, env, receiver);
 }
 
 static bool calledThroughInvoker(const MethodBlock* mb) {

@@ -221,10 +221,10 @@ void JITThrowInternalException(int number, int32_t value, int32_t length) {
   raise(hostCurrentEnv(), info.className, message);
 }
 
-// The message names the method with its class and signature, as the interpreter's does.
-void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env) {
-  char cls[256], message[1024];
-  printableName(mb->classHandle, cls, sizeof cls);
-  hostFormat(message, sizeof message, "%s.%s%s", cls, mb->name, mb->signature);
-  raise(env, "java/lang/AbstractMethodError", message);
+// The method's invoker, the host's own, raises the error in the host's words, which for a call
+// dispatched on the receiver name the receiver's class.
+void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env, Handle receiver) {
+  ((HostInvokerFn)mb->invoker)(receiver, mb, mb->argWords, env);
+  JIT_ASSERT(exceptionPending(env));  // an abstract method's invoker only raises
+  JITHandleExceptionInCompiledCode(env);
 }

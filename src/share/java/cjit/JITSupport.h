@@ -29,7 +29,7 @@ MethodBlock* JITSupport_lookupMethod(Handle obj, MethodBlock* interfaceMethod, T
 void JITSupport_monitorenter(Handle obj, ThreadEnv* env);
 void JITSupport_monitorexit(Handle obj, ThreadEnv* env);
 [[noreturn]] void JITThrowInternalException(int number, int32_t value, int32_t length);
-[[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env);
+[[noreturn]] void JITSupport_abstract(MethodBlock* mb, ThreadEnv* env, Handle receiver);
 
 // Resumes at the handler of env's pending exception in the nearest compiled frame that has one, or
 // returns through the invoker of compiled code with the exception still pending. Every routine

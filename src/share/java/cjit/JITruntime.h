@@ -69,7 +69,7 @@ extern "C" void JITStubMonitorExit(uint32_t key);
 extern "C" [[noreturn]] void JITStubThrow(ThreadEnv* env);
 // Raises StackOverflowError into the compiled caller of a stub that found no room to go on.
 extern "C" [[noreturn]] void JITStubStackOverflow(ThreadEnv* env);
-extern "C" [[noreturn]] void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env);
+extern "C" [[noreturn]] void JITStubAbstractMethod(MethodBlock* mb, ThreadEnv* env, Handle receiver);
 
 // ---- processor faults: handlers for SIGSEGV, SIGBUS and SIGFPE, chaining to the ones before
 void JITInstallFaultHandlers();

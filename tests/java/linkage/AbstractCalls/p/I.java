@@ -1,0 +1,5 @@
+package p;
+
+public interface I {
+    double[][] h(char c);
+}
