@@ -263,15 +263,25 @@ public class TokensEnumsAndIdentities {
                 }
             }
         };
+        timer.schedule(once, 0);
+        timer.schedule(repeating, 5, 5);
+        // a timer whose thread waits for its first task while a later one is cancelled and purged
+        Timer idle = new Timer(true);
+        TimerTask first = new TimerTask() {
+            public void run() {
+                events.add("first");
+            }
+        };
         TimerTask never = new TimerTask() {
             public void run() {
                 events.add("never");
             }
         };
-        timer.schedule(once, 0);
-        timer.schedule(repeating, 5, 5);
-        timer.schedule(never, 60000);
-        System.out.println("cancel pending " + never.cancel() + " again " + never.cancel() + " purged " + timer.purge());
+        idle.schedule(first, 60000);
+        idle.schedule(never, 120000);
+        System.out.println("cancel pending " + never.cancel() + " again " + never.cancel() + " purged " + idle.purge()
+                + " " + idle.purge());
+        idle.cancel();
         repeats.await();
         try {
             timer.schedule(once, 10);
@@ -296,7 +306,7 @@ public class TokensEnumsAndIdentities {
             System.out.println(e.getMessage());
         }
         synchronized (events) {
-            System.out.println(events.subList(0, 4) + " " + !events.contains("never"));
+            System.out.println(events);
         }
     }
 
