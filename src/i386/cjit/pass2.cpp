@@ -489,8 +489,12 @@ void j86GenerateCode(CompileContext* cx, CodeGenState* st) {
     } while (blockGoesOn(st));
     j86SpillRange(st, 0, st->cgsDepth, "blk bdry (tag)");
     fellThrough = true;
+    // Unreachable code, stepped over whole instructions at a time: a wide prefix and the
+    // instruction it modifies are one.
     while (st->curPc < st->codeLength && !(cx->pcInfo[st->curPc].flags & PcVisited)) {
-      st->curPc += lengthAt(st, st->curPc);
+      int span = JITInstructionSpan(st->bytecode, st->curPc);
+      JIT_ASSERT(span > 0);
+      st->curPc += (uint32_t)span;
       fellThrough = false;
     }
   }
