@@ -51,6 +51,13 @@ static void ex(String where, Throwable e) {
     // java 17 describes the failed access in a NullPointerException's message, and gives a
     // NoClassDefFoundError of a class whose initialiser failed a cause: neither is compared
     System.out.println(where + " " + name + (e instanceof NullPointerException ? "" : ": " + e.getMessage()));
+    // where the program's own code threw it or called the library method that did
+    for (StackTraceElement f : e.getStackTrace()) {
+        if (f.getClassName().startsWith("@MAIN@")) {
+            System.out.println(where + " at " + f.getMethodName() + " line " + f.getLineNumber());
+            break;
+        }
+    }
     if (e.getCause() != null && !(e instanceof NoClassDefFoundError)) ex(where + " cause", e.getCause());
 }"""
 
@@ -513,7 +520,7 @@ class ProgramGen:
         self.make_static_initialisers()
         self.make_tests()
         main = self.prog.main
-        helpers = [line(text, keep=True) for text in HELPERS.split("\n")]
+        helpers = [line(text, keep=True) for text in HELPERS.replace("@MAIN@", main.name).split("\n")]
         members = helpers + [members_block(e.items[0], e.items[1].stmts) for e in exceptions]
         members += [self.class_decl(c) for c in self.prog.classes]
         members += self.members[main]

@@ -15,7 +15,7 @@ WEIGHTS = {
     "literal": 20, "local": 40, "static-field": 14, "instance-field": 14, "array-element": 14,
     "array-length": 3,
     # integer and floating-point operations
-    "binary": 30, "division": 8, "shift": 10, "unary": 5, "convert": 12, "widen": 8, "math": 4,
+    "binary": 30, "chain": 3, "division": 8, "shift": 10, "unary": 5, "convert": 12, "widen": 8, "math": 4,
     "ternary": 8, "compare": 20, "logic": 10, "instanceof": 3, "ref-compare": 3,
     # side effects inside expressions
     "incdec": 8, "assign-value": 4, "compound-value": 5,
@@ -345,6 +345,8 @@ class ExprGen:
             ("convert", lambda: self.convert(t, size)),
             ("widen", lambda: self.widen(t, size)),
         ]
+        if t in (INT, LONG, FLOAT, DOUBLE):
+            rules.append(("chain", lambda: self.chain(t)))
         if t in (INT, LONG):
             rules += [("binary", lambda: self.int_binary(t, size)),
                       ("division", lambda: self.int_division(t, size)),
@@ -353,7 +355,7 @@ class ExprGen:
                       ("math", lambda: self.int_math(t, size))]
         if t.is_fp:
             rules += [("binary", lambda: self.fp_binary(t, size)),
-                      ("unary", lambda: expr(t, *paren("-", self.gen(t, size - 1)))),
+                      ("unary", lambda: expr(t, *paren("-", self.exact(t, size - 1)))),
                       ("math", lambda: self.fp_math(t, size))]
         if t is INT:
             rules += [("compare", lambda: self.compare_value(size)),
@@ -376,6 +378,17 @@ class ExprGen:
                 arg = expr(CHAR, *paren("(char) ", paren(arg, " % 384")))
             parts.append(arg)
         return expr(t, *parts, ")")
+
+    def chain(self, t):
+        """(a op b) op ((c op d) op (...)), nine to fourteen levels deep: every level's left
+        result waits while the right side is computed, more than there are registers (or x87
+        stack slots) to hold them."""
+        ops = FP_OPS[:4] if t.is_fp else INT_OPS
+        inner = self.leaf(t)
+        for _ in range(self.rnd.randint(9, 14)):
+            pair = expr(t, *paren(self.exact(t, 1), " %s " % self.rnd.choice(ops), self.leaf(t)))
+            inner = expr(t, *paren(pair, " %s " % self.rnd.choice(ops), inner))
+        return inner
 
     def int_binary(self, t, size):
         a, b = self.split(size)

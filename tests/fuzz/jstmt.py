@@ -479,10 +479,10 @@ class BodyGen(ExprGen):
         return self.loop_over(head, i, outer_n, body, label)
 
     def case_keys(self, t):
-        count = self.rnd.randint(1, 7)
-        if self.chance(0.5):  # dense: a tableswitch
-            base = self.rnd.choice([-3, 0, 1, 10, -100, 0x7ffffff8]) if t is INT else self.rnd.choice([48, 97])
-            keys = [base + k for k in range(count)]
+        count = self.rnd.randint(1, 7) if self.chance(0.85) else self.rnd.randint(8, 40)
+        if self.chance(0.5):  # dense, perhaps with holes: a tableswitch
+            base = self.rnd.choice([-3, 0, 1, 10, -100, 0x7fffffc0]) if t is INT else self.rnd.choice([48, 97])
+            keys = [base + k for k in range(count + count // 4) if k == 0 or not self.chance(0.2)]
         else:  # sparse, negative and extreme keys: a lookupswitch
             pool = ([-(1 << 31), (1 << 31) - 1, -1000, -7, -1, 0, 3, 17, 100, 1 << 20, 65535, 12345678]
                     if t is INT else [0, 10, 48, 65, 97, 122, 255, 0x3b1, 65535])

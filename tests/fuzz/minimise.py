@@ -59,6 +59,9 @@ class Minimiser:
         if compile_sources(self.tools, [src], classes):
             return False
         expected = expected_output(self.tools, classes, name, source_key(self.tools, text))
+        with open(expected, errors="replace") as f:
+            if "StackOverflowError" in f.read():  # where the stack ends is the machine's choice
+                return False
         report = compare(self.tools, self.failing, classes, name, expected)
         if report is None or self.kind is not None and difference_kind(report) != self.kind:
             return False
@@ -134,9 +137,10 @@ class Minimiser:
         return apply, undo
 
     def unwrap_statements(self):
-        """Replaces compound statements by the statements of their bodies."""
+        """Replaces compound statements by the statements of their bodies, inside methods only
+        (the statements of a method or an initialiser must not become members)."""
         progress = False
-        for body in self.bodies():
+        for body in all_bodies(self.program.tree, members=False):
             i = 0
             while i < len(body.stmts):
                 s = body.stmts[i]
