@@ -8,7 +8,7 @@ Statement kinds are weighted by STMT_WEIGHTS (a campaign may set any to 0)."""
 from jtree import Body, Stmt, block, expr, line
 from jtypes import (BOOLEAN, BYTE, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, STRING, OBJECT, PRIMS,
                     array_of, literal)
-from jexpr import ExprGen, paren
+from jexpr import ANY_TYPES, ExprGen, paren
 from jprogram import Scope, Var
 
 STMT_WEIGHTS = {
@@ -218,9 +218,12 @@ class BodyGen(ExprGen):
             return None
         v = self.rnd.choice(found)
         other = self.rnd.choice(found)
+        # a cast to any class, interface or array type, which may raise ClassCastException
+        cast = self.rnd.choice([c.name for c in self.prog.classes] + ANY_TYPES)
         return block(["if (", v.name, " != null) {"], [
             line("show(", self.label(), ", ", v.name, ".getClass().getName());"),
-            line("c(", v.name, ".equals(", other.name, "));")])
+            line("c(", v.name, ".equals(", other.name, "));"),
+            line("c(((", cast, ") (Object) ", v.name, ") == (Object) ", other.name, ");")])
 
     def array_copy(self):
         """System.arraycopy between two arrays of one element type, or within one (the
@@ -311,6 +314,8 @@ class BodyGen(ExprGen):
         if self.safe:
             return None
         exc, _ = self.rnd.choice(self.prog.exceptions)
+        if self.chance(0.05):  # throwing null raises NullPointerException
+            return block(["if (", self.condition(3), ") {"], [line("throw (", exc, ") null;")])
         return block(["if (", self.condition(3), ") {"],
                      [line("throw new ", exc, "(", self.gen(INT, 2), ");")])
 
