@@ -389,6 +389,10 @@ struct X87Model : Pass2Test {
     m.mb.localWords = 4;
     m.mb.maxStack = 9;
     ASSERT_EQ(generate({BcReturn}), "");
+    clear();
+  }
+  // An empty list, stack and x87 stack.
+  void clear() {
     st.instrHead->next = nullptr;
     st.instrTail = st.instrHead;
     st.cgsDepth = 0;
@@ -428,12 +432,32 @@ TEST_F(X87Model, SqrtOfAHeldDoubleGoesThroughItsHome) {
   EXPECT_EQ(st.fpHeight, 1);
 }
 
+// A double multiply or divide by the double at 8(%ebp): its left operand scaled down by the
+// power of two at j86SubnormalScale[0], the result scaled back by the one at [1].
+std::string scaledDoubleOp(const std::string& op) {
+  auto address = [](int k) { return std::to_string((int32_t)(uintptr_t)&j86SubnormalScale[k]); };
+  return "fldl 8(%ebp)\nfldt " + address(0) + " (scale to round as a double)\nfmulp\n" + op +
+         " 8(%ebp)\nfldt " + address(1) + " (scale back)\nfmulp\n";
+}
+
+TEST_F(X87Model, DoubleProductsAndQuotientsAreScaled) {
+  for (uint8_t op : {OpFmull, OpFdivl}) {
+    clear();
+    j86LoadLocal(&st, 2, 0);
+    j86LoadLocal(&st, 2, 0);
+    j86DoubleOp(&st, op);
+    EXPECT_EQ(body(), scaledDoubleOp(x86OpNames[op]));
+    EXPECT_EQ(st.fpHeight, 1);
+    EXPECT_EQ(st.cgsDepth, 2);
+  }
+}
+
 TEST_F(X87Model, SpillRangeStoresAHeldDoubleOnce) {
   j86LoadLocal(&st, 2, 0);
   j86LoadLocal(&st, 2, 0);
   j86DoubleOp(&st, OpFmull);
   j86SpillRange(&st, 0, st.cgsDepth, "blk bdry (jump)");
-  EXPECT_EQ(body(), "fldl 8(%ebp)\nfmull 8(%ebp)\nfstpl -48(%ebp) (blk bdry (jump))\n");
+  EXPECT_EQ(body(), scaledDoubleOp("fmull") + "fstpl -48(%ebp) (blk bdry (jump))\n");
   EXPECT_TRUE(isEbpSlot(&st.cgs[0], -48));
   EXPECT_TRUE(isEbpSlot(&st.cgs[1], -44));
   EXPECT_EQ(st.fpHeight, 0);

@@ -481,7 +481,7 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
   const Bare bare[] = {{OpCltd, "cltd"},   {OpCmc, "cmc"},       {OpLeave, "leave"},
                        {OpRet, "ret"},     {OpSahf, "sahf"},     {OpFchs, "fchs"},
                        {OpFabs, "fabs"},   {OpFsqrt, "fsqrt"},   {OpFdecstp, "fdecstp"},
-                       {OpFincstp, "fincstp"}, {OpMfence, "mfence"}};
+                       {OpFincstp, "fincstp"}, {OpMfence, "mfence"}, {OpFmulp, "fmulp %st,%st(1)"}};
   for (const Bare& e : bare) add(e.op, None(), None(), e.name);
 
   for (RegMask r : allRegs) {
@@ -508,7 +508,7 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
                         {OpFmuls, "fmuls"},   {OpFcomps, "fcomps"}, {OpFsubs, "fsubs"},
                         {OpFdivs, "fdivs"},   {OpFildl, "fildl"}, {OpFlds, "flds"},
                         {OpFldl, "fldl"},     {OpFstps, "fstps"}, {OpFstpl, "fstpl"},
-                        {OpFildq, "fildll"}, {OpFistpq, "fistpll"}};
+                        {OpFildq, "fildll"}, {OpFistpq, "fistpll"}, {OpFldt, "fldt"}};
   for (const X87& e : x87mem)
     for (const Opnd& m : memory) add1(e.op, m, e.name);
   for (int i = 0; i < 8; i++) {

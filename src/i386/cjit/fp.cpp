@@ -1,8 +1,9 @@
 // The x87 stack model. A float on the x87 stack is one OpndStFloat cgs entry, a double two
 // OpndStDouble entries; their st(i) positions follow from the cgs order (the topmost x87-held entry
 // is st(0)), and fpHeight counts the values. Operands always enter an operation from memory, so
-// every float and double is rounded to its own precision; results stay on the x87 stack until
-// they are needed elsewhere.
+// every float and double is rounded to its own precision (double products and quotients through
+// a scaling that keeps the x87's wider exponent out of their rounding); results stay on the x87
+// stack until they are needed elsewhere.
 #include "fp.h"
 
 #include "JITopcodes.h"
@@ -27,8 +28,8 @@ int j86StIndex(CodeGenState* st, int32_t position) {
   return count;
 }
 
-void j86SpillFpStack(CodeGenState* st) {
-  JIT_ASSERT(st->fpHeight == X87Depth && st->cgsDepth >= X87Depth);
+// Stores the deepest modelled value, st(7) of a full stack, to its home.
+static void spillDeepest(CodeGenState* st) {
   int32_t j = 0;
   while (j < st->cgsDepth && !isX87Held(&st->cgs[j])) j++;
   if (j == st->cgsDepth) JITFatal("Couldn't find bottom of fp stack in j86SpillFpStack");
@@ -41,6 +42,29 @@ void j86SpillFpStack(CodeGenState* st) {
   st->cgs[j] = home;
   if (isDouble) st->cgs[j + 1] = ebpSlot(home.value + 4);
   st->fpHeight = X87Depth - 1;
+}
+
+void j86SpillFpStack(CodeGenState* st) {
+  JIT_ASSERT(st->fpHeight == X87Depth && st->cgsDepth >= X87Depth);
+  spillDeepest(st);
+}
+
+// Frees x87 registers until n are free, the deepest values going to their homes. A spill turns a
+// full stack, so a stack one short of full is filled with a copy of its top that is dropped after.
+static void freeX87Registers(CodeGenState* st, int n) {
+  CompileContext* cx = st->context;
+  while (X87Depth - st->fpHeight < n) {
+    if (st->fpHeight == X87Depth) {
+      j86SpillFpStack(st);
+      continue;
+    }
+    Opnd top = j86StOpnd(OpndStDouble, 0);
+    j86Emit(cx, OpFldl, &top, nullptr, "fp-stack spill");
+    st->fpHeight++;
+    spillDeepest(st);
+    j86Emit(cx, OpFstpl, &top, nullptr, "fp-stack spill");
+    st->fpHeight--;
+  }
 }
 
 // Loads a memory operand onto the x87 stack and pushes it as st(0).
@@ -95,14 +119,40 @@ static Opnd popValue(CodeGenState* st, bool isDouble) {
   return isDouble ? j86PopDouble(st) : j86PopFloat(st);
 }
 
+const long double j86SubnormalScale[2] = {0x1p-15360L, 0x1p15360L};
+
+// x87 registers hold a double's 53 bits but a wider exponent, so a product or quotient below the
+// normal doubles would be rounded twice: to 53 bits, and again to a subnormal's fewer bits when it
+// is stored. With the left operand scaled by 2^-15360, the operation rounds where a double
+// subnormal rounds; scaling the result back by 2^15360 is exact. The scale is one more x87 register
+// for the time of a multiply.
+static X86Instr* scaledDoubleOp(CodeGenState* st, uint8_t op, const Opnd* a, const Opnd* b) {
+  CompileContext* cx = st->context;
+  freeX87Registers(st, 2);
+  loadX87(st, a, true, nullptr);
+  Opnd down = j86AbsoluteOpnd(st, (int32_t)(uintptr_t)&j86SubnormalScale[0]);
+  j86Emit(cx, OpFldt, &down, nullptr, "scale to round as a double");
+  j86Emit(cx, OpFmulp, nullptr, nullptr, nullptr);
+  X86Instr* ins = j86Emit(cx, op, b, nullptr, nullptr);
+  Opnd up = j86AbsoluteOpnd(st, (int32_t)(uintptr_t)&j86SubnormalScale[1]);
+  j86Emit(cx, OpFldt, &up, nullptr, "scale back");
+  j86Emit(cx, OpFmulp, nullptr, nullptr, nullptr);
+  return ins;
+}
+
 static X86Instr* arithmetic(CodeGenState* st, uint8_t op, bool isDouble) {
   JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
   Opnd b = popValue(st, isDouble);
   uint32_t lockedBefore = st->locked;
   st->locked |= j86Mentions(st, &b);  // making the left operand storable must not spill them
   Opnd a = popValue(st, isDouble);
-  loadX87(st, &a, isDouble, nullptr);
-  X86Instr* ins = j86Emit(st->context, op, &b, nullptr, nullptr);
+  X86Instr* ins;
+  if (op == OpFmull || op == OpFdivl) {
+    ins = scaledDoubleOp(st, op, &a, &b);
+  } else {
+    loadX87(st, &a, isDouble, nullptr);
+    ins = j86Emit(st->context, op, &b, nullptr, nullptr);
+  }
   st->locked = lockedBefore;
   return ins;
 }

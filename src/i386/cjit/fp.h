@@ -11,6 +11,10 @@ enum { X87Depth = 8 };
 // Pops the top float (one entry) or double (two entries) as a memory operand.
 Opnd j86PopFloat(CodeGenState* st);
 Opnd j86PopDouble(CodeGenState* st);
+// The powers of two, 2^-15360 and 2^15360, by which a double product or quotient is scaled while
+// it is computed, so that it is rounded as a double even where it is subnormal; the code loads them
+// from here.
+extern const long double j86SubnormalScale[2];
 // st(0) := a op b for the two top values; answers the arithmetic instruction.
 X86Instr* j86FloatOp(CodeGenState* st, uint8_t op);
 X86Instr* j86DoubleOp(CodeGenState* st, uint8_t op);

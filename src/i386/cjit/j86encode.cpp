@@ -130,6 +130,8 @@ static constexpr OpEncoding encodings[X86OpCount] = {
     {OpFildq, FormX87Mem, 0xDF, 0, 0, 5, 0},
     {OpFistpq, FormX87Mem, 0xDF, 0, 0, 7, 0},
     {OpMfence, FormBare3, 0x0F, 0xAE, 0xF0, 0, 0},
+    {OpFldt, FormX87Mem, 0xDB, 0, 0, 5, 0},
+    {OpFmulp, FormX87Bare, 0xDE, 0xC9, 0, 0, 0},
 };
 
 static constexpr bool encodingsInOpOrder() {
