@@ -186,7 +186,7 @@ class BodyGen(ExprGen):
 
     def store_object(self):
         arrays = [v for v in self.scope.all() if v.type.is_array and v.type.elem.info and v.length]
-        if not arrays:
+        if not arrays or self.safe:  # an array of a subclass takes no other objects
             return None
         a = self.rnd.choice(arrays)
         value = self.new_object(a.type.elem.info, 3) if a.nonnull else self.reference(a.type.elem, 3)
@@ -218,12 +218,12 @@ class BodyGen(ExprGen):
             return None
         v = self.rnd.choice(found)
         other = self.rnd.choice(found)
-        # a cast to any class, interface or array type, which may raise ClassCastException
-        cast = self.rnd.choice([c.name for c in self.prog.classes] + ANY_TYPES)
-        return block(["if (", v.name, " != null) {"], [
-            line("show(", self.label(), ", ", v.name, ".getClass().getName());"),
-            line("c(", v.name, ".equals(", other.name, "));"),
-            line("c(((", cast, ") (Object) ", v.name, ") == (Object) ", other.name, ");")])
+        stmts = [line("show(", self.label(), ", ", v.name, ".getClass().getName());"),
+                 line("c(", v.name, ".equals(", other.name, "));")]
+        if not self.safe:  # a cast to any class, interface or array type: ClassCastException
+            cast = self.rnd.choice([c.name for c in self.prog.classes] + ANY_TYPES)
+            stmts.append(line("c(((", cast, ") (Object) ", v.name, ") == (Object) ", other.name, ");"))
+        return block(["if (", v.name, " != null) {"], stmts)
 
     def array_copy(self):
         """System.arraycopy between two arrays of one element type, or within one (the
@@ -234,7 +234,7 @@ class BodyGen(ExprGen):
         src = self.rnd.choice(arrays)
         same = [v for v in arrays if v.type is src.type]
         dst = self.rnd.choice(same)
-        if self.chance(0.05):
+        if self.chance(0.05) and not self.safe:
             args = [self.gen(INT, 2) for _ in range(3)]
         else:
             n = self.rnd.randint(0, min(src.length, dst.length))
@@ -345,7 +345,7 @@ class BodyGen(ExprGen):
         the end), and an array variable that is given another array of its length in between:
         a bounds check made once must not serve after either has changed."""
         arrays = [v for v in self.scope.all() if v.type.is_array and v.type.elem.is_prim and v.length]
-        if not arrays:
+        if not arrays or self.safe:
             return None
         a = self.rnd.choice(arrays)
         ints = self.scope.of_type(INT, mutable=True)
@@ -373,7 +373,8 @@ class BodyGen(ExprGen):
         return block(["{"], out)
 
     def array_fill(self):
-        arrays = [v for v in self.scope.all() if v.type.is_array and v.length]
+        arrays = [v for v in self.scope.all() if v.type.is_array and v.length
+                  and (v.type.elem.is_prim or not self.safe)]
         if not arrays:
             return None
         a = self.rnd.choice(arrays)
