@@ -47,11 +47,17 @@ j86DoPatch:
         movl %esi, 4(%ebp)                  /* returning runs it again */
         cmpb $JMP_REL32, (%esi)
         jne 1f                              /* another thread has patched it or is patching it */
+        /* While the reference is resolved (which may run initialisers and make the exception of
+           a failure, with its stack trace), the frame stands at a byte inside the instruction:
+           the frame walkers and the handler search take a return address for one just past a
+           call. */
+        incl 4(%ebp)
         pushl %ebx
         call j86NearlyFinishPatch
         addl $4, %esp
         testl %eax, %eax
         jnz 2f
+        decl 4(%ebp)
         movl PB_UNDER_JMP(%ebx), %eax
         xchgl %eax, (%esi)                  /* the finished first four bytes, in one locked write */
 1:      frstor (%esp)
@@ -64,11 +70,8 @@ j86DoPatch:
         popl %eax
         popl %ebp
         ret
-        /* The instruction is as it was. The handler search takes the frame's return address for
-           one just past a call; a byte inside the instruction stands for it whichever way the
-           search reads it. */
-2:      incl 4(%ebp)
-        pushl %eax
+        /* The instruction is as it was; the frame still stands inside it. */
+2:      pushl %eax
         call j86RaisePatchError
         .size j86DoPatch, .-j86DoPatch
 
