@@ -9,4 +9,17 @@ public interface CharSequence {
     CharSequence subSequence(int start, int end);
 
     String toString();
+
+    default boolean isEmpty() {
+        return length() == 0;
+    }
+
+    default java.util.stream.IntStream chars() {
+        return java.util.stream.StreamSupport.intStream(new CharSpliterator(this, false), false);
+    }
+
+    /** The code points: a surrogate pair as one, an unpaired surrogate as itself. */
+    default java.util.stream.IntStream codePoints() {
+        return java.util.stream.StreamSupport.intStream(new CharSpliterator(this, true), false);
+    }
 }

@@ -450,6 +450,48 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return substring(begin, end);
     }
 
+    public String stripLeading() {
+        int begin = 0;
+        while (begin < value.length && Character.isWhitespace(value[begin])) {
+            begin++;
+        }
+        return substring(begin);
+    }
+
+    public String stripTrailing() {
+        int end = value.length;
+        while (end > 0 && Character.isWhitespace(value[end - 1])) {
+            end--;
+        }
+        return substring(0, end);
+    }
+
+    /** The lines: text ended by \n, \r or \r\n, or by the end of a string that does not end in one. */
+    public java.util.stream.Stream<String> lines() {
+        java.util.Iterator<String> lines = new java.util.Iterator<String>() {
+            private int next;
+
+            public boolean hasNext() {
+                return next < value.length;
+            }
+
+            public String next() {
+                if (!hasNext()) {
+                    throw new java.util.NoSuchElementException();
+                }
+                int start = next;
+                int end = start;
+                while (end < value.length && value[end] != '\n' && value[end] != '\r') {
+                    end++;
+                }
+                next = end + (end + 1 < value.length && value[end] == '\r' && value[end + 1] == '\n' ? 2 : 1);
+                return substring(start, end);
+            }
+        };
+        return java.util.stream.StreamSupport.stream(
+                java.util.Spliterators.spliteratorUnknownSize(lines, java.util.Spliterator.ORDERED), false);
+    }
+
     public boolean isBlank() {
         return strip().isEmpty();
     }
@@ -457,6 +499,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public String repeat(int count) {
         if (count < 0) {
             throw new IllegalArgumentException("count is negative: " + count);
+        }
+        if (count > 0 && value.length > Integer.MAX_VALUE / count) {
+            throw new OutOfMemoryError("Required length exceeds implementation limit");
         }
         StringBuilder sb = new StringBuilder(value.length * count);
         for (int i = 0; i < count; i++) {

@@ -217,6 +217,45 @@ public abstract class AbstractMap<K, V> implements Map<K, V> {
         }
     }
 
+    /** A key and value pair that is not part of any map, and whose value cannot be changed. */
+    public static class SimpleImmutableEntry<K, V> implements Map.Entry<K, V> {
+        private final K key;
+        private final V value;
+
+        public SimpleImmutableEntry(K key, V value) {
+            this.key = key;
+            this.value = value;
+        }
+
+        public SimpleImmutableEntry(Map.Entry<? extends K, ? extends V> entry) {
+            this(entry.getKey(), entry.getValue());
+        }
+
+        public K getKey() {
+            return key;
+        }
+
+        public V getValue() {
+            return value;
+        }
+
+        public V setValue(V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean equals(Object o) {
+            return entryEquals(this, o);
+        }
+
+        public int hashCode() {
+            return entryHashCode(key, value);
+        }
+
+        public String toString() {
+            return key + "=" + value;
+        }
+    }
+
     static boolean entryEquals(Map.Entry<?, ?> e, Object o) {
         if (!(o instanceof Map.Entry)) {
             return false;

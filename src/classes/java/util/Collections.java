@@ -171,6 +171,23 @@ public final class Collections {
         };
     }
 
+    /** null comes before the other values when nullSign is -1, after them when it is 1. */
+    @SuppressWarnings("unchecked")
+    static <T> Comparator<T> nullsOrdered(final Comparator<? super T> comparator, final int nullSign) {
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                if (a == null || b == null) {
+                    return a == b ? 0 : a == null ? nullSign : -nullSign;
+                }
+                return comparator == null ? 0 : comparator.compare(a, b);
+            }
+
+            public Comparator<T> reversed() {
+                return nullsOrdered(comparator == null ? null : reverseOrder((Comparator<T>) comparator), -nullSign);
+            }
+        };
+    }
+
     @SafeVarargs
     public static <T> boolean addAll(Collection<? super T> c, T... elements) {
         boolean result = false;

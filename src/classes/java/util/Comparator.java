@@ -35,6 +35,14 @@ public interface Comparator<T> {
         return thenComparing(comparingInt(keyExtractor));
     }
 
+    default Comparator<T> thenComparingLong(java.util.function.ToLongFunction<? super T> keyExtractor) {
+        return thenComparing(comparingLong(keyExtractor));
+    }
+
+    default Comparator<T> thenComparingDouble(java.util.function.ToDoubleFunction<? super T> keyExtractor) {
+        return thenComparing(comparingDouble(keyExtractor));
+    }
+
     static <T, U> Comparator<T> comparing(final java.util.function.Function<? super T, ? extends U> keyExtractor,
                                           final Comparator<? super U> keyComparator) {
         Objects.requireNonNull(keyExtractor);
@@ -91,5 +99,14 @@ public interface Comparator<T> {
 
     static <T extends Comparable<? super T>> Comparator<T> reverseOrder() {
         return Collections.reverseOrder();
+    }
+
+    /** Null before every other value; the others in the order of comparator (all equal when it is null). */
+    static <T> Comparator<T> nullsFirst(Comparator<? super T> comparator) {
+        return Collections.nullsOrdered(comparator, -1);
+    }
+
+    static <T> Comparator<T> nullsLast(Comparator<? super T> comparator) {
+        return Collections.nullsOrdered(comparator, 1);
     }
 }

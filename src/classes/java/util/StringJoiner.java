@@ -34,6 +34,15 @@ public final class StringJoiner {
         return this;
     }
 
+    /** Adds what other holds, without its prefix and suffix, as one more element (nothing if it is empty). */
+    public StringJoiner merge(StringJoiner other) {
+        Objects.requireNonNull(other);
+        if (other.value != null) {
+            add(other.value.substring(other.prefix.length()));
+        }
+        return this;
+    }
+
     public int length() {
         return value == null ? emptyValue.length() : value.length() + suffix.length();
     }
