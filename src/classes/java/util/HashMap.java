@@ -2,9 +2,10 @@ package java.util;
 
 /**
  * A hash table of chained entries. Table sizes are powers of two, hashes are spread by folding
- * the high half into the low half, new entries go to the tail of their bin, and a resize splits
- * every bin in order, and a crowded bin grows a small table or becomes a tree bin (TreeBin); so
- * iteration visits keys in the same order as the JDK's map.
+ * the high half into the low half, put's new entries go to the tail of their bin and those of the
+ * remapping methods (computeIfAbsent, compute, merge) to its head, a resize splits every bin in
+ * order, and a crowded bin grows a small table or becomes a tree bin (TreeBin); so iteration
+ * visits keys in the same order as the JDK's map.
  */
 public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable,
         java.io.Serializable {
@@ -195,6 +196,107 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             resize();
         }
         return null;
+    }
+
+    // ---- the remapping methods: the table grows before the key is looked up, a new key goes to
+    // the head of its bin, and a function that changes the map fails the call
+
+    public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+        Objects.requireNonNull(mappingFunction);
+        int hash = hash(key);
+        Node<K, V> e = remapNode(hash, key);
+        if (e != null && e.value != null) {
+            return e.value;
+        }
+        int before = modCount;
+        V v = mappingFunction.apply(key);
+        checkUnchanged(before);
+        if (v != null) {
+            store(e, hash, key, v);
+        }
+        return v;
+    }
+
+    public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        int hash = hash(key);
+        Node<K, V> e = remapNode(hash, key);
+        int before = modCount;
+        V v = remappingFunction.apply(key, e == null ? null : e.value);
+        checkUnchanged(before);
+        return remapped(e, hash, key, v);
+    }
+
+    public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(value);
+        Objects.requireNonNull(remappingFunction);
+        int hash = hash(key);
+        Node<K, V> e = remapNode(hash, key);
+        if (e == null || e.value == null) {
+            store(e, hash, key, value);
+            return value;
+        }
+        int before = modCount;
+        V v = remappingFunction.apply(e.value, value);
+        checkUnchanged(before);
+        return remapped(e, hash, key, v);
+    }
+
+    /** The node of key (null when absent), after the growth a remapping method makes first. */
+    private Node<K, V> remapNode(int hash, Object key) {
+        if (size > threshold || table == null || table.length == 0) {
+            resize();
+        }
+        for (Node<K, V> e = table[(table.length - 1) & hash]; e != null; e = e.next) {
+            if (e.hash == hash && (e.key == key || (key != null && key.equals(e.key)))) {
+                return e;
+            }
+        }
+        return null;
+    }
+
+    private void checkUnchanged(int expectedModCount) {
+        if (modCount != expectedModCount) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    /** The new value v of node e (null when the key was absent): stored, or the key removed when v is null. */
+    private V remapped(Node<K, V> e, int hash, K key, V v) {
+        if (v != null) {
+            store(e, hash, key, v);
+        } else if (e != null) {
+            removeNode(hash, key, null, false, true);
+        }
+        return v;
+    }
+
+    /** Gives node e the value, or enters the absent key at the head of its bin (or in its tree bin). */
+    @SuppressWarnings("unchecked")
+    private void store(Node<K, V> e, int hash, K key, V value) {
+        if (e != null) {
+            e.value = value;
+            return;
+        }
+        Node<K, V>[] tab = table;
+        int i = (tab.length - 1) & hash;
+        Node<K, V> first = tab[i];
+        if (first instanceof TreeBin.TreeNode) {
+            TreeBin.insert(tab, (TreeBin.TreeNode<K, V>) first, hash, key, value);
+        } else {
+            int binCount = 0;
+            for (Node<K, V> p = first; p != null; p = p.next) {
+                binCount++;
+            }
+            Node<K, V> node = newNode(hash, key, value);
+            node.next = first;
+            tab[i] = node;
+            if (binCount >= TreeBin.TREEIFY_THRESHOLD - 1) {
+                treeifyBin(tab, i);
+            }
+        }
+        modCount++;
+        size++;
     }
 
     /** A crowded bin grows a small table, and becomes a tree bin in a large one. */

@@ -184,7 +184,7 @@ public final class Collectors {
     }
 
     public static <T> Collector<T, ?, Set<T>> toSet() {
-        return unordered(Collectors.<T, Set<T>>toCollection(new Supplier<Set<T>>() {
+        return withCharacteristics(Collectors.<T, Set<T>>toCollection(new Supplier<Set<T>>() {
             public Set<T> get() {
                 return new HashSet<T>();
             }
@@ -192,7 +192,7 @@ public final class Collectors {
     }
 
     /** The collector with other characteristics. */
-    private static <T, A, R> Collector<T, A, R> unordered(Collector<T, A, R> c, Set<Collector.Characteristics> ch) {
+    private static <T, A, R> Collector<T, A, R> withCharacteristics(Collector<T, A, R> c, Set<Collector.Characteristics> ch) {
         return new CollectorImpl<T, A, R>(c.supplier(), c.accumulator(), c.combiner(), c.finisher(),
                 ch.toArray(new Collector.Characteristics[0]));
     }
@@ -206,7 +206,7 @@ public final class Collectors {
     }
 
     public static <T> Collector<T, ?, Set<T>> toUnmodifiableSet() {
-        return unordered(collectingAndThen(Collectors.<T>toSet(), new Function<Set<T>, Set<T>>() {
+        return withCharacteristics(collectingAndThen(Collectors.<T>toSet(), new Function<Set<T>, Set<T>>() {
             public Set<T> apply(Set<T> set) {
                 return Set.copyOf(set);
             }
@@ -565,14 +565,15 @@ public final class Collectors {
                 return (Map<K, A>) mapFactory.get();
             }
 
+            private final Function<K, A> makeGroup = new Function<K, A>() {
+                public A apply(K key) {
+                    return newGroup.get();
+                }
+            };
+
             void fold(Map<K, A> groups, T t) {
                 K key = Objects.requireNonNull(classifier.apply(t), "element cannot be mapped to a null key");
-                A group = groups.get(key);
-                if (group == null) {
-                    group = newGroup.get();
-                    groups.put(key, group);
-                }
-                ((BiConsumer<A, T>) fold).accept(group, t);
+                ((BiConsumer<A, T>) fold).accept(groups.computeIfAbsent(key, makeGroup), t);
             }
 
             Map<K, A> merge(Map<K, A> a, Map<K, A> b) {
