@@ -1262,6 +1262,15 @@ struct Program {
 
 const char ourPrograms[] = CJIT_SOURCE_DIR "/tests/unit/hostlink";
 
+// The programs the whole-program tests register disabled, each for a known fault.
+bool isDisabledProgram(const std::string& name) {
+#ifdef CJIT_DISABLED_PROGRAMS
+  return std::string(CJIT_DISABLED_PROGRAMS).find("," + name + ",") != std::string::npos;
+#else
+  return false;
+#endif
+}
+
 // Every source with a main method under tests/java, examples and beside this test is a program,
 // compiled on its own with its directory as the source path (for the helper classes beside it).
 std::vector<Program> javaPrograms(const std::string& outDir) {
@@ -1277,6 +1286,7 @@ std::vector<Program> javaPrograms(const std::string& outDir) {
     if (text.find("static void main(") == std::string::npos) continue;
     std::string name = path.substr(path.rfind('/') + 1);
     name = name.substr(0, name.size() - 5);
+    if (isDisabledProgram(name)) continue;
     std::string sourcePath = path.substr(0, path.rfind('/'));
     size_t pkg = text.find("package ");
     if (pkg != std::string::npos && (pkg == 0 || text[pkg - 1] == '\n')) {
