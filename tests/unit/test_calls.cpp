@@ -350,6 +350,50 @@ TEST_F(CallTest, DirectCallsCheckReceiversThatMayBeNull) {
   }
 }
 
+// A target resolved at run time is resolved before its receiver is used, so that a linkage error
+// comes before a NullPointerException: a "nopl" with a patch block of the call's kind goes before
+// the null check of a direct call (a receiver that needs none needs no nop either) and before the
+// method-table load of a virtual call.
+struct ResolveFirstCase {
+  const char* what;
+  uint8_t invoke;
+  const char* callee;
+  bool isStatic;       // local 0 is then an argument, not this
+  const char* use;     // the first use of the receiver, or the call
+  bool resolvesFirst;
+};
+const ResolveFirstCase resolveFirstCases[] = {
+    {"special call on an argument", BcInvokespecial, "get", true, "(dummy reference)", true},
+    {"special call on this", BcInvokespecial, "get", false, "(mb)", false},
+    {"initializer", BcInvokespecial, "<init>", true, "(mb)", false},
+    {"virtual call on an argument", BcInvokevirtual, "get", true, "(2nd wd of pair)", true},
+    {"virtual call on this", BcInvokevirtual, "get", false, "(2nd wd of pair)", true},
+};
+
+TEST_F(CallTest, UnresolvedTargetsResolveBeforeTheReceiverIsUsed) {
+  hostClassRefName = classRefName;
+  int elsewhere = m.cls.classRef("Elsewhere");
+  for (const ResolveFirstCase& c : resolveFirstCases) {
+    SCOPED_TRACE(c.what);
+    st = CodeGenState();
+    int index = m.cls.methodRef(elsewhere, c.callee, "()I");
+    m.mb.access = c.isStatic ? AccStatic : 0;
+    m.mb.signature = c.isStatic ? "(LElsewhere;)I" : "()I";
+    m.mb.argWords = 1;
+    m.mb.localWords = 3;
+    m.mb.maxStack = 2;
+    Code body = {BcAload0, c.invoke};
+    for (uint8_t b : u16(index)) body.push_back(b);
+    body.push_back(BcIreturn);
+    ASSERT_EQ(generate(body), "");
+    std::string list = text();
+    size_t resolve = list.find("nopl 9999 (resolve first)"), use = list.find(c.use);
+    ASSERT_NE(use, std::string::npos) << list;
+    if (c.resolvesFirst) EXPECT_LT(resolve, use) << list;
+    else EXPECT_EQ(resolve, std::string::npos) << list;
+  }
+}
+
 // The class entry of an unresolved Methodref called by invokevirtual, and whether an array
 // receiver must be sent to the root class's method table: javac names the array type for
 // clone() on an array.

@@ -166,12 +166,17 @@ std::map<int, int> patchKindsOf(const CodeGenState& st) {
 TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
   // The field's class is not loaded: every operand that addresses it carries a patch block. The
   // field may be volatile, so a long or a double is moved in one 8-byte access through one block,
-  // and a store is followed by a fence.
+  // and a store is followed by a fence. An instance field's reference is resolved first, by a
+  // block of its own on a "nopl" before the object's body is loaded, so that a linkage error comes
+  // before a NullPointerException.
   int c = m.cls.classRef("Elsewhere");
   int f = m.cls.fieldRef(c, "f", "J");
   staticMethod("(LTest;)J", 1, 1, 2);
   ASSERT_EQ(generate(bytes({{BcAload0, BcGetfield}, u16(f), {BcLreturn}})), "");
-  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldOffset, 1}})) << text();
+  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldOffset, 2}})) << text();
+  std::string listing = text();
+  size_t resolve = listing.find("nopl 9999 (resolve first)"), body = listing.find("movl (%");
+  EXPECT_TRUE(resolve != std::string::npos && body != std::string::npos && resolve < body) << listing;
   EXPECT_NE(text().find("fildq 9999(%"), std::string::npos) << text();
   // A static double read onto the x87 stack and stored from it.
   int g = m.cls.fieldRef(c, "g", "D");
@@ -183,7 +188,7 @@ TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
   // A long instance field stored from words.
   staticMethod("(LTest;J)V", 3, 3, 3);
   ASSERT_EQ(generate(bytes({{BcAload0, BcLload1, BcPutfield}, u16(f), {BcReturn}})), "");
-  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchPutFieldOffset, 1}})) << text();
+  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchPutFieldOffset, 2}})) << text();
   EXPECT_NE(text().find("fildq 16(%ebp) (volatile 8 bytes)\nfistpq 9999(%"), std::string::npos) << text();
 }
 

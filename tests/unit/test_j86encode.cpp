@@ -511,6 +511,7 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
                         {OpFildq, "fildll"}, {OpFistpq, "fistpll"}, {OpFldt, "fldt"}};
   for (const X87& e : x87mem)
     for (const Opnd& m : memory) add1(e.op, m, e.name);
+  for (const Opnd& m : memory) add1(OpNopl, m, "nopl");
   for (int i = 0; i < 8; i++) {
     add1(OpFlds, SF(i), "fld");
     add1(OpFldl, SD(i), "fld");

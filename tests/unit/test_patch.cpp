@@ -333,6 +333,23 @@ TEST_F(Patch, FieldLoadGetsItsOffsetBehindTheBusyPattern) {
   EXPECT_EQ(hexBytes(instruction(), 6), "8B 83 0C 00 00 00");
 }
 
+// The instruction that only resolves a reference first stays a nop whatever it receives, even the
+// private method that turns a method-table load into a move of the method.
+TEST_F(Patch, ResolvingFirstLeavesANop) {
+  fake.resolvesTo[1] = world.hide;
+  prologue(0);
+  j86ResolveFirst(&st, PatchVirtualMethodTableOffset, 1);
+  patchedInstr = st.instrTail;
+  emit(OpMovl, imm(5), reg(RegEax));
+  epilogue();
+  finishAssembly(nullptr);
+  EXPECT_EQ(run(0), 5u);
+  EXPECT_EQ(block()->kind, PatchDone);
+  uint32_t mb = word(world.hide);
+  EXPECT_EQ(hexBytes(instruction(), 3), "0F 1F 05");
+  EXPECT_EQ(memcmp(instruction() + 3, &mb, 4), 0);
+}
+
 // An offset whose high bytes differ from the jump's shows that bytes 4 and 5 are written while the
 // first four are busy, and the first four last.
 TEST_F(Patch, TailOfTheFieldIsWrittenBehindTheBusyPattern) {

@@ -34,7 +34,7 @@ const char* const x86OpNames[X86OpCount] = {
     "jbe",   "je",      "jg",    "jge",   "jl",     "jle",    "jne",     "jp",    "jnp",   "leal",
     "leave", "movb",    "movw",  "movl",  "movsbl", "movswl", "movzwl",  "imull", "negl",  "notl",
     "orl",   "popl",    "pushl", "ret",   "sahf",   "sarl",   "shll",    "shrl",  "shldl", "shrdl",
-    "sbbl",  "subl",    "tag",   "xorl",  "fildq",  "fistpq", "mfence", "fldt",  "fmulp"};
+    "sbbl",  "subl",    "tag",   "xorl",  "fildq",  "fistpq", "mfence", "fldt",  "fmulp", "nopl"};
 
 enum : uint8_t { R = FlagsRead, S = FlagsSet, RS = FlagsRead | FlagsSet };
 const uint8_t x86OpFlags[X86OpCount] = {

@@ -78,9 +78,10 @@ enum X86Op : uint8_t {
   OpSbbl, OpSubl, OpTag, OpXorl,
   OpFildq, OpFistpq, OpMfence,  // the 8-byte moves and the fence of volatile fields
   OpFldt, OpFmulp,              // the scaling of double products and quotients
+  OpNopl,                       // does nothing: carries the patch block that resolves a reference first
   X86OpCount
 };
-static_assert(OpJmp == 36 && OpJnp == 48 && OpShldl == 68 && OpShrdl == 69 && X86OpCount == 79,
+static_assert(OpJmp == 36 && OpJnp == 48 && OpShldl == 68 && OpShrdl == 69 && X86OpCount == 80,
               "the jump and double-shift tables depend on these values");
 
 extern const char* const x86OpNames[X86OpCount];  // the mnemonic of each op

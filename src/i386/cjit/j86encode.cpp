@@ -36,6 +36,7 @@ enum EncodeForm : uint8_t {
   FormLea,
   FormMov,          // opcode: store, code2: load, code3: immediate store, width: immediate bytes
   FormMovx,         // 0F code2, reg = destination
+  FormEscapeMem,    // 0F code2 /digit with a memory operand
   FormPop,          // register: opcode + r; otherwise code2 /0
   FormPush,         // register: opcode + r; otherwise code2 /digit
   FormShift,        // digit: group digit
@@ -132,6 +133,7 @@ static constexpr OpEncoding encodings[X86OpCount] = {
     {OpMfence, FormBare3, 0x0F, 0xAE, 0xF0, 0, 0},
     {OpFldt, FormX87Mem, 0xDB, 0, 0, 5, 0},
     {OpFmulp, FormX87Bare, 0xDE, 0xC9, 0, 0, 0},
+    {OpNopl, FormEscapeMem, 0x0F, 0x1F, 0, 0, 0},
 };
 
 static constexpr bool encodingsInOpOrder() {
@@ -526,6 +528,12 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
     case FormMovx: {
       const uint8_t opcode[2] = {e->opcode, e->code2};
       encodeWithModRM(ins, opcode, 2, regOf(b), a);
+      return;
+    }
+    case FormEscapeMem: {
+      JIT_ASSERT(isMemory(a) && b->kind == OpndNone);
+      const uint8_t opcode[2] = {e->opcode, e->code2};
+      encodeWithModRM(ins, opcode, 2, e->digit, a);
       return;
     }
     case FormPop:

@@ -410,10 +410,12 @@ static bool isThis(const CodeGenState* st, const Opnd* e) {
 // raises NullPointerException for a null one, as the call must. Not needed for "this", nor for
 // the receiver of an instance initializer, which only the object of a "new" or the initializer's
 // own receiver can be.
+static bool needsReceiverCheck(CodeGenState* st, int32_t n, const char* methodName) {
+  return !isThis(st, cgsTop(st, n - 1)) && strcmp(methodName, "<init>") != 0;
+}
+
 static void checkReceiver(CodeGenState* st, int32_t n, const char* methodName) {
-  Opnd* receiver = cgsTop(st, n - 1);
-  if (isThis(st, receiver) || strcmp(methodName, "<init>") == 0) return;
-  j86NullCheckRef(st, receiver, true);
+  if (needsReceiverCheck(st, n, methodName)) j86NullCheckRef(st, cgsTop(st, n - 1), true);
 }
 
 // The call of an instance method chosen at compile time, without dispatch.
@@ -487,7 +489,10 @@ void j86DirectCall(CodeGenState* st) {
       return;
     }
   }
-  if (!isStatic) checkReceiver(st, n, name);
+  if (!isStatic && needsReceiverCheck(st, n, name)) {
+    if (!resolved) j86ResolveFirst(st, PatchSpecialMethodBlock, index);  // a linkage error comes first
+    j86NullCheckRef(st, cgsTop(st, n - 1), true);
+  }
   callDirect(st, resolved ? mb : nullptr, isStatic ? PatchStaticMethodBlock : PatchSpecialMethodBlock, index, n,
              isStatic, signature);
 }
@@ -511,6 +516,7 @@ void j86DynamicCall(CodeGenState* st) {
 static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, int32_t n, const char* signature,
                             bool rootClass) {
   CompileContext* cx = st->context;
+  if (!mb) j86ResolveFirst(st, PatchVirtualMethodTableOffset, index);  // before the receiver's table is read
   Opnd* e = cgsTop(st, n - 1);
   j86Evaluate(st, e);
   RegMask r = e->base;

@@ -35,6 +35,7 @@ static FieldRef resolveField(CodeGenState* st, bool wantStatic, bool put, uint8_
   void* entry;
   if (!JITResolvedEntry(&entry, cx, (int)f.index)) {
     JIT_ASSERT(!isQuick(op));  // the interpreter writes quick forms only once it has resolved them
+    if (!wantStatic) j86ResolveFirst(st, kind, f.index);  // before the object's body is loaded
     j86NewPatchBlock(st, kind, f.index);
     f.type = JITRefSignature(cx, (int)f.index)[0];
     f.patched = true;

@@ -118,9 +118,6 @@ ThreadEnv* patchValue(ThreadEnv* env, uint8_t kind, void* entry, MethodBlock* ca
   return methodValue(env, kind, (MethodBlock*)entry, caller, out);
 }
 
-// Under the lock, by the one thread that applies the patch. The first four bytes stay busy, so
-// that the rest can be written while other threads may reach the instruction; the trampoline
-// exchanges the finished first four bytes in from underJmp.
 // The method-table load "movl disp32(t), t" (8B, ModRM with mod 2 and no SIB byte, 6 bytes)
 // rewritten as "movl $value, t" (B8+t, 5 bytes) and a one-byte nop.
 void loadAsConstant(uint8_t* finished, int end, uint32_t value) {
@@ -131,17 +128,30 @@ void loadAsConstant(uint8_t* finished, int end, uint32_t value) {
   finished[5] = 0x90;
 }
 
-void rewrite(PatchBlock* pb, const PatchValue& pv) {
-  uint8_t* instruction = pb->jmpAdr;
+// The "nopl" that only resolves a reference before its use (j86ResolveFirst): whatever its
+// field receives, it does nothing.
+bool resolvesOnly(const uint8_t* finished) { return finished[0] == 0x0F && finished[1] == 0x1F; }
+
+// The instruction's bytes up to the end of its field as the patch finishes them: its own, the first
+// five back from underJmp, and the value in the field.
+void finishField(uint8_t* finished, const PatchBlock* pb, const PatchValue& pv) {
   int end = pb->lp1;
   JIT_ASSERT(end >= PatchJumpLength && end <= PatchedBytesMax);  // the field ends past the jump, in one instruction
+  memcpy(finished, pb->jmpAdr, end);
+  memcpy(finished, pb->underJmp, PatchJumpLength);
+  if (pv.asConstant && !resolvesOnly(finished)) loadAsConstant(finished, end, pv.value);
+  else memcpy(finished + end - 4, &pv.value, 4);
+}
+
+// Under the lock, by the one thread that applies the patch. The first four bytes stay busy, so
+// that the rest can be written while other threads may reach the instruction; the trampoline
+// exchanges the finished first four bytes in from underJmp.
+void rewrite(PatchBlock* pb, const PatchValue& pv) {
+  uint8_t* instruction = pb->jmpAdr;
   j86ExchangeCodeWord(instruction, PatchBusyPattern);
   uint8_t finished[PatchedBytesMax];
-  memcpy(finished, instruction, end);
-  memcpy(finished, pb->underJmp, PatchJumpLength);
-  if (pv.asConstant) loadAsConstant(finished, end, pv.value);
-  else memcpy(finished + end - 4, &pv.value, 4);
-  memcpy(instruction + 4, finished + 4, end - 4);
+  finishField(finished, pb, pv);
+  memcpy(instruction + 4, finished + 4, pb->lp1 - 4);
   memcpy(pb->underJmp, finished, PatchJumpLength);
   __atomic_store_n(&pb->kind, (uint8_t)PatchDone, __ATOMIC_RELEASE);
 }

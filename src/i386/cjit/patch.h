@@ -63,6 +63,10 @@ extern "C" void j86DoPatch();
 void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target);
 
 void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index);
+// Emits a "nopl" whose displacement a patch block of kind fills in for the reference at index,
+// which so resolves, with the checks of its use, before the instruction uses its object: a
+// linkage error comes before a NullPointerException. The use keeps a patch block of its own.
+void j86ResolveFirst(CodeGenState* st, uint8_t kind, uint32_t index);
 
 // ---- at run time (patch.cpp, patch_md.S)
 // The four bytes a patched instruction starts with while it is being rewritten: a short jump to

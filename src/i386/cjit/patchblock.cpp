@@ -1,5 +1,5 @@
-// Patch-block creation at compile time and the table of patch kinds with their names and the
-// constant-pool entry types each kind resolves.
+// Patch-block creation at compile time, the instruction that only resolves a reference, and the
+// table of patch kinds with their names and the constant-pool entry types each kind resolves.
 #include <cstring>
 
 #include "pass2.h"
@@ -43,4 +43,10 @@ void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index) {
     st->patchCount++;
   }
   st->pendingPatch = pb;
+}
+
+void j86ResolveFirst(CodeGenState* st, uint8_t kind, uint32_t index) {
+  j86NewPatchBlock(st, kind, index);
+  Opnd nothing = j86AbsoluteOpnd(st, 0);
+  j86Emit(st->context, OpNopl, &nothing, nullptr, "resolve first");
 }

@@ -1,0 +1,6 @@
+package p;
+
+public class Broken {
+    public int x;
+    public void m() {}
+}

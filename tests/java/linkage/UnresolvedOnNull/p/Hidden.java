@@ -1,0 +1,6 @@
+package p;
+
+public class Hidden {
+    public int x;
+    public void m() {}
+}
