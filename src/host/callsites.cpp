@@ -102,6 +102,7 @@ HostClass* defineSynthesised(ThreadEnv* env, HostClass* caller, ClassWriter* cw)
   if (!cls) return nullptr;
   HostClass* hc = classOf(cls);
   hc->lookupClass = caller->self;
+  hc->ownedByLoader = true;   // it lives as long as the call sites linked to it, through their pools
   markConstantResolved(hc->constantPool, cw->thisClass(), uint32_t(uintptr_t(cls)));
   markConstantResolved(hc->constantPool, callerEntry, uint32_t(uintptr_t(caller->self)));
   return hc;

@@ -36,10 +36,13 @@ const char* const usage =
     "                  disable system assertions\n"
     "    -Xint         interpreted mode execution only (no compiler)\n"
     "    -Xjit:<path>  the JIT compiler library to load instead of libcjit.so beside cjvm\n"
+    "    -Xms<size>    initial heap size, e.g. -Xms16m\n"
     "    -Xmx<size>    maximum heap size, e.g. -Xmx64m\n"
     "    -Xss<size>    Java thread stack size, e.g. -Xss1m\n"
+    "    -Xgc:stress   collect after every 4 KB allocated (for tests)\n"
     "    -Xquick:off|indexed|all\n"
     "                  which quick bytecodes the interpreter writes\n"
+    "    -verbose:gc   print a line for each garbage collection\n"
     "    -version      print product version to the error stream and exit\n"
     "    -help, -h, -? print this help message to the output stream and exit\n"
     "\n"
@@ -64,6 +67,25 @@ uint64_t parseSize(const char* text) {
     case 'g': case 'G': scale = 1 << 30; end++; break;
   }
   return *end ? 0 : n * scale;
+}
+
+// The size options: the range each accepts and what it sets.
+struct SizeOption {
+  const char* prefix;
+  uint64_t least, most;
+  const char* error;
+  uint32_t cjvm::VmOptions::*field;
+};
+const SizeOption sizeOptions[] = {
+    {"-Xmx", 1u << 20, 3ull << 30, "Invalid maximum heap size: -Xmx%s\n", &cjvm::VmOptions::heapBytes},
+    {"-Xms", 1u << 20, 3ull << 30, "Invalid initial heap size: -Xms%s\n", &cjvm::VmOptions::initialHeapBytes},
+    {"-Xss", 64u << 10, 256u << 20, "Invalid thread stack size: -Xss%s\n", &cjvm::VmOptions::stackBytes},
+};
+
+const SizeOption* sizeOptionOf(const char* arg) {
+  for (const SizeOption& o : sizeOptions)
+    if (strncmp(arg, o.prefix, 4) == 0) return &o;
+  return nullptr;
 }
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -121,7 +143,7 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; i++) {
     const char* a = argv[i];
-    bool sizeOption = strncmp(a, "-Xmx", 4) == 0 || strncmp(a, "-Xss", 4) == 0;
+    const SizeOption* sizeOption = sizeOptionOf(a);
     if (!strcmp(a, "-cp") || !strcmp(a, "-classpath") || !strcmp(a, "--class-path")) {
       if (++i == argc) {
         fprintf(stderr, "Error: %s requires a class search path\n", a);
@@ -130,6 +152,10 @@ int main(int argc, char** argv) {
       classPath = argv[i];
     } else if (!strncmp(a, "-Xjit:", 6) && a[6]) {
       compilerPath = a + 6;
+    } else if (!strcmp(a, "-Xgc:stress")) {
+      options.gcStress = true;
+    } else if (!strcmp(a, "-verbose:gc")) {
+      options.verboseGc = true;
     } else if (!strcmp(a, "-Xint")) {
       options.useCompiler = false;
     } else if (!strncmp(a, "-D", 2) && a[2] && a[2] != '=') {
@@ -141,12 +167,8 @@ int main(int argc, char** argv) {
     } else if (sizeOption) {
       const char* text = a[4] ? a + 4 : (i + 1 < argc ? argv[++i] : "");
       uint64_t bytes = parseSize(text);
-      bool heap = a[3] == 'x';
-      if (heap && (bytes < (1u << 20) || bytes > (3ull << 30)))
-        return fatal("Invalid maximum heap size: -Xmx%s\n", text);
-      if (!heap && (bytes < (64u << 10) || bytes > (256u << 20)))
-        return fatal("Invalid thread stack size: -Xss%s\n", text);
-      (heap ? options.heapBytes : options.stackBytes) = uint32_t(bytes);
+      if (bytes < sizeOption->least || bytes > sizeOption->most) return fatal(sizeOption->error, text);
+      options.*(sizeOption->field) = uint32_t(bytes);
     } else if (!strncmp(a, "-Xquick:", 8)) {
       const char* mode = a + 8;
       quick = !strcmp(mode, "off") ? cjvm::QuickOff : !strcmp(mode, "indexed") ? cjvm::QuickIndexed
@@ -165,6 +187,11 @@ int main(int argc, char** argv) {
   }
   if (i == argc) {
     fputs(usage, stderr);
+    return 1;
+  }
+  if (options.initialHeapBytes > options.heapBytes) {
+    fprintf(stderr, "Error occurred during initialization of VM\n"
+                    "Initial heap size set to a larger value than the maximum heap size\n");
     return 1;
   }
   options.classPath = splitPath(classPath ? classPath : ".");

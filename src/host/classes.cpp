@@ -4,6 +4,7 @@
 // synthetic classes (primitives and arrays).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -36,11 +37,40 @@ struct ClassKeyHash {
   }
 };
 
+// A recursive lock that knows its owner, so that a collection can tell whether anyone, itself
+// included, is inside.
+struct LoadingLock {
+  pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
+  pthread_t owner{};
+  uint32_t depth = 0;
+  bool mine() const { return depth && pthread_equal(owner, pthread_self()); }
+  void lock() {
+    if (!mine()) {
+      pthread_mutex_lock(&mutex);
+      owner = pthread_self();
+    }
+    depth++;
+  }
+  void unlock() {
+    if (--depth == 0) pthread_mutex_unlock(&mutex);
+  }
+  bool tryLockUnheld() {
+    if (mine() || pthread_mutex_trylock(&mutex) != 0) return false;
+    owner = pthread_self();
+    depth = 1;
+    return true;
+  }
+};
+
+// `lock` serialises loading and keeps the table stable for its holder; changes of the entries
+// also take `entries`, which the collector holds while it reads them with the world stopped.
 struct ClassTable {
-  std::recursive_mutex lock;
+  LoadingLock lock;
+  std::mutex entries;
   std::unordered_map<ClassKey, Handle, ClassKeyHash> byName;
   std::unordered_map<const uint32_t*, HostClass*> byPool;   // constant pool -> its class
   std::vector<Handle> all;                                  // load order
+  std::vector<HostClass*> making;                           // classes with a handle, not entered yet
   uint64_t visits;   // classes that searches looked at: one a lookup, every class for a walk
 };
 
@@ -87,7 +117,14 @@ bool findClassFile(const char* name, std::vector<uint8_t>* bytes, void** loader)
   return false;
 }
 
+// Until it is entered, nothing but its own record holds a class's handle: the record is noted
+// first, so that a collection meanwhile keeps the handle.
 Handle newClassHandle(HostClass* hc) {
+  ClassTable& t = classes();
+  {
+    std::lock_guard<std::mutex> guard(t.entries);
+    t.making.push_back(hc);
+  }
   uintptr_t classMethods = vm.classClass ? uintptr_t(classOf(vm.classClass)->methodTable) : 0;
   Handle h = allocRawHandle(hc, classMethods);
   hc->self = h;
@@ -98,7 +135,9 @@ Handle newClassHandle(HostClass* hc) {
 // enterInitiatedClass); the others enter the shared one at once.
 void enterClass(Handle h) {
   ClassTable& t = classes();
+  std::lock_guard<std::mutex> guard(t.entries);
   HostClass* hc = classOf(h);
+  t.making.erase(std::find(t.making.begin(), t.making.end(), hc));
   if (!isJavaLoader(hc->classLoader)) t.byName[{nullptr, hc->name}] = h;
   t.byPool[hc->constantPool] = hc;
   t.all.push_back(h);
@@ -107,6 +146,7 @@ void enterClass(Handle h) {
 // A class whose linking failed is forgotten, so that a later use tries again and fails the same way.
 void forgetClass(Handle h) {
   ClassTable& t = classes();
+  std::lock_guard<std::mutex> guard(t.entries);
   HostClass* hc = classOf(h);
   auto named = t.byName.find({nameSpaceOf(hc->classLoader), hc->name});
   if (named != t.byName.end() && named->second == h) t.byName.erase(named);
@@ -223,6 +263,7 @@ HostClass* classFromFile(ClassFile* cf, void* loader) {
   buildMethods(hc, cf);
   buildFields(hc, cf);
   hc->status = StatusLoading;
+  __atomic_store_n(&hc->recordsComplete, true, __ATOMIC_RELEASE);
   return hc;
 }
 
@@ -245,7 +286,7 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
 
 Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader) {
   if (!roomForHostWork(env)) return nullptr;
-  std::lock_guard<std::recursive_mutex> guard(classes().lock);
+  std::lock_guard<LoadingLock> guard(classes().lock);
   ClassFile* cf = new ClassFile();
   ClassError err{};
   if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err)) {
@@ -269,8 +310,42 @@ Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const
   return hc->self;
 }
 
+void forEachLoaderEntry(void (*fn)(Handle loader, Handle cls, void* cx), void* cx) {
+  for (const auto& entry : classes().byName)
+    if (entry.first.space) fn(static_cast<Handle>(const_cast<void*>(entry.first.space)), entry.second, cx);
+}
+
+void forgetLoaderEntries(bool (*deadLoader)(Handle loader)) {
+  auto& m = classes().byName;
+  for (auto it = m.begin(); it != m.end();)
+    it = it->first.space && deadLoader(static_cast<Handle>(const_cast<void*>(it->first.space))) ? m.erase(it) : ++it;
+}
+
+void forgetUnloadedClasses() {
+  ClassTable& t = classes();
+  for (auto it = t.byName.begin(); it != t.byName.end();) it = classOf(it->second)->unloaded ? t.byName.erase(it) : ++it;
+  for (auto it = t.byPool.begin(); it != t.byPool.end();) it = it->second->unloaded ? t.byPool.erase(it) : ++it;
+  t.all.erase(std::remove_if(t.all.begin(), t.all.end(), [](Handle h) { return classOf(h)->unloaded; }), t.all.end());
+}
+
+void releaseClassRecords(HostClass* hc) {
+  if (hc->file) {
+    releaseLinkedRecords(hc);
+    for (uint32_t i = 0; i < hc->methodCount; i++) {
+      delete hostMethod(&hc->methods[i]);
+      delete[] hc->methods[i].exceptionTable;
+    }
+  }
+  delete[] constantTags(hc->constantPool);
+  delete[] hc->constantPool;
+  delete[] hc->methods;
+  delete[] hc->fields;
+  delete hc->file;
+  delete hc;
+}
+
 void discardClass(Handle cls) {
-  std::lock_guard<std::recursive_mutex> guard(classes().lock);
+  std::lock_guard<LoadingLock> guard(classes().lock);
   jitClassDiscarded(cls);
   forgetClass(cls);
 }
@@ -289,6 +364,7 @@ HostClass* newSyntheticClass(const char* name, uint16_t access) {
   hc->fields = new FieldBlock[1]();
   hc->initState = InitDone;
   hc->status = ClassStatusInitialized;
+  __atomic_store_n(&hc->recordsComplete, true, __ATOMIC_RELEASE);
   return hc;
 }
 
@@ -304,19 +380,23 @@ Handle lookupLoadedClass(const char* name) { return lookupLoadedClassIn(nullptr,
 
 Handle lookupLoadedClassIn(void* loader, const char* name) {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   return lookupIn(t, loader, internName(name));
 }
 
+// A class entered in the name space of the loader that defined it lives as long as that loader.
 void enterInitiatedClass(void* loader, const char* name, Handle cls) {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
+  std::lock_guard<std::mutex> entries(t.entries);
   t.byName[{nameSpaceOf(loader), internName(name)}] = cls;
+  if (classOf(cls)->classLoader == loader) classOf(cls)->ownedByLoader = true;
 }
 
 std::vector<Handle> forgetNameSpace(void* loader) {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
+  std::lock_guard<std::mutex> entries(t.entries);
   std::vector<Handle> defined;
   for (auto it = t.byName.begin(); it != t.byName.end();) {
     if (it->first.space != loader) {
@@ -331,7 +411,7 @@ std::vector<Handle> forgetNameSpace(void* loader) {
 
 HostClass* classOfPool(const uint32_t* constantPool) {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   t.visits++;
   auto it = t.byPool.find(constantPool);
   return it == t.byPool.end() ? nullptr : it->second;
@@ -339,7 +419,7 @@ HostClass* classOfPool(const uint32_t* constantPool) {
 
 uint64_t classTableVisits() {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   return t.visits;
 }
 
@@ -353,9 +433,20 @@ Handle* loadedClassArray(uint32_t* count) {
   return t.all.data();
 }
 
+bool tryLockClassTableUnheld() { return classes().lock.tryLockUnheld(); }
+
+void lockClassEntries() { classes().entries.lock(); }
+void unlockClassEntries() { classes().entries.unlock(); }
+
+void forEachClassEntry(void (*fn)(HostClass*, void*), void* context) {
+  ClassTable& t = classes();
+  for (Handle h : t.all) fn(classOf(h), context);
+  for (HostClass* c : t.making) fn(c, context);
+}
+
 void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context) {
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   t.visits += t.all.size();
   for (size_t i = 0; i < t.all.size(); i++) fn(classOf(t.all[i]), context);
 }
@@ -365,7 +456,7 @@ Handle primitiveClass(char letter) {
       {'Z', "boolean"}, {'C', "char"}, {'F', "float"}, {'D', "double"}, {'B', "byte"},
       {'S', "short"},   {'I', "int"},  {'J', "long"},  {'V', "void"}};
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   for (const auto& n : names) {
     if (n.letter != letter) continue;
     Handle h = lookupLoadedClass(n.name);
@@ -382,7 +473,7 @@ Handle arrayClassFor(ThreadEnv* env, Handle component) {
   HostClass* cc = classOf(component);
   if (cc->arrayClass) return cc->arrayClass;
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   if (cc->arrayClass) return cc->arrayClass;
   std::string name = "[" + descriptorOf(cc);
   if (name.size() > 256) {   // a JVM limit: at most 255 dimensions
@@ -405,6 +496,7 @@ Handle arrayClassFor(ThreadEnv* env, Handle component) {
   ac->interfaceCount = 2;
   enterClass(ac->self);
   cc->arrayClass = ac->self;
+  ac->ownedByLoader = true;   // a class loader object's array class lives through its element class
   if (ac->elementCode != ArrayOfRefs) vm.primitiveArrayClass[ac->elementCode] = ac->self;
   return ac->self;
 }
@@ -453,7 +545,7 @@ Handle findClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mod
   if (mode == ResolveCarefully) quiet.emplace(env);
   if (!roomForHostWork(env)) return nullptr;   // a later request loads it
   ClassTable& t = classes();
-  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  std::lock_guard<LoadingLock> guard(t.lock);
   h = lookupLoadedClass(name);
   return h ? h : defineFromFile(env, name);
 }

@@ -71,6 +71,7 @@ void setCStackLimits(HostThread* t) {
   s.redTop = s.floor + ZoneBytes;
   s.limit = s.low + LimitBytes;
   s.zones = false;
+  attachToCollector(t);
 }
 
 void setAltStackBounds(HostThread* t) {

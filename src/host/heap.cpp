@@ -1,53 +1,32 @@
-// The heap of handles: two regions reserved at start-up (handles, and the bodies they point to),
-// bump allocation of zeroed memory shared by all threads, and OutOfMemoryError when either region
-// is full. Nothing is collected yet; every reference lives in a frame, a static field, a thread's
-// record or a table of the host, where a collector can find it.
-#include <sys/mman.h>
-
+// Objects and arrays made from the heap: instances of linked classes, arrays with their element
+// class, multi-dimensional arrays, clones, class handles (whose bodies are the host's class
+// records), and the OutOfMemoryError raised when the heap has no room for live data.
 #include <cassert>
 #include <cstring>
 
+#include "heap.h"
 #include "host.h"
 
 namespace cjvm {
 
 namespace {
 
-struct Region {
-  uint8_t* base = nullptr;
-  uint8_t* top = nullptr;
-  uint8_t* end = nullptr;
-};
-Region handles, bodies;
-
-bool reserve(Region* r, uint32_t bytes) {
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) return false;
-  r->base = r->top = static_cast<uint8_t*>(p);
-  r->end = r->base + bytes;
-  return true;
-}
-
-// Fresh mmap memory is zero and nothing is ever freed, so bumped memory needs no clearing. Blocks
-// are 8-byte aligned: a volatile long or double field relies on it to be accessed in one piece.
-void* bump(Region* r, uint32_t bytes) {
-  bytes = (bytes + 7) & ~7u;
-  uint8_t* top = __atomic_load_n(&r->top, __ATOMIC_RELAXED);
-  do {
-    if (static_cast<uint32_t>(r->end - top) < bytes) return nullptr;
-  } while (!__atomic_compare_exchange_n(&r->top, &top, top + bytes, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED));
-  return top;
+// The error carries a stack trace when the reserve lets one be built; a failure meanwhile, or one
+// while the error is being built, raises the error made at boot.
+void raiseOutOfMemory(ThreadEnv* env) {
+  HostThread* t = hostThread(env);
+  if (!t->raisingOutOfMemory) {
+    t->raisingOutOfMemory = true;
+    signalError(env, "java/lang/OutOfMemoryError", "Java heap space");
+    t->raisingOutOfMemory = false;
+    if (exceptionPending(env)) return;
+  }
+  throwObject(env, vm.outOfMemory);
 }
 
 Handle newHandle(ThreadEnv* env, uint32_t bodyBytes, uintptr_t methods) {
-  void* body = bump(&bodies, bodyBytes ? bodyBytes : 8);
-  ObjectHandle* h = body ? static_cast<ObjectHandle*>(bump(&handles, sizeof(ObjectHandle))) : nullptr;
-  if (!h) {
-    if (env) throwObject(env, vm.outOfMemory);
-    return nullptr;
-  }
-  h->body = body;
-  h->methods = methods;
+  Handle h = allocateSlot(env, bodyBytes, methods, nullptr);
+  if (!h && env) raiseOutOfMemory(env);
   return h;
 }
 
@@ -58,18 +37,7 @@ int elementSize(unsigned code) {
   return sizes[code];
 }
 
-bool heapInit(uint32_t bytes) {
-  return reserve(&bodies, bytes) && reserve(&handles, bytes / 2 < (16u << 20) ? 16u << 20 : bytes / 2);
-}
-
-Handle allocRawHandle(void* body, uintptr_t methods) {
-  ObjectHandle* h = static_cast<ObjectHandle*>(bump(&handles, sizeof(ObjectHandle)));
-  if (h) {
-    h->body = body;
-    h->methods = methods;
-  }
-  return h;
-}
+Handle allocRawHandle(void* body, uintptr_t methods) { return allocateSlot(nullptr, 0, methods, body); }
 
 Handle allocObject(ThreadEnv* env, HostClass* cls) {
   assert(cls->methodTable && "objects are made only of linked classes");
@@ -141,8 +109,5 @@ Handle arrayClassOf(Handle array) {
   Handle cls = classOf(element)->arrayClass;
   return cls ? cls : arrayClassFor(currentEnv(), element);
 }
-
-uint32_t heapFreeBytes() { return uint32_t(bodies.end - bodies.top); }
-uint32_t heapTotalBytes() { return uint32_t(bodies.end - bodies.base); }
 
 }  // namespace cjvm

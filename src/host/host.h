@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "classfile.h"
+#include "gc.h"
+#include "heap.h"
 #include "hostlink.h"
 #include "hostrecords.h"
 
@@ -41,6 +43,14 @@ struct HostClass : ClassBlock {
   Handle traceFileName;        // source file name for stack traces, made once
   Handle nestHost;             // the class whose nest this one belongs to, once known
   Handle lookupClass;          // classes the host synthesises: the class whose access they share
+  // What the collector needs (every Handle above is one of its references; gc_mark.cpp visits them).
+  uint16_t* referenceFields;   // offsets of the instance fields that hold references, inherited ones too
+  uint16_t referenceFieldCount;
+  ReferenceKind referenceKind; // java/lang/ref/Reference subclasses: how the referent is held
+  bool isClassLoader;          // instances are java/lang/ClassLoader objects
+  bool ownedByLoader;          // a class loader object's class, kept alive through its loader
+  bool unloaded;               // found dead by the collection that is releasing it
+  bool recordsComplete;        // made: until then the collector keeps the handle but reads nothing
 };
 
 // What the host keeps per method (MethodBlock::host0c points here).
@@ -81,8 +91,12 @@ struct HostThread : ThreadEnv {
   bool interrupted;
   bool daemon;
   volatile uint8_t waitState;  // ThreadWait: what the thread waits for now (Thread.getState)
+  void* waitingOn;             // the monitor record of the wait() it is in, for interrupt()
   Handle threadObject;         // the java/lang/Thread
   HostThread* nextThread;      // the list of live threads (roots for a collector)
+  bool raisingOutOfMemory;     // building an OutOfMemoryError, which may itself run out of memory
+  AllocCache alloc;            // the thread's own free slots
+  ThreadStop stop;             // its stacks, and its registers while a collection stops it
 };
 
 // One -ea or -da switch: name is empty for every class, "pkg..." for a package and its
@@ -100,7 +114,10 @@ struct VmOptions {
   std::vector<std::pair<std::string, std::string>> properties;   // -Dname=value, in order
   std::vector<AssertionSwitch> assertions;                        // -ea and -da, in order
   bool systemAssertions = false;                                  // -esa
-  uint32_t heapBytes = 256u << 20;
+  uint32_t heapBytes = 256u << 20;      // -Xmx
+  uint32_t initialHeapBytes = 0;        // -Xms; 0 for the default
+  bool verboseGc = false;
+  bool gcStress = false;                // -Xgc:stress: collect after every 4 KB allocated
   uint32_t stackBytes = 1u << 20;       // Java stack per thread (-Xss)
   bool useCompiler = false;             // the compiler library is loaded unless -Xint
 };
@@ -154,14 +171,28 @@ int elementSize(unsigned code);
 Handle classOfObject(Handle object);   // arrays included
 
 // --- the heap
-bool heapInit(uint32_t bytes);
-Handle allocObject(ThreadEnv* env, HostClass* cls);                // OutOfMemoryError pending on null
+// stressBytes: a collection whenever the threads have taken that much since the last (0: only when
+// the heap is full).
+bool heapInit(uint32_t maxBytes, uint32_t initialBytes, uint32_t stressBytes);
+// A zeroed slot of the heap made into an object: its body follows its handle, or is externalBody
+// (class records). Null when the heap has no room, with nothing pending.
+Handle allocateSlot(ThreadEnv* env, uint32_t bodyBytes, uintptr_t methods, void* externalBody);
+// Each answers null with an error pending on failure; with a null env a full heap answers null
+// with nothing pending (the caller raises its own OutOfMemoryError) and other errors are raised
+// on the current thread.
+Handle allocObject(ThreadEnv* env, HostClass* cls);
 Handle allocArray(ThreadEnv* env, unsigned code, int32_t length, Handle elementClass);
 Handle allocMultiArray(ThreadEnv* env, Handle arrayClass, int dims, const int32_t* sizes);
 Handle allocRawHandle(void* body, uintptr_t methods);              // class handles
 Handle cloneObject(ThreadEnv* env, Handle object);
 uint32_t heapFreeBytes();
 uint32_t heapTotalBytes();
+uint32_t heapMaxBytes();
+// The allocator's side of a collection (heap lock held, world stopped): threads' lists are
+// emptied, swept blocks with room enough are offered again, and the heap's size follows.
+void forgetThreadCache(AllocCache* a);
+void sortPartialBlock(Block* b);
+void resizeAfterCollection();
 Handle arrayClassOf(Handle arrayHandle);
 
 // --- the name table: every name and signature text under a 16-bit key, one copy each
@@ -200,6 +231,8 @@ void discardClass(Handle cls);
 Handle lookupLoadedClass(const char* name);                        // the boot and application loaders'
 // The class of that name in the loader's name space: one it defined or was asked for.
 Handle lookupLoadedClassIn(void* loader, const char* name);
+// Enters cls in the loader's name space; a class of the loader that defined it is then kept alive
+// by that loader.
 void enterInitiatedClass(void* loader, const char* name, Handle cls);
 // Empties a class-loader object's name space; answers the classes the loader defined.
 std::vector<Handle> forgetNameSpace(void* loader);
@@ -207,6 +240,12 @@ HostClass* classOfPool(const uint32_t* constantPool);             // null for a 
 // How many classes searches of the class table have looked at: one per lookup by name or by
 // constant pool, every class for a walk of them all.
 uint64_t classTableVisits();
+// Takes every class marked unloaded out of the table; the loading and entries locks are held.
+void forgetUnloadedClasses();
+// Frees what the host made for a class (parsed file, pool, method and field records, tables);
+// its code is released first.
+void releaseClassRecords(HostClass* hc);
+void releaseLinkedRecords(HostClass* hc);   // what linking made (link.cpp)
 Handle primitiveClass(char letter);
 Handle arrayClassFor(ThreadEnv* env, Handle component);
 bool isSubclassOf(HostClass* sub, HostClass* super);
@@ -290,6 +329,10 @@ int invokeAbstract(Handle receiverOrClass, MethodBlock* mb, int argWords, Thread
 // Runs mb with the given argument words (receiver first for instance methods) from host code;
 // the result words land in result (up to 2, may be null). False with an exception pending.
 bool callJava(ThreadEnv* env, MethodBlock* mb, const uint32_t* args, uint32_t* result);
+// The mark of a host call frame, which tells it from the compiler's entry frames (they too have
+// no method): those leave the word as the chunk had it, so a stale mark makes a frame scanned a
+// little further than needed, never less.
+enum : uint32_t { HostFrameMark = 0x686f7374 };
 // Pushes a frame with no method (a host call frame) holding `words` operand words.
 JavaFrame* pushHostFrame(ThreadEnv* env, int words);               // null: an error is pending
 void popHostFrame(ThreadEnv* env, JavaFrame* frame);
@@ -372,6 +415,10 @@ enum : uint32_t { HostWorkBytes = 32 << 10 };
 enum : uint32_t { InitializerWords = 8 << 10 };
 // True when the calling thread has that room; otherwise false with StackOverflowError pending.
 bool roomForHostWork(ThreadEnv* env);
+// The list of live threads and its lock, which no holder keeps across an allocation.
+void lockThreadList();
+void unlockThreadList();
+HostThread* threadList();
 
 // --- natives
 struct NativeEntry {

@@ -82,6 +82,8 @@ JavaFrame* pushFrame(HostThread* t, MethodBlock* mb, uint32_t* args, uint32_t ar
   f->lastpc = mb ? uintptr_t(mb->code) : 0;
   f->currentMethod = mb;
   f->monitor = nullptr;
+  f->stackWords = stack;
+  f->hostFrameMark = mb ? 0u : uint32_t(HostFrameMark);
   t->currentFrame = f;
   return f;
 }

@@ -130,6 +130,10 @@ Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader);
 // Discards every class the loader defined, releasing their compiled code; returns how many. Only
 // for tests: no thread may be running or about to run code of those classes.
 int discardLoaderClasses(void* loader);
+// Every (loader, class) pair a loader object defined or was asked for; the class entries' lock is
+// held. The entries of loaders a collection found dead are dropped after it.
+void forEachLoaderEntry(void (*fn)(Handle loader, Handle cls, void* cx), void* cx);
+void forgetLoaderEntries(bool (*deadLoader)(Handle loader));
 // The natives of java/lang/ClassLoader, bound by the second linker.
 bool ClassLoader_defineClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);
 bool ClassLoader_findLoadedClass0(ThreadEnv* env, Handle self, uint32_t* args, uint32_t* result);

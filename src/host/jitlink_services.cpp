@@ -153,9 +153,7 @@ Handle hostNewObject(Handle cls, int zero) {
   rearmStackZone(hostThread(env));
   HostClass* hc = classOf(cls);
   if (!classReady(hc) && !initializeClass(env, hc)) return nullptr;
-  Handle h = allocObject(env, hc);
-  if (!h) clearException(env);
-  return h;
+  return allocObject(nullptr, hc);
 }
 
 // A reference array made here gets its element class stored by the caller; until then it
@@ -163,14 +161,14 @@ Handle hostNewObject(Handle cls, int zero) {
 Handle hostNewArray(int typeCode, int length) {
   ThreadEnv* env = currentEnv();
   rearmStackZone(hostThread(env));
-  Handle h = allocArray(env, unsigned(typeCode), length, typeCode == ArrayOfRefs ? vm.classObject : nullptr);
+  Handle h = allocArray(nullptr, unsigned(typeCode), length, typeCode == ArrayOfRefs ? vm.classObject : nullptr);
   if (!h) clearException(env);
   return h;
 }
 
 Handle hostNewMultiArray(int dimensions, Handle arrayClass, int32_t* sizes) {
   ThreadEnv* env = currentEnv();
-  Handle h = allocMultiArray(env, arrayClass, dimensions, sizes);
+  Handle h = allocMultiArray(nullptr, arrayClass, dimensions, sizes);
   if (!h) clearException(env);
   return h;
 }

@@ -30,8 +30,9 @@ bool linkSupers(ThreadEnv* env, HostClass* hc) {
     if (!mayDeriveFrom(env, hc, sc)) return false;
     hc->superclass = s;
   }
-  hc->interfaceCount = uint16_t(cf->interfaces.size());
-  hc->interfaces = new Handle[hc->interfaceCount ? hc->interfaceCount : 1]();
+  // The array before its count: a collection may read both meanwhile.
+  hc->interfaces = new Handle[cf->interfaces.empty() ? 1 : cf->interfaces.size()]();
+  __atomic_store_n(&hc->interfaceCount, uint16_t(cf->interfaces.size()), __ATOMIC_RELEASE);
   for (size_t i = 0; i < cf->interfaces.size(); i++) {
     Handle ih = findClass(env, cf->interfaces[i], hc->classLoader);
     if (!ih) return false;
@@ -76,6 +77,34 @@ bool layoutFields(ThreadEnv* env, HostClass* hc) {
   return true;
 }
 
+bool holdsReference(const FieldBlock* fb) {
+  return !(fb->access & AccStatic) && (fb->signature[0] == 'L' || fb->signature[0] == '[');
+}
+
+// What the collector reads of an instance: where its references are, whether it is a reference
+// object or a class loader. Subclasses inherit all three.
+void describeForCollector(HostClass* hc) {
+  static const struct { const char* name; ReferenceKind kind; } referenceClasses[] = {
+      {"java/lang/ref/SoftReference", RefSoft},
+      {"java/lang/ref/WeakReference", RefWeak},
+      {"java/lang/ref/PhantomReference", RefPhantom},
+  };
+  HostClass* super = hc->superclass ? classOf(hc->superclass) : nullptr;
+  uint16_t count = super ? super->referenceFieldCount : 0;
+  for (uint32_t i = 0; i < hc->fieldCount; i++) count += holdsReference(&hc->fields[i]);
+  hc->referenceFields = new uint16_t[count ? count : 1];
+  uint16_t n = 0;
+  for (; super && n < super->referenceFieldCount; n++) hc->referenceFields[n] = super->referenceFields[n];
+  for (uint32_t i = 0; i < hc->fieldCount; i++)
+    if (holdsReference(&hc->fields[i])) hc->referenceFields[n++] = uint16_t(hc->fields[i].offsetOrValue);
+  hc->referenceFieldCount = count;
+  hc->referenceKind = super ? super->referenceKind : RefNone;
+  hc->isClassLoader = (super && super->isClassLoader) || strcmp(hc->name, "java/lang/ClassLoader") == 0;
+  for (const auto& r : referenceClasses)
+    if (strcmp(hc->name, r.name) == 0) hc->referenceKind = r.kind;
+  if (strcmp(hc->name, "java/lang/ref/Reference") == 0) noteReferenceClass(hc);
+}
+
 bool isVirtual(const MethodBlock* mb) {
   return !(mb->access & (AccStatic | AccPrivate)) && mb->name[0] != '<';
 }
@@ -106,9 +135,10 @@ std::vector<Handle> allInterfaces(HostClass* hc) {
   return all;
 }
 
-MethodBlock* slotCopy(const MethodBlock* mb, uint32_t slot) {
+MethodBlock* slotCopy(HostClass* hc, const MethodBlock* mb, uint32_t slot) {
   MethodBlock* copy = new MethodBlock(*mb);
   copy->tableIndex = slot;
+  copy->copiedFor = hc;
   return copy;
 }
 
@@ -130,12 +160,12 @@ uint32_t* buildInterfaceTable(HostClass* hc, const std::vector<Handle>& interfac
         int j = findSlot(*slots, im);
         if (j < 0) {
           j = int(slots->size());
-          slots->push_back(slotCopy(im, uint32_t(j)));
+          slots->push_back(slotCopy(hc, im, uint32_t(j)));
         } else {
           MethodBlock* current = (*slots)[j];
           bool currentAbstractFromInterface =
               (current->access & AccAbstract) && isInterface(classOf(current->classHandle));
-          if (currentAbstractFromInterface && !(im->access & AccAbstract)) (*slots)[j] = slotCopy(im, uint32_t(j));
+          if (currentAbstractFromInterface && !(im->access & AccAbstract)) (*slots)[j] = slotCopy(hc, im, uint32_t(j));
         }
         index[k] = j;
       }
@@ -200,8 +230,27 @@ void setInvokers(HostClass* hc) {
 
 }  // namespace
 
+void releaseLinkedRecords(HostClass* hc) {
+  for (uint32_t i = 0; i < hc->fieldCount; i++) {
+    FieldBlock* fb = &hc->fields[i];
+    if ((fb->access & AccStatic) && fieldWords(fb->signature) == 2) delete reinterpret_cast<WideStaticStorage*>(fb->offsetOrValue);
+  }
+  delete[] hc->interfaces;
+  delete[] hc->referenceFields;
+  if (uint32_t* itable = hc->interfaceTable) {
+    for (uint32_t i = 0; i < itable[0]; i++) delete[] reinterpret_cast<int32_t*>(itable[2 + 2 * i]);
+    delete[] itable;
+  }
+  if (hc->methodTable && !isInterface(hc)) {
+    for (uint32_t i = 0; i < hc->vtableLength; i++)
+      if (hc->methodTable->slot[i]->copiedFor == hc) delete hc->methodTable->slot[i];
+    free(hc->methodTable);
+  }
+}
+
 bool linkClass(ThreadEnv* env, HostClass* hc) {
   if (!linkSupers(env, hc) || !checkFinalOverrides(env, hc) || !layoutFields(env, hc)) return false;
+  describeForCollector(hc);
   setInvokers(hc);   // before the tables, which copy method records for interface slots
   buildMethodTables(hc);
   hc->initState = InitLinked;

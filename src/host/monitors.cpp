@@ -2,6 +2,7 @@
 // locks): recursive per thread, with wait, notify and notifyAll. A key gets a monitor record the
 // first time it is locked; finding it takes no lock, and the owner re-entering costs no lock at all.
 #include <pthread.h>
+#include <sched.h>
 #include <time.h>
 
 #include <cerrno>
@@ -162,6 +163,7 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
   while (*tail) tail = &(*tail)->next;
   *tail = &self;
   m->inWait++;
+  __atomic_store_n(&t->waitingOn, static_cast<void*>(m), __ATOMIC_RELEASE);
   timespec deadline;
   if (millis > 0) {
     clock_gettime(CLOCK_REALTIME, &deadline);
@@ -176,6 +178,7 @@ int monitorWait(ThreadEnv* env, uint32_t key, int64_t millis) {
     if (rc == ETIMEDOUT) break;
   }
   t->waitState = WaitNone;
+  __atomic_store_n(&t->waitingOn, static_cast<void*>(nullptr), __ATOMIC_RELEASE);
   if (!self.notified) unqueue(m, &self);
   m->inWait--;
   m->owner = env;
@@ -200,12 +203,45 @@ bool monitorNotify(ThreadEnv* env, uint32_t key, bool all) {
   return true;
 }
 
+void lockMonitorTable() { tableLock.lock(); }
+void unlockMonitorTable() { tableLock.unlock(); }
+
+// A thread that waits is off the owner field but counted in inWait; one about to own the record
+// holds its key itself.
+void forEachHeldMonitorKey(void (*fn)(uint32_t, void*), void* context) {
+  for (Monitor* m : allMonitors)
+    if (m->owner || m->inWait || m->waiters) fn(m->key, context);
+}
+
+void forgetMonitorsOfDeadKeys(bool (*dead)(uint32_t)) {
+  for (Monitor* m : allMonitors) {
+    if (!m->key || !dead(m->key)) continue;
+    unlink(m);
+    __atomic_store_n(&m->key, 0u, __ATOMIC_RELEASE);
+  }
+}
+
+// The waiter checks its flag with the record's mutex held and then waits on the condition, which
+// releases the mutex: a wake-up is lost unless it comes while the waiter waits. So it comes with
+// the mutex held, or while a thread (the interrupting one, perhaps) owns the monitor, which it can
+// only do while the waiter waits. The waiter itself never holds the mutex for long.
 void monitorInterrupt(HostThread* t) {
-  t->interrupted = true;
-  // The thread does not record where it waits: wake every waiter, each rechecks its own flag.
-  for (Monitor*& head : buckets)
-    for (Monitor* m = __atomic_load_n(&head, __ATOMIC_ACQUIRE); m; m = m->next)
+  __atomic_store_n(&t->interrupted, true, __ATOMIC_SEQ_CST);
+  Monitor* m = static_cast<Monitor*>(__atomic_load_n(&t->waitingOn, __ATOMIC_ACQUIRE));
+  if (!m) return;
+  for (;;) {
+    if (m->owner) {
       pthread_cond_broadcast(&m->cond);
+      return;
+    }
+    if (pthread_mutex_trylock(&m->mutex) == 0) {
+      pthread_cond_broadcast(&m->cond);
+      pthread_mutex_unlock(&m->mutex);
+      return;
+    }
+    if (__atomic_load_n(&t->waitingOn, __ATOMIC_ACQUIRE) != m) return;   // the wait is over
+    sched_yield();
+  }
 }
 
 }  // namespace cjvm

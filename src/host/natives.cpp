@@ -131,6 +131,17 @@ void arraycopyError(const char* cls, const char* format, int64_t index, Handle a
   signalError(env(), cls, text);
 }
 
+// References move one at a time through a general register, where a collection that stops the
+// thread finds them; memmove may hold them in vector registers meanwhile, with their words in
+// memory already overwritten when source and destination overlap.
+void moveReferences(Handle* to, Handle* from, int32_t length) {
+  if (to < from) {
+    for (int32_t i = 0; i < length; i++) __atomic_store_n(&to[i], __atomic_load_n(&from[i], __ATOMIC_RELAXED), __ATOMIC_RELAXED);
+  } else {
+    for (int32_t i = length; i-- > 0;) __atomic_store_n(&to[i], __atomic_load_n(&from[i], __ATOMIC_RELAXED), __ATOMIC_RELAXED);
+  }
+}
+
 void System_arraycopy(Handle, Handle src, int32_t srcPos, Handle dst, int32_t dstPos, int32_t length) {
   static const char* const bounds = "java/lang/ArrayIndexOutOfBoundsException";
   if (!src || !dst) return nullPointer();
@@ -163,10 +174,11 @@ void System_arraycopy(Handle, Handle src, int32_t srcPos, Handle dst, int32_t ds
   uint8_t* to = static_cast<uint8_t*>(dst->body) + size_t(dstPos) * size;
   HostClass* dstElement = code == ArrayOfRefs ? classOf(static_cast<Handle*>(dst->body)[arrayLength(dst)]) : nullptr;
   HostClass* srcElement = code == ArrayOfRefs ? classOf(static_cast<Handle*>(src->body)[arrayLength(src)]) : nullptr;
-  if (code != ArrayOfRefs || isSubclassOf(srcElement, dstElement)) {
+  if (code != ArrayOfRefs) {
     memmove(to, from, size_t(length) * size);
     return;
   }
+  if (isSubclassOf(srcElement, dstElement)) return moveReferences(reinterpret_cast<Handle*>(to), reinterpret_cast<Handle*>(from), length);
   // Element by element, stopping at the first one the destination cannot hold.
   Handle* s = reinterpret_cast<Handle*>(from);
   Handle* d = reinterpret_cast<Handle*>(to);
@@ -203,8 +215,8 @@ void Runtime_halt0(Handle, int32_t status) { quick_exit(status); }
 int32_t Runtime_availableProcessors(Handle) { return int32_t(sysconf(_SC_NPROCESSORS_ONLN)); }
 int64_t Runtime_freeMemory(Handle) { return heapFreeBytes(); }
 int64_t Runtime_totalMemory(Handle) { return heapTotalBytes(); }
-int64_t Runtime_maxMemory(Handle) { return heapTotalBytes(); }
-void Runtime_gc(Handle) {}
+int64_t Runtime_maxMemory(Handle) { return heapMaxBytes(); }
+void Runtime_gc(Handle) { collectGarbage(env(), GcSystemGc, heapState.collections, false); }
 
 // ---- java/lang/String
 
@@ -450,6 +462,7 @@ const NativeEntry natives[] = {
     N1("java/lang/Runtime", "totalMemory", "()J", Runtime_totalMemory),
     N1("java/lang/Runtime", "maxMemory", "()J", Runtime_maxMemory),
     N1("java/lang/Runtime", "gc", "()V", Runtime_gc),
+    N1("java/lang/ref/Reference", "takePending", "()Ljava/lang/ref/Reference;", Reference_takePending),
     N1("java/lang/String", "intern", "()Ljava/lang/String;", String_intern),
     N1("java/lang/Thread", "currentThread", "()Ljava/lang/Thread;", Thread_currentThread),
     N1("java/lang/Thread", "sleep", "(J)V", Thread_sleep),

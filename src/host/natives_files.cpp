@@ -86,6 +86,8 @@ int32_t HostFiles_read(Handle, int32_t fd, Handle b, int32_t off, int32_t len) {
 int32_t HostFiles_write(Handle, int32_t fd, Handle b, int32_t off, int32_t len) {
   const uint8_t* p = byteRange(b, off, len);
   if (!p) return -EINVAL;
+  // What the VM and the compiler have printed through stdio goes first, in whole lines.
+  if (fd == STDOUT_FILENO) fflush(stdout);
   while (len > 0) {
     ssize_t n = write(fd, p, size_t(len));
     if (n < 0 && errno == EINTR) continue;

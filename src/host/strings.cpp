@@ -91,6 +91,13 @@ Handle internUtf8(ThreadEnv* env, const char* utf8) {
   return str ? internString(env, str) : nullptr;
 }
 
+void lockInternedStrings() { interned().lock.lock(); }
+void unlockInternedStrings() { interned().lock.unlock(); }
+
+void forEachInternedString(void (*fn)(Handle, void*), void* context) {
+  for (const auto& entry : interned().strings) fn(entry.second, context);
+}
+
 std::string stringToUtf8(Handle str) {
   std::string out;
   for (char16_t c : charsOf(str)) {

@@ -120,6 +120,10 @@ void runOnBigStack(void* (*fn)(void*), void* arg, uint32_t stackBytes) {
 
 void registerMainThread(HostThread* t) { addThread(t); }
 
+void lockThreadList() { threadsLock.lock(); }
+void unlockThreadList() { threadsLock.unlock(); }
+HostThread* threadList() { return threads; }
+
 bool startJavaThread(ThreadEnv* env, Handle thread) {
   HostThread* t = newThreadEnv(vm.options.stackBytes);
   if (!t) {

@@ -17,6 +17,14 @@ namespace {
 
 HostThread* mainThread;
 
+enum : uint32_t { StressBytes = 4u << 10 };
+
+// Without -Xms the heap starts at 32 MB, or at -Xmx when that is less.
+uint32_t initialHeapBytes(const VmOptions& options) {
+  uint32_t initial = options.initialHeapBytes ? options.initialHeapBytes : 32u << 20;
+  return initial < options.heapBytes ? initial : options.heapBytes;
+}
+
 Handle core(ThreadEnv* env, const char* name) {
   Handle h = findClass(env, name, nullptr);
   if (!h) {
@@ -183,10 +191,11 @@ bool bootVm(const VmOptions& options) {
   // constant-pool index.
   vm.quickMode = options.useCompiler ? QuickIndexed : QuickAll;
   vm.appLoader = &vm.appLoader;
-  if (!heapInit(options.heapBytes)) {
+  if (!heapInit(options.heapBytes, initialHeapBytes(options), options.gcStress ? uint32_t(StressBytes) : 0u)) {
     fprintf(stderr, "Error: Could not reserve enough space for object heap\n");
     return false;
   }
+  reportCollectorStart();
   mainThread = newThreadEnv(options.stackBytes);
   if (!mainThread) return false;
   setCurrentEnv(mainThread);

@@ -92,7 +92,8 @@ struct MethodBlock {
   void* compiledCode;
   void* codeInfo;              // CodeInfo; for a directly called native, the entry to call
   uint32_t compiledFlags;
-  uint32_t host50[5];
+  void* copiedFor;             // host: the class a method-table copy of an interface method was made for
+  uint32_t host54[4];
 };
 
 enum MethodAccess {
@@ -167,7 +168,8 @@ struct ThreadEnv {
 };
 
 struct JavaFrame {
-  uint32_t host00[2];
+  uint32_t hostFrameMark;      // host: HostFrameMark in a frame the host pushed for its own calls
+  uint32_t host04;
   uint32_t* optop;             // next free operand-stack word
   uint32_t* vars;
   JavaFrame* prev;
@@ -175,7 +177,7 @@ struct JavaFrame {
   uintptr_t lastpc;            // or the ebp of the compiled method that last called out
   MethodBlock* currentMethod;
   Handle monitor;
-  uint32_t host24;
+  uint32_t stackWords;         // host: the operand-stack words the frame may use
   uint32_t ostack[1];          // the operand-stack area; in a scratch frame, a compiled frame base
 };
 
@@ -185,6 +187,14 @@ struct JavaStackChunk {
   uint32_t* end;               // end of the usable area
   uint32_t host10;
   uint32_t data[1];            // frames are placed from here
+};
+
+// The first words of a compiled method's CodeInfo (the compiler's record, left in the method's
+// codeInfo field): the host reads where the method's code and patch blocks lie.
+struct CodeInfoHead {
+  uint8_t* code;               // first byte of the method's code
+  uint32_t compilerWords[5];
+  uint32_t extent;             // code length plus the patch blocks behind it
 };
 
 // Every offset and width generated code relies on.
@@ -259,5 +269,8 @@ static_assert(offsetof(JavaFrame, ostack) == 0x28, "the operand stack follows a 
 CHECK_FIELD(JavaStackChunk, next, 0x08, 4);
 CHECK_FIELD(JavaStackChunk, end, 0x0c, 4);
 static_assert(offsetof(JavaStackChunk, data) == 0x14, "frames start 20 bytes into a chunk");
+
+CHECK_FIELD(CodeInfoHead, code, 0x00, 4);
+CHECK_FIELD(CodeInfoHead, extent, 0x18, 4);
 
 #undef CHECK_FIELD

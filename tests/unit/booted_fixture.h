@@ -44,10 +44,11 @@ class Classes {
   fs::path dir;
 };
 
-inline ThreadEnv* boot(const std::string& classPath) {
+inline ThreadEnv* boot(const std::string& classPath, uint32_t heapBytes = cjvm::VmOptions().heapBytes) {
   cjvm::VmOptions options;
   options.classesDir = CJIT_OUT "/classes";
   options.classPath = {classPath};
+  options.heapBytes = heapBytes;
   EXPECT_TRUE(cjvm::bootVm(options));
   return cjvm::currentEnv();
 }

@@ -207,27 +207,45 @@ TEST(Host, ContendedMonitorExcludesWhileRecordsChurn) {
 
 TEST(Host, FullHeapRaisesOutOfMemoryError) {
   ThreadEnv* env = boot(4u << 20);
-  // Fill the heap with ever smaller arrays, down to empty ones.
-  int made = 0;
+  // Fill the heap with ever smaller arrays, down to empty ones, each kept in a chain of holders
+  // (element 0 of a holder is the holder before it), so that a collection frees none of them.
+  Handle holder = nullptr;
+  int made = 0, held = 64;
   for (int32_t length = 16384; length >= 0; length = length ? length / 2 : -1) {
-    while (allocArray(env, ArrayOfInt, length, nullptr)) made++;
+    for (;;) {
+      if (held == 64) {
+        Handle next = allocArray(env, ArrayOfRefs, 64, vm.classObject);
+        if (!next) break;
+        static_cast<Handle*>(next->body)[0] = holder;
+        holder = next;
+        held = 1;
+      }
+      Handle array = allocArray(env, ArrayOfInt, length, nullptr);
+      if (!array) break;
+      static_cast<Handle*>(holder->body)[held++] = array;
+      made++;
+    }
     ASSERT_EQ(pendingClassName(env), "java/lang/OutOfMemoryError");
     clearException(env);
   }
   EXPECT_GT(made, 10);
-  EXPECT_EQ(allocArray(env, ArrayOfInt, 1, nullptr), nullptr);
+  // The small objects the errors were made of are garbage now, but no large array fits.
+  EXPECT_EQ(allocArray(env, ArrayOfInt, 16384, nullptr), nullptr);
   ASSERT_EQ(pendingClassName(env), "java/lang/OutOfMemoryError");
   EXPECT_EQ(stringToUtf8(refField(env->exception, vm.throwableMessageOffset)), "Java heap space");
   clearException(env);
   // Java code sees the same error.
-  HostClass* string = load(env, "java/lang/String");
-  MethodBlock* valueOf = method(string, "valueOf", "(I)Ljava/lang/String;");
-  ASSERT_NE(valueOf, nullptr);
-  uint32_t args[1] = {12345};
+  HostClass* arrays = load(env, "java/util/Arrays");
+  MethodBlock* copyOf = method(arrays, "copyOf", "([CI)[C");
+  ASSERT_NE(copyOf, nullptr);
+  Handle chars = allocArray(env, ArrayOfChar, 0, nullptr);
+  ASSERT_NE(chars, nullptr);
+  uint32_t args[2] = {uint32_t(uintptr_t(chars)), 1u << 20};
   uint32_t result[2];
-  EXPECT_FALSE(callJava(env, valueOf, args, result));
+  EXPECT_FALSE(callJava(env, copyOf, args, result));
   EXPECT_EQ(pendingClassName(env), "java/lang/OutOfMemoryError");
   clearException(env);
+  EXPECT_NE(holder, nullptr);   // held to the end
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ const LauncherCase launcherCases[] = {
     {"-cp /nonexistent NoSuchClass", "Error: Could not find or load main class NoSuchClass\n"},
     {"-Xfoo NoSuchClass", "Unrecognized option: -Xfoo\n"},
     {"-cp", "Error: -cp requires a class search path\n"},
+    {"-Xmx512k NoSuchClass", "Invalid maximum heap size: -Xmx512k\n"},
+    {"-Xms4g NoSuchClass", "Invalid initial heap size: -Xms4g\n"},
+    {"-Xms64m -Xmx16m NoSuchClass", "Initial heap size set to a larger value than the maximum heap size\n"},
 };
 
 TEST(Launcher, BadCommandLinesExitWithOneAndSayWhy) {
@@ -70,6 +73,23 @@ TEST(Launcher, TheCompileSummaryIsPrintedWhenTheProcessEnds) {
   EXPECT_EQ(exited.status, 3);
   EXPECT_EQ(exited.err.find(line), 0u) << exited.err;
   EXPECT_EQ(run(CJIT_OUT "/cjvm -cp " CJIT_OUT "/examples Hello").err, "") << "only with the option";
+}
+
+// A program that fills the heap with small objects and keeps them dies of OutOfMemoryError, and
+// the reserve the heap keeps for it lets the launcher report the error, with its stack trace
+// where the interpreter raised it (the compiled allocation raises it without one).
+TEST(Launcher, AnUncaughtOutOfMemoryErrorIsReported) {
+  for (const char* mode : {"-Xint", ""}) {
+    Outcome o = run(std::string(CJIT_OUT "/cjvm -Xmx16m ") + mode +
+                    " -cp " CJIT_OUT "/tests/java/classes/OutOfMemory OutOfMemory uncaught");
+    EXPECT_EQ(o.status, 1) << mode;
+    EXPECT_NE(o.err.find("Exception in thread \"main\" java.lang.OutOfMemoryError: Java heap space\n"),
+              std::string::npos) << o.err;
+    if (*mode) {
+      EXPECT_NE(o.err.find("\tat OutOfMemory.main"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(o.err.find("while reporting"), std::string::npos) << o.err;
+  }
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ struct CodeInfo {
   uint32_t exceptionCount;
 };
 static_assert(sizeof(CodeInfo) == 32, "CodeInfo is eight words");
+static_assert(offsetof(CodeInfo, code) == offsetof(CodeInfoHead, code) &&
+                  offsetof(CodeInfo, extent) == offsetof(CodeInfoHead, extent),
+              "the host reads a compiled method's extent from its CodeInfo");
 
 // ---- diagnostics of one compilation (JITdiagnostics.cpp)
 // A compilation's listings and warnings, collected while a dump list is present.

@@ -1,0 +1,213 @@
+// The collector on a booted VM: each kind of root holding the only reference to an object across
+// a collection, what no root reaches freed (cycles included), words of the C stack that point into
+// a body, a dropped class loader's classes unloaded with their code released through the
+// compiler's hook, and marking past the mark stack's size. Run alone, every test boots a VM of its
+// own; run together, they share the first (all ask for the same heap).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "booted_fixture.h"
+#include "host.h"
+#include "jitlink.h"
+
+using namespace cjvm;
+
+namespace {
+
+ThreadEnv* boot() { return booted_test::boot(".", 96u << 20); }
+
+void collect(ThreadEnv* env) { collectGarbage(env, GcSystemGc, heapState.collections, false); }
+
+// A reference the collector cannot see, since no word holds the handle's address: the test
+// keeps these, so that only the root under test holds the object.
+struct Hidden {
+  uintptr_t bits;
+  Handle get() const { return reinterpret_cast<Handle>(bits ^ 0x5a5a5a5au); }
+};
+Hidden hide(Handle h) { return Hidden{uintptr_t(h) ^ 0x5a5a5a5au}; }
+
+std::string markerText(int seed) { return "marker " + std::to_string(seed) + " with a body of its own"; }
+
+// A string made in a frame that is gone by the time anything collects.
+__attribute__((noinline)) Hidden newMarker(ThreadEnv* env, int seed) {
+  return hide(newString(env, markerText(seed).c_str()));
+}
+
+// The checks, too, make the handle only in frames of their own: a word left behind in the test's
+// frame would keep the object.
+__attribute__((noinline)) bool alive(Hidden m) { return isAllocatedHandle(m.get()); }
+
+__attribute__((noinline)) bool intact(Hidden m, int seed) {
+  Handle h = m.get();
+  return isAllocatedHandle(h) && isAllocatedHandle(stringChars(h)) && stringToUtf8(h) == markerText(seed);
+}
+
+// Where each kind of root keeps the marker, and how it lets go of it.
+JavaFrame* heldFrame;
+HostThread* heldThread;
+
+struct RootKind {
+  const char* name;
+  void (*hold)(ThreadEnv* env, Hidden m);
+  void (*release)(ThreadEnv* env, Hidden m);
+};
+
+const RootKind rootKinds[] = {
+    {"pending exception", [](ThreadEnv* env, Hidden m) { throwObject(env, m.get()); },
+     [](ThreadEnv* env, Hidden) { clearException(env); }},
+    {"thread object",   // a thread in the list that has not started yet
+     [](ThreadEnv*, Hidden m) {
+       heldThread = newThreadEnv(64u << 10);
+       heldThread->threadObject = m.get();
+       registerMainThread(heldThread);
+     },
+     [](ThreadEnv*, Hidden) { heldThread->threadObject = nullptr; }},
+    {"held monitor", [](ThreadEnv* env, Hidden m) { monitorEnter(env, uint32_t(m.bits ^ 0x5a5a5a5au)); },
+     [](ThreadEnv* env, Hidden m) { monitorExit(env, uint32_t(m.bits ^ 0x5a5a5a5au)); }},
+    {"host frame operand",
+     [](ThreadEnv* env, Hidden m) {
+       heldFrame = pushHostFrame(env, 2);
+       heldFrame->ostack[1] = uint32_t(uintptr_t(m.get()));
+     },
+     [](ThreadEnv* env, Hidden) { popHostFrame(env, heldFrame); }},
+    {"interned string", [](ThreadEnv* env, Hidden m) { internString(env, m.get()); },
+     [](ThreadEnv*, Hidden) {}},
+};
+
+TEST(Gc, EachKindOfRootKeepsItsObjectWhole) {
+  ThreadEnv* env = boot();
+  int seed = 0;
+  for (const RootKind& kind : rootKinds) {
+    Hidden m = newMarker(env, ++seed);
+    kind.hold(env, m);
+    for (int round = 0; round < 3; round++) {
+      collect(env);
+      for (int i = 0; i < 1000; i++) newMarker(env, -1);   // take the freed slots
+    }
+    EXPECT_TRUE(intact(m, seed)) << kind.name;
+    kind.release(env, m);
+  }
+}
+
+TEST(Gc, WhatNoRootReachesIsFreedCyclesToo) {
+  ThreadEnv* env = boot();
+  Hidden lone = newMarker(env, 1);
+  auto makeCycle = [](ThreadEnv* e, Hidden* a, Hidden* b) __attribute__((noinline)) {
+    Handle x = allocArray(e, ArrayOfRefs, 1, vm.classObject);
+    Handle y = allocArray(e, ArrayOfRefs, 1, vm.classObject);
+    static_cast<Handle*>(x->body)[0] = y;
+    static_cast<Handle*>(y->body)[0] = x;
+    *a = hide(x);
+    *b = hide(y);
+  };
+  Hidden a, b;
+  makeCycle(env, &a, &b);
+  EXPECT_TRUE(alive(lone) && alive(a) && alive(b));
+  collect(env);
+  EXPECT_FALSE(alive(lone));
+  EXPECT_FALSE(alive(a));
+  EXPECT_FALSE(alive(b));
+}
+
+// Compiled code may hold only a pointer into a body, or just past its end.
+TEST(Gc, AWordPointingIntoABodyKeepsItsObject) {
+  ThreadEnv* env = boot();
+  struct Case {
+    const char* name;
+    uint32_t offset;   // from the body's first byte
+  };
+  const Case cases[] = {{"the body", 0}, {"an element", 12}, {"the end of the body", 4 * 10}};
+  auto makeArray = [](ThreadEnv* e, uint32_t offset, volatile uintptr_t* pointer) __attribute__((noinline)) {
+    Handle a = allocArray(e, ArrayOfInt, 10, nullptr);
+    for (int i = 0; i < 10; i++) static_cast<int32_t*>(a->body)[i] = 100 + i;
+    *pointer = uintptr_t(a->body) + offset;
+    return hide(a);
+  };
+  auto lastElement = [](Hidden m) __attribute__((noinline)) { return static_cast<int32_t*>(m.get()->body)[9]; };
+  for (const Case& c : cases) {
+    volatile uintptr_t pointer;
+    Hidden array = makeArray(env, c.offset, &pointer);
+    collect(env);
+    EXPECT_TRUE(alive(array)) << c.name;
+    EXPECT_EQ(lastElement(array), 109) << c.name;
+    pointer = 0;
+    collect(env);
+    EXPECT_FALSE(alive(array)) << c.name;
+  }
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+int released;
+
+// A loader object (of the abstract ClassLoader, made by the host) that defines a class through
+// its native, as a subclass's defineClass would.
+__attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env) {
+  Handle loader = allocObject(env, classOf(findClass(env, "java/lang/ClassLoader", nullptr)));
+  std::vector<uint8_t> file = readFile(CJIT_OUT "/classes/java/util/BitSet.class");
+  Handle bytes = allocArray(env, ArrayOfByte, int32_t(file.size()), nullptr);
+  memcpy(bytes->body, file.data(), file.size());
+  uint32_t args[5] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(newString(env, "java.util.BitSet"))),
+                      uint32_t(uintptr_t(bytes)), 0, uint32_t(file.size())};
+  uint32_t result[2] = {};
+  bool defined = ClassLoader_defineClass0(env, nullptr, args, result);
+  EXPECT_TRUE(defined);
+  Handle cls = reinterpret_cast<Handle>(result[0]);
+  if (!cls) return hide(loader);
+  EXPECT_EQ(classOf(cls)->classLoader, loader);
+  EXPECT_NE(cls, lookupLoadedClass("java/util/BitSet"));
+  return hide(loader);
+}
+
+TEST(Gc, ADroppedLoaderTakesItsClassesAndTheirCode) {
+  ThreadEnv* env = boot();
+  jitFreeClassCodeHook = [](Handle) { released++; };
+  Hidden loader = loaderWithAClass(env);
+  uint32_t count;
+  lockClassTable();
+  uint32_t before = (loadedClassArray(&count), count);
+  unlockClassTable();
+  collect(env);
+  EXPECT_EQ(released, 1);
+  EXPECT_FALSE(alive(loader));
+  lockClassTable();
+  loadedClassArray(&count);
+  unlockClassTable();
+  EXPECT_EQ(count, before - 1);
+  collect(env);   // the class handle, kept inert through the first, goes with the second
+  EXPECT_EQ(released, 1);
+}
+
+// More objects than the mark stack has entries, all reached from one array.
+TEST(Gc, MarkingGoesOnPastAFullMarkStack) {
+  ThreadEnv* env = boot();
+  const int32_t count = 1500000;
+  Handle holder = allocArray(env, ArrayOfRefs, count, vm.classObject);
+  ASSERT_NE(holder, nullptr);
+  for (int32_t i = 0; i < count; i++) {
+    Handle h = allocArray(env, ArrayOfInt, 1, nullptr);
+    ASSERT_NE(h, nullptr);
+    static_cast<int32_t*>(h->body)[0] = i;
+    static_cast<Handle*>(holder->body)[i] = h;
+  }
+  collect(env);
+  for (int32_t i = 0; i < count; i++) {
+    Handle h = static_cast<Handle*>(holder->body)[i];
+    ASSERT_TRUE(isAllocatedHandle(h)) << i;
+    ASSERT_EQ(static_cast<int32_t*>(h->body)[0], i);
+  }
+}
+
+}  // namespace
