@@ -173,6 +173,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 if (!onlyIfAbsent || oldValue == null) {
                     e.value = value;
                 }
+                nodeAccessed(e);
                 return oldValue;
             }
             last = e;
@@ -195,6 +196,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         if (++size > threshold) {
             resize();
         }
+        nodeInserted();
         return null;
     }
 
@@ -313,6 +315,14 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
     }
 
     void nodeRemoved(Node<K, V> e) {
+    }
+
+    /** Called when a put finds the entry e already there; a map in access order moves it. */
+    void nodeAccessed(Node<K, V> e) {
+    }
+
+    /** Called after a put has added an entry; a map with an eviction policy may remove one. */
+    void nodeInserted() {
     }
 
     @SuppressWarnings("unchecked")

@@ -1,6 +1,10 @@
 package java.util;
 
-/** A HashMap that also links its entries in insertion order, the order it iterates in. */
+/**
+ * A HashMap that also links its entries in insertion order, the order it iterates in, or in
+ * access order (least recently used first) if made so; removeEldestEntry lets a subclass evict
+ * the first entry after each insertion.
+ */
 public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
     /** A node of the map that is also a link of the insertion-order list. */
     static final class LinkedNode<K, V> extends HashMap.Node<K, V> {
@@ -14,22 +18,74 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
 
     private LinkedNode<K, V> head;
     private LinkedNode<K, V> tail;
+    final boolean accessOrder;
 
     public LinkedHashMap(int initialCapacity, float loadFactor) {
-        super(initialCapacity, loadFactor);
+        this(initialCapacity, loadFactor, false);
     }
 
     public LinkedHashMap(int initialCapacity) {
         super(initialCapacity);
+        accessOrder = false;
     }
 
     public LinkedHashMap() {
         super();
+        accessOrder = false;
     }
 
     public LinkedHashMap(Map<? extends K, ? extends V> m) {
         super();
+        accessOrder = false;
         putMapEntries(m);
+    }
+
+    public LinkedHashMap(int initialCapacity, float loadFactor, boolean accessOrder) {
+        super(initialCapacity, loadFactor);
+        this.accessOrder = accessOrder;
+    }
+
+    /** Whether to remove eldest, the first entry, after an insertion; never, unless overridden. */
+    protected boolean removeEldestEntry(Map.Entry<K, V> eldest) {
+        return false;
+    }
+
+    public V get(Object key) {
+        HashMap.Node<K, V> e = getNode(key);
+        if (e == null) {
+            return null;
+        }
+        nodeAccessed(e);
+        return e.value;
+    }
+
+    public V getOrDefault(Object key, V defaultValue) {
+        HashMap.Node<K, V> e = getNode(key);
+        if (e == null) {
+            return defaultValue;
+        }
+        nodeAccessed(e);
+        return e.value;
+    }
+
+    /** In access order, moves e to the end; that changes the iteration order, as a put would. */
+    void nodeAccessed(HashMap.Node<K, V> e) {
+        if (!accessOrder || e == tail) {
+            return;
+        }
+        LinkedNode<K, V> p = (LinkedNode<K, V>) e;
+        nodeRemoved(p);
+        p.before = tail;
+        tail.after = p;
+        tail = p;
+        modCount++;
+    }
+
+    void nodeInserted() {
+        LinkedNode<K, V> first = head;
+        if (first != null && removeEldestEntry(first)) {
+            removeNode(first.hash, first.key, null, false, true);
+        }
     }
 
     HashMap.Node<K, V> newNode(int hash, K key, V value) {
