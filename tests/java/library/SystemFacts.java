@@ -12,6 +12,7 @@ import java.util.*;
 public class SystemFacts {
     public static void main(String[] args) throws Exception {
         properties();
+        typedProperties();
         assertions();
         environment();
         streams();
@@ -52,6 +53,16 @@ public class SystemFacts {
             System.out.println("null key: " + e.getMessage());
         }
         System.out.println("processors > 0: " + (Runtime.getRuntime().availableProcessors() > 0));
+    }
+
+    /** The boxes' readers of properties: decoded values, defaults for unset or malformed ones. */
+    static void typedProperties() {
+        String[] keys = {"flag", "Flag", "number", "hex", "octal", "big", "bad", "empty", "no.such", "", null};
+        for (String key : keys) {
+            System.out.println(key + ": " + Boolean.getBoolean(key) + " " + Integer.getInteger(key) + " "
+                    + Integer.getInteger(key, -1) + " " + Integer.getInteger(key, Integer.valueOf(7)) + " "
+                    + Long.getLong(key) + " " + Long.getLong(key, -1L) + " " + Long.getLong(key, Long.valueOf(7)));
+        }
     }
 
     static void assertions() {

@@ -21,6 +21,11 @@ public final class Boolean implements java.io.Serializable, Comparable<Boolean> 
         return s != null && s.equalsIgnoreCase("true");
     }
 
+    /** Whether the system property name is "true", ignoring case; false for a null or empty name. */
+    public static boolean getBoolean(String name) {
+        return parseBoolean(Long.propertyOrNull(name));
+    }
+
     public static Boolean valueOf(boolean b) {
         return b ? TRUE : FALSE;
     }

@@ -75,6 +75,28 @@ public final class Integer extends Number implements Comparable<Integer> {
         return valueOf((int) Long.decodeWithin(nm, MIN_VALUE, MAX_VALUE));
     }
 
+    /** The system property nm decoded as an int, or val when it is unset or not an int. */
+    public static Integer getInteger(String nm, Integer val) {
+        String v = Long.propertyOrNull(nm);
+        if (v != null) {
+            try {
+                return decode(v);
+            } catch (NumberFormatException e) {
+                // not an int: the default
+            }
+        }
+        return val;
+    }
+
+    public static Integer getInteger(String nm, int val) {
+        Integer result = getInteger(nm, null);
+        return result == null ? valueOf(val) : result;
+    }
+
+    public static Integer getInteger(String nm) {
+        return getInteger(nm, null);
+    }
+
     public static String toString(int i) {
         if (i == MIN_VALUE) {
             return "-2147483648";

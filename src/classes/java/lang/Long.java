@@ -121,6 +121,33 @@ public final class Long extends Number implements Comparable<Long> {
         }
     }
 
+    /** The system property name, or null when it is unset or the name is null or empty. */
+    static String propertyOrNull(String name) {
+        return name == null || name.isEmpty() ? null : System.getProperty(name);
+    }
+
+    /** The system property nm decoded as a long, or val when it is unset or not a number. */
+    public static Long getLong(String nm, Long val) {
+        String v = propertyOrNull(nm);
+        if (v != null) {
+            try {
+                return decode(v);
+            } catch (NumberFormatException e) {
+                // not a number: the default
+            }
+        }
+        return val;
+    }
+
+    public static Long getLong(String nm, long val) {
+        Long result = getLong(nm, null);
+        return result == null ? valueOf(val) : result;
+    }
+
+    public static Long getLong(String nm) {
+        return getLong(nm, null);
+    }
+
     public static Long decode(String nm) {
         return valueOf(decodeWithin(nm, MIN_VALUE, MAX_VALUE));
     }
