@@ -24,37 +24,6 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     @SuppressWarnings("unchecked")
     public static final Class<Character> TYPE = (Class<Character>) Class.getPrimitiveClass("char");
 
-    /** The zero of every run of ten decimal digits that isDigit and digit know. */
-    private static final int[] DIGIT_ZEROS = {
-        0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66,
-        0x0CE6, 0x0D66, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0xFF10,
-    };
-
-    /** Ranges (first, last) of letters above Latin-1: Latin extensions, Greek, Cyrillic, kana, CJK, Hangul. */
-    private static final int[] LETTER_RANGES = {
-        0x0100, 0x02C1, 0x02C6, 0x02D1, 0x02E0, 0x02E4, 0x02EC, 0x02EC, 0x02EE, 0x02EE, 0x0386, 0x0386, 0x0388, 0x03FF, 0x0400, 0x0481, 0x048A, 0x052F,
-        0x05D0, 0x05EA, 0x0620, 0x064A, 0x3041, 0x3096, 0x30A1, 0x30FA, 0x4E00, 0x9FFF,
-        0xAC00, 0xD7A3, 0xFF21, 0xFF3A, 0xFF41, 0xFF5A,
-    };
-
-    /** Lowercase letters above Latin-1 that have no uppercase form here (kra, IPA, modifiers). */
-    private static final int[] CASELESS_LOWER_RANGES = {
-        0x0138, 0x0138, 0x0149, 0x0149, 0x0250, 0x02B8, 0x02C0, 0x02C1, 0x02E0, 0x02E4,
-    };
-
-    /** Currency symbols and connector punctuation, which may start an identifier. */
-    private static final int[] IDENTIFIER_SYMBOL_RANGES = {
-        0x00A2, 0x00A5, 0x058F, 0x058F, 0x060B, 0x060B, 0x09F2, 0x09F3, 0x0E3F, 0x0E3F,
-        0x17DB, 0x17DB, 0x203F, 0x2040, 0x2054, 0x2054, 0x20A0, 0x20C0, 0xFE33, 0xFE34,
-        0xFE4D, 0xFE4F, 0xFF04, 0xFF04, 0xFF3F, 0xFF3F,
-    };
-
-    /** Format characters, which identifiers may contain and ignore. */
-    private static final int[] IDENTIFIER_IGNORABLE_RANGES = {
-        0x0000, 0x0008, 0x000E, 0x001B, 0x007F, 0x009F, 0x00AD, 0x00AD, 0x0600, 0x0605,
-        0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2064, 0xFEFF, 0xFEFF,
-    };
-
     private static final Character[] CACHE = new Character[128];
 
     private final char value;
@@ -107,25 +76,65 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return x - y;
     }
 
-    private static int digitValue(int cp) {
-        if (cp < 0x80) {
-            return cp >= '0' && cp <= '9' ? cp - '0' : -1;
-        }
-        for (int zero : DIGIT_ZEROS) {
-            if (cp >= zero && cp <= zero + 9) {
-                return cp - zero;
-            }
-        }
-        return -1;
+    public static final byte UNASSIGNED = 0;
+    public static final byte UPPERCASE_LETTER = 1;
+    public static final byte LOWERCASE_LETTER = 2;
+    public static final byte TITLECASE_LETTER = 3;
+    public static final byte MODIFIER_LETTER = 4;
+    public static final byte OTHER_LETTER = 5;
+    public static final byte NON_SPACING_MARK = 6;
+    public static final byte ENCLOSING_MARK = 7;
+    public static final byte COMBINING_SPACING_MARK = 8;
+    public static final byte DECIMAL_DIGIT_NUMBER = 9;
+    public static final byte LETTER_NUMBER = 10;
+    public static final byte OTHER_NUMBER = 11;
+    public static final byte SPACE_SEPARATOR = 12;
+    public static final byte LINE_SEPARATOR = 13;
+    public static final byte PARAGRAPH_SEPARATOR = 14;
+    public static final byte CONTROL = 15;
+    public static final byte FORMAT = 16;
+    public static final byte PRIVATE_USE = 18;
+    public static final byte SURROGATE = 19;
+    public static final byte DASH_PUNCTUATION = 20;
+    public static final byte START_PUNCTUATION = 21;
+    public static final byte END_PUNCTUATION = 22;
+    public static final byte CONNECTOR_PUNCTUATION = 23;
+    public static final byte OTHER_PUNCTUATION = 24;
+    public static final byte MATH_SYMBOL = 25;
+    public static final byte CURRENCY_SYMBOL = 26;
+    public static final byte MODIFIER_SYMBOL = 27;
+    public static final byte OTHER_SYMBOL = 28;
+    public static final byte INITIAL_QUOTE_PUNCTUATION = 29;
+    public static final byte FINAL_QUOTE_PUNCTUATION = 30;
+
+    public static int getType(char c) {
+        return getType((int) c);
     }
 
-    private static boolean inRanges(int[] ranges, int cp) {
-        for (int i = 0; i < ranges.length; i += 2) {
-            if (cp >= ranges[i] && cp <= ranges[i + 1]) {
-                return true;
-            }
-        }
-        return false;
+    /** The general category of a code point, UNASSIGNED for one beyond the code space. */
+    public static int getType(int cp) {
+        return isValidCodePoint(cp) ? CharacterData.type(cp) : UNASSIGNED;
+    }
+
+    /** Whether the general category of cp is one of those in the mask (1 << type each). */
+    private static boolean typeIn(int cp, int mask) {
+        return (mask >> getType(cp) & 1) != 0;
+    }
+
+    private static final int LETTERS = 1 << UPPERCASE_LETTER | 1 << LOWERCASE_LETTER | 1 << TITLECASE_LETTER
+            | 1 << MODIFIER_LETTER | 1 << OTHER_LETTER;
+    private static final int SEPARATORS = 1 << SPACE_SEPARATOR | 1 << LINE_SEPARATOR | 1 << PARAGRAPH_SEPARATOR;
+    private static final int IDENTIFIER_STARTS = LETTERS | 1 << LETTER_NUMBER | 1 << CURRENCY_SYMBOL
+            | 1 << CONNECTOR_PUNCTUATION;
+    private static final int IDENTIFIER_PARTS = IDENTIFIER_STARTS | 1 << DECIMAL_DIGIT_NUMBER
+            | 1 << NON_SPACING_MARK | 1 << COMBINING_SPACING_MARK;
+
+    public static boolean isDefined(char c) {
+        return isDefined((int) c);
+    }
+
+    public static boolean isDefined(int cp) {
+        return getType(cp) != UNASSIGNED;
     }
 
     public static boolean isDigit(char c) {
@@ -133,7 +142,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isDigit(int cp) {
-        return digitValue(cp) >= 0;
+        return getType(cp) == DECIMAL_DIGIT_NUMBER;
     }
 
     public static boolean isLetter(char c) {
@@ -141,11 +150,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isLetter(int cp) {
-        if (cp < 0x100) {
-            return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == 0xAA || cp == 0xB5
-                    || cp == 0xBA || (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7);
-        }
-        return inRanges(LETTER_RANGES, cp);
+        return typeIn(cp, LETTERS);
     }
 
     public static boolean isLetterOrDigit(char c) {
@@ -153,11 +158,11 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isLetterOrDigit(int cp) {
-        return isLetter(cp) || isDigit(cp);
+        return typeIn(cp, LETTERS | 1 << DECIMAL_DIGIT_NUMBER);
     }
 
     public static boolean isAlphabetic(int cp) {
-        return isLetter(cp);
+        return typeIn(cp, LETTERS | 1 << LETTER_NUMBER) || CharacterData.inRanges(CharacterData.OTHER_ALPHABETIC, cp);
     }
 
     public static boolean isJavaIdentifierStart(char c) {
@@ -165,7 +170,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isJavaIdentifierStart(int cp) {
-        return isLetter(cp) || cp == '$' || cp == '_' || inRanges(IDENTIFIER_SYMBOL_RANGES, cp);
+        return typeIn(cp, IDENTIFIER_STARTS);
     }
 
     public static boolean isJavaIdentifierPart(char c) {
@@ -173,7 +178,17 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isJavaIdentifierPart(int cp) {
-        return isJavaIdentifierStart(cp) || isDigit(cp) || inRanges(IDENTIFIER_IGNORABLE_RANGES, cp);
+        return typeIn(cp, IDENTIFIER_PARTS) || isIdentifierIgnorable(cp);
+    }
+
+    public static boolean isIdentifierIgnorable(char c) {
+        return isIdentifierIgnorable((int) c);
+    }
+
+    /** The controls that are not white space, and the format characters. */
+    public static boolean isIdentifierIgnorable(int cp) {
+        return (cp >= 0 && cp <= 8) || (cp >= 0x0E && cp <= 0x1B) || (cp >= 0x7F && cp <= 0x9F)
+                || getType(cp) == FORMAT;
     }
 
     public static boolean isUpperCase(char c) {
@@ -181,7 +196,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isUpperCase(int cp) {
-        return isLetter(cp) && toLowerCase(cp) != cp;
+        return getType(cp) == UPPERCASE_LETTER || CharacterData.inRanges(CharacterData.OTHER_UPPERCASE, cp);
     }
 
     public static boolean isLowerCase(char c) {
@@ -189,19 +204,15 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isLowerCase(int cp) {
-        return cp == 0xAA || cp == 0xBA || cp == 0xDF || inRanges(CASELESS_LOWER_RANGES, cp)
-                || (isLetter(cp) && toUpperCase(cp) != cp);
+        return getType(cp) == LOWERCASE_LETTER || CharacterData.inRanges(CharacterData.OTHER_LOWERCASE, cp);
     }
 
     public static boolean isTitleCase(char c) {
         return isTitleCase((int) c);
     }
 
-    /** The letters of Unicode's titlecase category, Lt. */
     public static boolean isTitleCase(int cp) {
-        return cp == 0x01C5 || cp == 0x01C8 || cp == 0x01CB || cp == 0x01F2 || (cp >= 0x1F88 && cp <= 0x1F8F)
-                || (cp >= 0x1F98 && cp <= 0x1F9F) || (cp >= 0x1FA8 && cp <= 0x1FAF) || cp == 0x1FBC
-                || cp == 0x1FCC || cp == 0x1FFC;
+        return getType(cp) == TITLECASE_LETTER;
     }
 
     public static char toUpperCase(char c) {
@@ -209,33 +220,10 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static int toUpperCase(int cp) {
-        if ((cp >= 'a' && cp <= 'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
-                || (cp >= 0x3B1 && cp <= 0x3CB && cp != 0x3C2) || (cp >= 0x430 && cp <= 0x44F)) {
-            return cp - 32;
+        if (cp < 0x80) {
+            return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
         }
-        if (cp == 0xB5) {
-            return 0x39C;
-        }
-        if (cp == 0xFF) {
-            return 0x178;
-        }
-        if (cp == 0x3C2) {
-            return 0x3A3;
-        }
-        if (cp == 0x131) {
-            return 'I';
-        }
-        if (cp == 0x17F) {
-            return 'S';
-        }
-        if (cp >= 0x450 && cp <= 0x45F) {
-            return cp - 80;
-        }
-        if (cp >= 0x100 && cp <= 0x17F && cp != 0x131 && cp != 0x138 && cp != 0x149
-                && cp != 0x17F && isLatinExtendedLower(cp)) {
-            return cp - 1;
-        }
-        return cp;
+        return cp + CharacterData.valueOf(CharacterData.UPPER_OFFSETS, cp, 0);
     }
 
     public static char toLowerCase(char c) {
@@ -243,41 +231,22 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static int toLowerCase(int cp) {
-        if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-                || (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) || (cp >= 0x410 && cp <= 0x42F)) {
-            return cp + 32;
+        if (cp < 0x80) {
+            return cp >= 'A' && cp <= 'Z' ? cp + 32 : cp;
         }
-        if (cp >= 0x400 && cp <= 0x40F) {
-            return cp + 80;
-        }
-        if (cp == 0x178) {
-            return 0xFF;
-        }
-        if (cp == 0x130) {
-            return 'i';
-        }
-        if (cp >= 0x100 && cp <= 0x17E && cp != 0x130 && cp != 0x138 && cp != 0x149
-                && cp != 0x178 && !isLatinExtendedLower(cp)) {
-            return cp + 1;
-        }
-        return cp;
-    }
-
-    /** In Latin Extended-A upper and lower case alternate; the parity flips at U+0139 and U+017A. */
-    private static boolean isLatinExtendedLower(int cp) {
-        boolean odd = (cp & 1) == 1;
-        return (cp >= 0x139 && cp <= 0x148) || cp >= 0x179 ? !odd : odd;
+        return cp + CharacterData.valueOf(CharacterData.LOWER_OFFSETS, cp, 0);
     }
 
     public static boolean isWhitespace(char c) {
         return isWhitespace((int) c);
     }
 
+    /** The separators other than the no-break spaces, and the controls that separate text. */
     public static boolean isWhitespace(int cp) {
         if (cp < 0x100) {
             return (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
         }
-        return isSpaceChar(cp) && cp != 0x2007 && cp != 0x202F;
+        return typeIn(cp, SEPARATORS) && cp != 0x2007 && cp != 0x202F;
     }
 
     public static boolean isSpaceChar(char c) {
@@ -285,8 +254,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isSpaceChar(int cp) {
-        return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A)
-                || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
+        return typeIn(cp, SEPARATORS);
     }
 
     public static boolean isISOControl(char c) {
@@ -301,45 +269,29 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return digit((int) c, radix);
     }
 
+    /** The value of a decimal digit or of a Latin letter (ASCII or fullwidth) as a digit of radix, or -1. */
     public static int digit(int cp, int radix) {
         if (radix < MIN_RADIX || radix > MAX_RADIX) {
             return -1;
         }
-        int d = digitValue(cp);
-        if (d < 0) {
-            if (cp >= 'a' && cp <= 'z') {
-                d = cp - 'a' + 10;
-            } else if (cp >= 'A' && cp <= 'Z') {
-                d = cp - 'A' + 10;
-            } else if (cp >= 0xFF21 && cp <= 0xFF3A) {
-                d = cp - 0xFF21 + 10;
-            } else if (cp >= 0xFF41 && cp <= 0xFF5A) {
-                d = cp - 0xFF41 + 10;
-            }
+        int d = -1;
+        if (cp < 0x80) {
+            d = cp >= '0' && cp <= '9' ? cp - '0' : cp >= 'a' && cp <= 'z' ? cp - 'a' + 10
+                    : cp >= 'A' && cp <= 'Z' ? cp - 'A' + 10 : -1;
+        } else if ((cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A)
+                || getType(cp) == DECIMAL_DIGIT_NUMBER) {
+            d = getNumericValue(cp);
         }
-        return d >= 0 && d < radix ? d : -1;
+        return d < radix ? d : -1;
     }
 
     public static int getNumericValue(char c) {
         return getNumericValue((int) c);
     }
 
-    /** Numeric values of the Latin-1 superscripts; the vulgar fractions have none (-2). */
+    /** -1 for a character without a numeric value, -2 for one whose value is no non-negative int. */
     public static int getNumericValue(int cp) {
-        switch (cp) {
-            case 0xB2:
-                return 2;
-            case 0xB3:
-                return 3;
-            case 0xB9:
-                return 1;
-            case 0xBC:
-            case 0xBD:
-            case 0xBE:
-                return -2;
-            default:
-                return digit(cp, MAX_RADIX);
-        }
+        return CharacterData.valueOf(CharacterData.NUMERIC_VALUES, cp, -1);
     }
 
     public static char forDigit(int digit, int radix) {
