@@ -125,6 +125,7 @@ struct World {
 
   World() {
     shape.block.access = ClassAbstract;
+    holder.block.status = ClassStatusInitialized;  // unless a test says it is being initialised
     named.block.access = ClassInterface | ClassAbstract;
     run = holder.add("run", "()V", AccStatic | AccNative, 0);
     draw = holder.add("draw", "(I)V", AccNative, 2);
@@ -151,6 +152,7 @@ class Patch : public MachineTest {
   FakeThread thread;
   CodeInfo* info = nullptr;
   X86Instr* patchedInstr = nullptr;
+  const uint8_t* outOfLine = nullptr;
 
   void SetUp() override {
     MachineTest::SetUp();
@@ -350,6 +352,60 @@ TEST_F(Patch, ResolvingFirstLeavesANop) {
   EXPECT_EQ(memcmp(instruction() + 3, &mb, 4), 0);
 }
 
+// While the class of a static member is being initialised (by the thread that runs it, the only
+// one resolution lets through), the instruction that uses the member runs out of line with its
+// finished bytes and stays unpatched, so that every later execution resolves again; the first run
+// after the class is initialised patches it. The stores of a constant carry an immediate behind
+// the address, which the out-of-line copy takes along.
+struct WaitingCase {
+  const char* what;
+  uint8_t kind;
+  uint8_t op;          // the move: a load into eax, or a store of the constant store
+  int32_t store;       // 0 for a load
+  uint32_t result;     // eax: what was loaded, or the static's word (77 before) after the store
+};
+const WaitingCase waitingCases[] = {
+    {"static load", PatchGetFieldAddress, OpMovl, 0, 77u},
+    {"static store of a constant", PatchPutFieldAddress, OpMovl, 0x12345678, 0x12345678u},
+    {"static store of a short", PatchPutFieldAddress, OpMovw, 0x5678, 0x5678u},
+    {"static store of a byte", PatchPutFieldAddress, OpMovb, 0x56, 0x56u},
+    {"static method", PatchStaticMethodBlock, OpMovl, 0, 0},
+};
+
+class WaitingForInitialisation : public Patch, public testing::WithParamInterface<WaitingCase> {};
+
+TEST_P(WaitingForInitialisation, RunsOutOfLineUntilTheClassIsInitialised) {
+  const WaitingCase& c = GetParam();
+  world.holder.block.status = 0;
+  bool method = c.kind == PatchStaticMethodBlock;
+  fake.resolvesTo[1] = method ? (void*)world.run : (void*)&world.total;
+  prologue(0);
+  j86NewPatchBlock(&st, c.kind, 1);
+  if (method) patchedInstr = emit(OpMovl, imm(0), reg(RegEax));
+  else if (c.store) patchedInstr = emit(c.op, imm(c.store), j86AbsoluteOpnd(&st, 0));
+  else patchedInstr = emit(OpMovl, j86AbsoluteOpnd(&st, 0), reg(RegEax));
+  if (c.store) emit(OpMovl, j86AbsoluteOpnd(&st, (int32_t)word(&world.total.offsetOrValue)), reg(RegEax));
+  epilogue();
+  finishAssembly(nullptr);
+  uint32_t want = method ? word(world.run) : c.result;
+  // On a thread of its own, whose out-of-line buffer is freed with it, before the arena is reused.
+  std::thread([&] {
+    threadEnv = &thread.env;
+    for (int round = 1; round <= 4; round++) {
+      bool initialised = round > 2;
+      if (initialised) world.holder.block.status = ClassStatusInitialized;
+      world.total.offsetOrValue = 77;
+      EXPECT_EQ(run(0), want) << "round " << round;
+      EXPECT_EQ(fake.resolutions, initialised ? 3 : round) << "round " << round;
+      EXPECT_EQ(block()->kind == PatchDone, initialised) << "round " << round;
+      EXPECT_EQ(instruction()[0] == 0xE9, !initialised) << "round " << round;
+    }
+  }).join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WaitingForInitialisation, testing::ValuesIn(waitingCases),
+                         [](const testing::TestParamInfo<WaitingCase>& i) { return std::to_string(i.index); });
+
 // An offset whose high bytes differ from the jump's shows that bytes 4 and 5 are written while the
 // first four are busy, and the first four last.
 TEST_F(Patch, TailOfTheFieldIsWrittenBehindTheBusyPattern) {
@@ -411,7 +467,7 @@ TEST_P(PatchError, RaisedWithTheInstructionUntouched) {
   assembleMethod(FormMoveConst, c.kind, 4);
   std::string before = hexBytes(instruction(), patchedInstr->length);
   thread.env.currentFrame->currentMethod = &method;  // as the trampoline records it
-  EXPECT_EQ(j86NearlyFinishPatch(block()), &thread.env);
+  EXPECT_EQ(j86NearlyFinishPatch(block(), &outOfLine), &thread.env);
   EXPECT_TRUE(JITExceptionPending(&thread.env));
   EXPECT_EQ(events(), std::vector<std::string>{std::string("error ") + c.error});
   EXPECT_EQ(hexBytes(instruction(), patchedInstr->length), before);
@@ -427,7 +483,7 @@ TEST_F(Patch, LongClassNameIsCutToTheMessageBuffer) {
   fake.resolvesTo[1] = &world.shape.handle;
   assembleMethod(FormMoveConst, PatchClassBlock, 1);
   thread.env.currentFrame->currentMethod = &method;
-  EXPECT_EQ(j86NearlyFinishPatch(block()), &thread.env);
+  EXPECT_EQ(j86NearlyFinishPatch(block(), &outOfLine), &thread.env);
   EXPECT_EQ(events(), std::vector<std::string>{"error java/lang/InstantiationError " + name.substr(0, 255)});
 }
 
@@ -647,7 +703,7 @@ TEST_F(Patch, TargetsThatCannotBeCompiledAreLeftAlone) {
     pb.jmpAdr = code;
     pb.cp = fake.pool;
     pb.ndx = 1;
-    EXPECT_EQ(j86NearlyFinishPatch(&pb), nullptr);
+    EXPECT_EQ(j86NearlyFinishPatch(&pb, &outOfLine), nullptr);
     EXPECT_EQ(events().size(), 2u) << "only the patch's own lock, for access " << a;
   }
 }
@@ -655,7 +711,7 @@ TEST_F(Patch, TargetsThatCannotBeCompiledAreLeftAlone) {
 TEST_F(Patch, FinishedBlockNeedsNothing) {
   PatchBlock pb{};
   pb.kind = PatchDone;
-  EXPECT_EQ(j86NearlyFinishPatch(&pb), nullptr);
+  EXPECT_EQ(j86NearlyFinishPatch(&pb, &outOfLine), nullptr);
   EXPECT_TRUE(events().empty());
 }
 
@@ -665,7 +721,7 @@ using PatchDeath = Patch;
 TEST_F(PatchDeath, AssemblyTimeKindsAreNotRunTimePatches) {
   PatchBlock pb{};
   pb.kind = PatchTagAddress;
-  EXPECT_DEATH(j86NearlyFinishPatch(&pb),
+  EXPECT_DEATH(j86NearlyFinishPatch(&pb, &outOfLine),
                "Unexpected patch kind \\(" + std::to_string(PatchTagAddress) + "\\) in j86NearlyFinishPatch\\(\\)");
 }
 

@@ -1,6 +1,7 @@
 // Patch blocks at run time: what the trampoline (patch_md.S) calls to resolve a patched
 // instruction's reference, check it as Java requires and rewrite the instruction under the lock of
-// the class the reference leads to, and the way out of the trampoline when that fails.
+// the class the reference leads to, or run it once out of line while that class is still being
+// initialised, and the way out of the trampoline when resolution fails.
 #include <cstring>
 
 #include "JITSupport.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum { MessageSize = 256, PatchedBytesMax = 16 };
+enum { MessageSize = 256, PatchedBytesMax = 16, RunOnceBytes = 32 };
 
 const char* const IllegalAccess = "java/lang/IllegalAccessError";
 const char* const Instantiation = "java/lang/InstantiationError";
@@ -143,6 +144,55 @@ void finishField(uint8_t* finished, const PatchBlock* pb, const PatchValue& pv) 
   else memcpy(finished + end - 4, &pv.value, 4);
 }
 
+// A static member's instruction is rewritten only once its class is initialised. Until then only
+// the thread running the initialiser gets this far (resolution makes every other wait, or raises
+// NoClassDefFoundError once the initialiser has failed), and every execution comes back here.
+bool waitsForInitialisation(uint8_t kind, Handle owner) {
+  bool isStatic = kind == PatchStaticMethodBlock ||
+                  (kind >= PatchGetFieldOffset && kind < PatchStaticMethodBlock &&
+                   fieldPatches[kind - PatchGetFieldOffset].isStatic);
+  return isStatic && !(__atomic_load_n(&JITClassOf(owner)->status, __ATOMIC_ACQUIRE) & ClassStatusInitialized);
+}
+
+// Where a patched instruction ends: just behind its field, but for the store of a constant to a
+// static (movb, movw or movl $imm to an absolute address: C6 or C7 with ModRM 05), the one kind
+// of instruction with a static's address that carries an immediate behind it.
+int instructionEnd(const uint8_t* bytes, int lp1) {
+  int prefix = bytes[0] == 0x66 ? 1 : 0;  // the operand-size prefix of movw
+  uint8_t opcode = bytes[prefix];
+  if ((opcode != 0xC6 && opcode != 0xC7) || bytes[prefix + 1] != 0x05) return lp1;
+  int immediate = opcode == 0xC6 ? 1 : prefix ? 2 : 4;
+  return prefix + 6 + immediate;
+}
+
+// Where an instruction runs once with its finished bytes while it stays unpatched: one buffer of
+// code memory per thread, written just before the trampoline returns into it, so never in use
+// twice at once.
+struct RunOnceBuffer {
+  uint8_t* code = nullptr;
+  ~RunOnceBuffer() {
+    if (code) hostFree(code);
+  }
+};
+thread_local RunOnceBuffer runOnce;
+
+// The finished instruction, the rest of it from the code, and a jump back behind it.
+const uint8_t* runOutOfLine(const PatchBlock* pb, const PatchValue& pv) {
+  if (!runOnce.code) runOnce.code = (uint8_t*)hostMalloc(RunOnceBytes);
+  if (!runOnce.code) JITFatal("Unable to allocate the out-of-line copy in j86NearlyFinishPatch()");
+  uint8_t finished[PatchedBytesMax];
+  finishField(finished, pb, pv);
+  int end = instructionEnd(finished, pb->lp1);
+  JIT_ASSERT(end + PatchJumpLength <= RunOnceBytes);
+  uint8_t* copy = runOnce.code;
+  memcpy(copy, finished, pb->lp1);
+  memcpy(copy + pb->lp1, pb->jmpAdr + pb->lp1, end - pb->lp1);
+  copy[end] = 0xE9;  // jmp rel32
+  int32_t back = (int32_t)((uintptr_t)(pb->jmpAdr + end) - (uintptr_t)(copy + end + PatchJumpLength));
+  memcpy(copy + end + 1, &back, 4);
+  return copy;
+}
+
 // Under the lock, by the one thread that applies the patch. The first four bytes stay busy, so
 // that the rest can be written while other threads may reach the instruction; the trampoline
 // exchanges the finished first four bytes in from underJmp.
@@ -158,7 +208,7 @@ void rewrite(PatchBlock* pb, const PatchValue& pv) {
 
 }  // namespace
 
-ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
+ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb, const uint8_t** outOfLine) {
   ThreadEnv* env = hostCurrentEnv();
   uint8_t kind = kindOf(pb);
   if (kind == PatchDone) return nullptr;
@@ -171,6 +221,10 @@ ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb) {
   PatchValue pv{};
   void* entry = (void*)(uintptr_t)pb->cp[pb->ndx];
   if (ThreadEnv* failed = patchValue(env, kind, entry, caller, &pv)) return failed;
+  if (waitsForInitialisation(kind, pv.lockClass)) {
+    *outOfLine = runOutOfLine(pb, pv);
+    return nullptr;
+  }
   uint32_t key = (uint32_t)(uintptr_t)pv.lockClass + 1;  // the compile driver's key for the class
   hostMonitorEnter(key);
   bool applied = kindOf(pb) != PatchDone;                 // or another thread finished meanwhile

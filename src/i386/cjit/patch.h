@@ -77,9 +77,11 @@ enum : uint32_t { PatchBusyPattern = 0xFCEBFEEB };  // EB FE EB FC in memory ord
 
 // Resolves the block's reference, checks it and rewrites the patched instruction, leaving its first
 // four bytes busy and the finished ones in underJmp for the trampoline to exchange in. 0 when the
-// patch is applied (now or before); otherwise the thread, with the Java error pending and the
-// instruction untouched.
-extern "C" ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb);
+// patch is applied (now or before), or when the instruction stays unpatched because the class of
+// the static member it uses is still being initialised by this thread: then *outOfLine is set to
+// a copy of the finished instruction, followed by a jump back behind it, for the trampoline to
+// return into. Otherwise the thread, with the Java error pending and the instruction untouched.
+extern "C" ThreadEnv* j86NearlyFinishPatch(PatchBlock* pb, const uint8_t** outOfLine);
 // Stores word into the four bytes at at with one atomic exchange; returns what they held.
 extern "C" uint32_t j86ExchangeCodeWord(uint8_t* at, uint32_t word);
 // The trampoline's way out after a failed patch: hands the pending exception to the handler search.

@@ -5,8 +5,9 @@
    A patched instruction starts with "jmp block"; the block starts with "call j86DoPatch", so the
    trampoline's return address is the block's address plus 5. The trampoline returns to the
    instruction itself, which then runs patched (or waits in the busy pattern while another thread
-   patches it). Compiled code may keep values in any register and on the x87 stack across the
-   instruction, but no flags. */
+   patches it), or, while the class of the static member it uses is being initialised, to a copy
+   of the finished instruction that runs once out of line and jumps back behind it. Compiled code
+   may keep values in any register and on the x87 stack across the instruction, but no flags. */
 
 /* PatchBlock offsets, asserted in patch.h. */
 #define PB_UNDER_JMP 5
@@ -52,13 +53,20 @@ j86DoPatch:
            the frame walkers and the handler search take a return address for one just past a
            call. */
         incl 4(%ebp)
+        pushl $0                            /* the out-of-line copy, when the instruction waits */
+        pushl %esp
         pushl %ebx
         call j86NearlyFinishPatch
-        addl $4, %esp
+        addl $8, %esp
+        popl %ecx
         testl %eax, %eax
         jnz 2f
         decl 4(%ebp)
-        movl PB_UNDER_JMP(%ebx), %eax
+        testl %ecx, %ecx
+        jz 3f
+        movl %ecx, 4(%ebp)                  /* runs once out of line, the instruction unpatched */
+        jmp 1f
+3:      movl PB_UNDER_JMP(%ebx), %eax
         xchgl %eax, (%esi)                  /* the finished first four bytes, in one locked write */
 1:      frstor (%esp)
         addl $X87_STATE_SIZE, %esp
