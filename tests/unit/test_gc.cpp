@@ -1,9 +1,14 @@
 // The collector on a booted VM: each kind of root holding the only reference to an object across
 // a collection, what no root reaches freed (cycles included), words of the C stack that point into
 // a body, a dropped class loader's classes unloaded with their code released through the
-// compiler's hook, and marking past the mark stack's size. Run alone, every test boots a VM of its
-// own; run together, they share the first (all ask for the same heap).
+// compiler's hook, marking past the mark stack's size, and threads stopped with the only reference
+// in a register, on their alternate signal stack or blocked in a read. Run alone, every test boots
+// a VM of its own; run together, they share the first (all ask for the same heap).
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +17,7 @@
 #include "booted_fixture.h"
 #include "host.h"
 #include "jitlink.h"
+#include "natives.h"
 
 using namespace cjvm;
 
@@ -43,6 +49,14 @@ __attribute__((noinline)) bool alive(Hidden m) { return isAllocatedHandle(m.get(
 __attribute__((noinline)) bool intact(Hidden m, int seed) {
   Handle h = m.get();
   return isAllocatedHandle(h) && isAllocatedHandle(stringChars(h)) && stringToUtf8(h) == markerText(seed);
+}
+
+// Collections, each followed by new objects in the freed slots.
+void collectAndRefill(ThreadEnv* env) {
+  for (int round = 0; round < 3; round++) {
+    collect(env);
+    for (int i = 0; i < 1000; i++) newMarker(env, -1);
+  }
 }
 
 // Where each kind of root keeps the marker, and how it lets go of it.
@@ -83,10 +97,7 @@ TEST(Gc, EachKindOfRootKeepsItsObjectWhole) {
   for (const RootKind& kind : rootKinds) {
     Hidden m = newMarker(env, ++seed);
     kind.hold(env, m);
-    for (int round = 0; round < 3; round++) {
-      collect(env);
-      for (int i = 0; i < 1000; i++) newMarker(env, -1);   // take the freed slots
-    }
+    collectAndRefill(env);
     EXPECT_TRUE(intact(m, seed)) << kind.name;
     kind.release(env, m);
   }
@@ -208,6 +219,166 @@ TEST(Gc, MarkingGoesOnPastAFullMarkStack) {
     ASSERT_TRUE(isAllocatedHandle(h)) << i;
     ASSERT_EQ(static_cast<int32_t*>(h->body)[0], i);
   }
+}
+
+// ---- threads that a collection stops while they hold the only reference
+
+volatile int holding, letGo;
+volatile uintptr_t heldBits;   // the Hidden bits of what the thread under test holds
+volatile bool heldOnAltStack;
+
+bool onAltStack(const volatile void* p) {
+  const CStack& s = hostThread(currentEnv())->cStack;
+  return p >= static_cast<const void*>(s.altLow) && p < static_cast<const void*>(s.altHigh);
+}
+
+void waitUntilLetGo() {
+  holding = 1;
+  while (!letGo) sched_yield();
+  holding = 0;
+}
+
+// The handle only in esi until let go: no word of memory names it meanwhile.
+void holdInRegister() {
+  __asm__ volatile(
+      "movl %[bits], %%esi\n\t"
+      "xorl $0x5a5a5a5a, %%esi\n\t"
+      "movl $1, %[holding]\n\t"
+      "1: pause\n\t"
+      "cmpl $0, %[letGo]\n\t"
+      "je 1b\n\t"
+      "xorl %%esi, %%esi\n\t"
+      "movl $0, %[holding]\n\t"
+      : [holding] "=m"(holding)
+      : [bits] "m"(heldBits), [letGo] "m"(letGo)
+      : "esi", "memory");
+}
+
+// The handle only in a word of the frame of a signal handler on the alternate stack.
+void holdInSignalHandler(int) {
+  volatile uintptr_t slot;
+  __asm__ volatile("movl %1, %%eax\n\txorl $0x5a5a5a5a, %%eax\n\tmovl %%eax, %0\n\txorl %%eax, %%eax"
+                   : "=m"(slot)
+                   : "m"(heldBits)
+                   : "eax");
+  heldOnAltStack = onAltStack(&slot);
+  waitUntilLetGo();
+  slot = 0;
+}
+
+void installAltStackHandler(void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_ONSTACK | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGUSR2, &action, nullptr);
+}
+
+void holdOnAltStack() {
+  installAltStackHandler(holdInSignalHandler);
+  raise(SIGUSR2);
+}
+
+// A thread of the VM's list that holds the marker its way and, once let go, stays blocked until
+// the process ends, as a thread waiting in the host does: every later collection stops it too.
+void* stoppedThreadMain(void* hold) {
+  HostThread* t = newThreadEnv(64u << 10);
+  registerMainThread(t);
+  setCurrentEnv(t);
+  setCStackLimits(t);
+  reinterpret_cast<void (*)()>(hold)();
+  for (;;) pause();
+}
+
+void startStoppedThread(void (*hold)()) {
+  pthread_t id;
+  ASSERT_EQ(pthread_create(&id, nullptr, stoppedThreadMain, reinterpret_cast<void*>(hold)), 0);
+  pthread_detach(id);
+}
+
+TEST(Gc, AStoppedThreadKeepsWhatOnlyItHolds) {
+  ThreadEnv* env = boot();
+  struct Case {
+    const char* name;
+    void (*hold)();
+  };
+  const Case cases[] = {{"a register", holdInRegister}, {"its alternate signal stack", holdOnAltStack}};
+  int seed = 100;
+  for (const Case& c : cases) {
+    Hidden m = newMarker(env, ++seed);
+    heldBits = m.bits;
+    holding = letGo = 0;
+    heldOnAltStack = false;
+    startStoppedThread(c.hold);
+    while (!holding) sched_yield();
+    collectAndRefill(env);
+    EXPECT_TRUE(intact(m, seed)) << c.name;
+    letGo = 1;
+    while (holding) sched_yield();
+  }
+  EXPECT_TRUE(heldOnAltStack);
+}
+
+// The collecting thread itself, in a signal handler on its alternate stack.
+bool collectedOnAltStackIntact;
+int altStackSeed;
+ThreadEnv* altStackEnv;
+
+void collectInSignalHandler(int) {
+  volatile uintptr_t slot;
+  __asm__ volatile("movl %1, %%eax\n\txorl $0x5a5a5a5a, %%eax\n\tmovl %%eax, %0\n\txorl %%eax, %%eax"
+                   : "=m"(slot)
+                   : "m"(heldBits)
+                   : "eax");
+  heldOnAltStack = onAltStack(&slot);
+  collectAndRefill(altStackEnv);
+  collectedOnAltStackIntact = intact(Hidden{heldBits}, altStackSeed);
+  slot = 0;
+}
+
+TEST(Gc, TheCollectingThreadOnItsAlternateStackKeepsWhatItHolds) {
+  altStackEnv = boot();
+  altStackSeed = 200;
+  heldBits = newMarker(altStackEnv, altStackSeed).bits;
+  heldOnAltStack = false;
+  installAltStackHandler(collectInSignalHandler);
+  raise(SIGUSR2);
+  EXPECT_TRUE(heldOnAltStack);
+  EXPECT_TRUE(collectedOnAltStackIntact);
+}
+
+// A read that the stop signal interrupts goes on, into the same array.
+int readFds[2];
+volatile int32_t bytesRead = -1;
+volatile bool readIntoArray;
+volatile int reading;
+
+void* readingThreadMain(void* hidden) {
+  HostThread* t = newThreadEnv(64u << 10);
+  registerMainThread(t);
+  setCurrentEnv(t);
+  setCStackLimits(t);
+  Handle array = Hidden{uintptr_t(hidden)}.get();
+  reading = 1;
+  bytesRead = HostFiles_read(nullptr, readFds[0], array, 0, 8);
+  readIntoArray = isAllocatedHandle(array) && memcmp(array->body, "12345678", 8) == 0;
+  reading = 2;
+  for (;;) pause();
+}
+
+TEST(Gc, AThreadBlockedInAReadOutlastsCollections) {
+  ThreadEnv* env = boot();
+  ASSERT_EQ(pipe(readFds), 0);
+  auto newBuffer = [](ThreadEnv* e) __attribute__((noinline)) { return hide(allocArray(e, ArrayOfByte, 8, nullptr)); };
+  pthread_t id;
+  ASSERT_EQ(pthread_create(&id, nullptr, readingThreadMain, reinterpret_cast<void*>(newBuffer(env).bits)), 0);
+  pthread_detach(id);
+  while (!reading) sched_yield();
+  collectAndRefill(env);
+  ASSERT_EQ(write(readFds[1], "12345678", 8), 8);
+  while (reading != 2) sched_yield();
+  EXPECT_EQ(bytesRead, 8);
+  EXPECT_TRUE(readIntoArray);
 }
 
 }  // namespace
