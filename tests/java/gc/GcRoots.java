@@ -113,7 +113,20 @@ public class GcRoots {
         return bad;
     }
 
-    static boolean inRegisters() throws InterruptedException {
+    // Object.clone, a native, holds the array it copies only in its operand while it makes the
+    // copy.
+    static int cloneChurn(int rounds) {
+        int bad = 0;
+        for (int i = 0; i < rounds; i++) {
+            int seed = i & 1023;
+            int[] copy = new Marker(seed).words.clone();
+            for (int k = 0; k < LENGTH; k++) if (copy[k] != seed * 31 + k) bad++;
+        }
+        return bad;
+    }
+
+    // The faults of both churn loops, run while another thread collects again and again.
+    static int[] faultsWhileCollecting() throws InterruptedException {
         final boolean[] stop = {false};
         Thread collector = new Thread() {
             public void run() {
@@ -121,10 +134,10 @@ public class GcRoots {
             }
         };
         collector.start();
-        int bad = registerChurn(5000);
+        int[] bad = {registerChurn(5000), cloneChurn(5000)};
         stop[0] = true;
         collector.join();
-        return bad == 0;
+        return bad;
     }
 
     static String literal() {
@@ -162,6 +175,8 @@ public class GcRoots {
 
         System.out.println("thread object: " + inThreadObject());
         System.out.println("waited on: " + waitedOn());
-        System.out.println("in registers: " + inRegisters());
+        int[] faults = faultsWhileCollecting();
+        System.out.println("in registers: " + (faults[0] == 0));
+        System.out.println("native method operand: " + (faults[1] == 0));
     }
 }
