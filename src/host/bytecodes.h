@@ -17,7 +17,7 @@ enum {
   OpReturn = 177, OpGetstatic = 178, OpPutstatic = 179, OpGetfield = 180, OpPutfield = 181,
   OpInvokevirtual = 182, OpInvokespecial = 183, OpInvokestatic = 184, OpInvokeinterface = 185,
   OpInvokedynamic = 186, OpNew = 187, OpCheckcast = 192, OpInstanceof = 193, OpWide = 196,
-  OpJsrW = 201, OpBreakpoint = 202, OpFirstQuick = 203, OpLastQuick = 229
+  OpGoto = 167, OpJsr = 168, OpRet = 169, OpGotoW = 200, OpJsrW = 201, OpBreakpoint = 202, OpFirstQuick = 203, OpLastQuick = 229
 };
 
 extern const char* const opcodeNames[256];   // null for unused values

@@ -98,7 +98,7 @@ void bootstrapError(ThreadEnv* env, const std::string& message) {
 HostClass* defineSynthesised(ThreadEnv* env, HostClass* caller, ClassWriter* cw) {
   uint16_t callerEntry = cw->classEntry(caller->name);
   std::vector<uint8_t> bytes = cw->bytes();
-  Handle cls = defineClassBytes(env, bytes.data(), bytes.size(), cw->name().c_str(), caller->classLoader);
+  Handle cls = defineClassBytes(env, bytes.data(), bytes.size(), cw->name().c_str(), caller->classLoader, true);
   if (!cls) return nullptr;
   HostClass* hc = classOf(cls);
   hc->lookupClass = caller->self;

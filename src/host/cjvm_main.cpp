@@ -43,6 +43,11 @@ const char* const usage =
     "    -Xquick:off|indexed|all\n"
     "                  which quick bytecodes the interpreter writes\n"
     "    -verbose:gc   print a line for each garbage collection\n"
+    "    -Xverify:all|remote|none\n"
+    "                  which classes are verified: every class, those not of the class library\n"
+    "                  nor made by the virtual machine (the default), or none\n"
+    "    -XX:+|-BytecodeVerificationRemote\n"
+    "                  whether classes not of the class library are verified\n"
     "    -version      print product version to the error stream and exit\n"
     "    -help, -h, -? print this help message to the output stream and exit\n"
     "\n"
@@ -169,6 +174,14 @@ int main(int argc, char** argv) {
       uint64_t bytes = parseSize(text);
       if (bytes < sizeOption->least || bytes > sizeOption->most) return fatal(sizeOption->error, text);
       options.*(sizeOption->field) = uint32_t(bytes);
+    } else if (!strncmp(a, "-Xverify:", 9)) {
+      const char* mode = a + 9;
+      if (!strcmp(mode, "all")) options.verify = cjvm::VerifyAll;
+      else if (!strcmp(mode, "remote")) options.verify = cjvm::VerifyRemote;
+      else if (!strcmp(mode, "none")) options.verify = cjvm::VerifyNone;
+      else return fatal("Unrecognized option: %s\n", a);
+    } else if (!strcmp(a, "-XX:-BytecodeVerificationRemote") || !strcmp(a, "-XX:+BytecodeVerificationRemote")) {
+      if (options.verify != cjvm::VerifyAll) options.verify = a[4] == '+' ? cjvm::VerifyRemote : cjvm::VerifyNone;
     } else if (!strncmp(a, "-Xquick:", 8)) {
       const char* mode = a + 8;
       quick = !strcmp(mode, "off") ? cjvm::QuickOff : !strcmp(mode, "indexed") ? cjvm::QuickIndexed

@@ -71,6 +71,7 @@ struct ClassTable {
   std::unordered_map<const uint32_t*, HostClass*> byPool;   // constant pool -> its class
   std::vector<Handle> all;                                  // load order
   std::vector<HostClass*> making;                           // classes with a handle, not entered yet
+  uint32_t defining;                                        // nested definitions under way
   uint64_t visits;   // classes that searches looked at: one a lookup, every class for a walk
 };
 
@@ -282,14 +283,11 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
   return defineClassBytes(env, bytes.data(), bytes.size(), name, loader);
 }
 
-}  // namespace
-
-Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader) {
-  if (!roomForHostWork(env)) return nullptr;
-  std::lock_guard<LoadingLock> guard(classes().lock);
+Handle defineLocked(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader,
+                    bool synthesised) {
   ClassFile* cf = new ClassFile();
   ClassError err{};
-  if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err)) {
+  if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err, typesVerified(loader, synthesised))) {
     delete cf;
     raiseClassError(env, err);
     return nullptr;
@@ -300,6 +298,7 @@ Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const
     return nullptr;
   }
   HostClass* hc = classFromFile(cf, loader);
+  hc->synthesised = synthesised;
   enterClass(hc->self);
   if (!linkClass(env, hc)) {
     forgetClass(hc->self);
@@ -307,7 +306,22 @@ Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const
   }
   hc->status &= ~StatusLoading;
   jitClassLoaded(hc->self);   // the compiler prepares its methods
+  noteLoaded(hc);
   return hc->self;
+}
+
+}  // namespace
+
+Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader,
+                        bool synthesised) {
+  if (!roomForHostWork(env)) return nullptr;
+  ClassTable& t = classes();
+  std::lock_guard<LoadingLock> guard(t.lock);
+  t.defining++;
+  Handle h = defineLocked(env, bytes, size, name, loader, synthesised);
+  // Classes verified as they are loaded wait until no class is half loaded.
+  if (--t.defining == 0) verifyLoadedClasses(env);
+  return h;
 }
 
 void forEachLoaderEntry(void (*fn)(Handle loader, Handle cls, void* cx), void* cx) {

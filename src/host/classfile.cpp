@@ -32,7 +32,7 @@ enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
 enum {
   AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
   FirstMajorRequiringAbstractInterfaces = 50, FirstMajorRequiringStaticClinit = 51,
-  FirstMajorOfMethodParameters = 52, MaxArgumentWords = 255
+  FirstMajorOfMethodParameters = 52, FirstMajorOfStackMaps = 50, MaxArgumentWords = 255
 };
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
@@ -94,6 +94,7 @@ struct Parser {
   bool readMethodAttributes(CfMethod* method);
   bool readCode(CfMethod* method, uint32_t attributeLength);
   bool readCodeAttributes(CfMethod* method);
+  bool readStackMap(CfMethod* method, uint32_t length);
   bool readMethodParameters(uint32_t length);
   bool readClassAttributes();
   bool readSourceFile(uint32_t length);
@@ -551,6 +552,11 @@ bool Parser::readCodeAttributes(CfMethod* method) {
     const char* attributeName;
     uint32_t length;
     if (!readAttributeHead(&attributeName, &length)) return false;
+    if (strcmp(attributeName, "StackMapTable") == 0 && cf->major >= FirstMajorOfStackMaps) {
+      if (method->stackMap) return formatError("Multiple StackMapTable attributes");
+      if (!readStackMap(method, length)) return false;
+      continue;
+    }
     if (strcmp(attributeName, "LineNumberTable") != 0) {
       if (!skipAttribute(length)) return false;
       continue;
@@ -568,6 +574,17 @@ bool Parser::readCodeAttributes(CfMethod* method) {
     }
   }
   return !in.truncated || truncated();
+}
+
+// The frames are decoded when the method is verified; the reader keeps the bytes.
+bool Parser::readStackMap(CfMethod* method, uint32_t length) {
+  const uint8_t* bytes = in.take(length);
+  if (!bytes) return truncated();
+  uint8_t* copy = allocate(length + 1);   // never empty, so that a present table is not null
+  memcpy(copy, bytes, length);
+  method->stackMap = copy;
+  method->stackMapLength = length;
+  return true;
 }
 
 bool Parser::readCode(CfMethod* method, uint32_t attributeLength) {

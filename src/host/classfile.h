@@ -54,6 +54,8 @@ struct CfMethod {
   uint32_t codeLength; uint8_t* code;     // owned by the ClassFile, writable (the interpreter quickens it)
   std::vector<CfHandler> handlers;
   std::vector<CfLine> lines;
+  const uint8_t* stackMap;                // the StackMapTable attribute's bytes (version 50 on), owned by
+  uint32_t stackMapLength;                // the ClassFile; null when absent
   std::vector<uint16_t> exceptions;       // Exceptions attribute: class indices
   std::vector<CfAttribute> reflected;     // RuntimeVisible(Parameter)Annotations, AnnotationDefault
 };
@@ -107,8 +109,10 @@ bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassEr
 // code shared by several, is refused). Handler ranges start < end <= length with catch types that
 // are Class entries. Abstract/native methods must have no Code; other methods must. Types are
 // not checked, only depths. invokedynamic is not a verify error (the interpreter raises its own
-// Error when it executes one).
-bool verifyClassFile(const ClassFile* cf, ClassError* err);
+// Error when it executes one). A class whose types are verified before its code runs
+// (typesVerified) is spared the checks of depths, locals and return instructions: the type
+// verifier makes them with its own messages.
+bool verifyClassFile(const ClassFile* cf, ClassError* err, bool typesVerified = false);
 
 }  // namespace cjvm
 

@@ -81,6 +81,10 @@ std::string throwableMessage(Handle throwable) {
   return message ? stringToUtf8(message) : std::string();
 }
 
+bool pendingExceptionIs(ThreadEnv* env, const char* className) {
+  return exceptionPending(env) && env->exception && strcmp(classOf(classOfObject(env->exception))->name, className) == 0;
+}
+
 void clearException(ThreadEnv* env) {
   env->exception = nullptr;
   env->exceptionKind = 0;

@@ -51,6 +51,12 @@ struct HostClass : ClassBlock {
   bool ownedByLoader;          // a class loader object's class, kept alive through its loader
   bool unloaded;               // found dead by the collection that is releasing it
   bool recordsComplete;        // made: until then the collector keeps the handle but reads nothing
+  bool synthesised;            // made by the host (trusted like the class library)
+  bool verified;               // its methods passed verification
+  volatile uint8_t linkState;  // linking for running (verify_class.cpp)
+  ThreadEnv* linkThread;       // the thread linking it while that runs
+  const char* linkErrorClass;  // the error its verification failed with, raised at every use
+  std::string linkError;
 };
 
 // What the host keeps per method (MethodBlock::host0c points here).
@@ -106,6 +112,10 @@ struct AssertionSwitch {
   bool enable;
 };
 
+// Which classes are verified before their code runs: those of class loaders other than the boot
+// loader (java's default), every class, or none.
+enum VerifyMode { VerifyRemote, VerifyAll, VerifyNone };
+
 // VM-wide options and state.
 struct VmOptions {
   std::vector<std::string> classPath;   // application directories
@@ -120,6 +130,7 @@ struct VmOptions {
   bool gcStress = false;                // -Xgc:stress: collect after every 4 KB allocated
   uint32_t stackBytes = 1u << 20;       // Java stack per thread (-Xss)
   bool useCompiler = false;             // the compiler library is loaded unless -Xint
+  VerifyMode verify = VerifyRemote;     // -Xverify:all|none, -XX:-BytecodeVerificationRemote
 };
 
 // Which quick forms the interpreter writes into bytecode as it resolves references.
@@ -224,8 +235,9 @@ enum { AccPublic = 0x1, AccProtected = 0x4 };
 // Slash or descriptor form; loads and links what is missing (ResolveRaising).
 Handle findClass(ThreadEnv* env, const char* name, void* loader, ResolveMode mode = ResolveRaising);
 // Parses, checks, enters and links a class from its bytes for the given loader; null with an
-// exception pending.
-Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader);
+// exception pending. A class the host synthesises is trusted as the class library is.
+Handle defineClassBytes(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader,
+                        bool synthesised = false);
 // Takes a class out of the loaded-class table and releases its compiled code (tests of class loaders).
 void discardClass(Handle cls);
 Handle lookupLoadedClass(const char* name);                        // the boot and application loaders'
@@ -257,6 +269,24 @@ MethodBlock* findMethodInHierarchy(HostClass* cls, const char* name, const char*
 FieldBlock* findDeclaredField(HostClass* cls, const char* name);
 bool linkClass(ThreadEnv* env, HostClass* cls);                    // layout, method tables, statics
 bool initializeClass(ThreadEnv* env, HostClass* cls);              // runs <clinit> once
+// Before a class's code first runs (verify_class.cpp): its superclass and superinterfaces are
+// linked, then its methods verified unless it is trusted. False with the error pending
+// (VerifyError, ClassFormatError, or one of loading a class the checks needed); a class that
+// fails verification fails the same way at every later attempt. The compiler prepares a class
+// when it is loaded, but compiles a method only at its first call, which comes after this.
+bool linkForRunning(ThreadEnv* env, HostClass* cls);
+// Whether the types of a class of this loader (made by the host or not) are verified: of the
+// class library and the host's own classes only with -Xverify:all, of no class with none.
+bool typesVerified(void* loader, bool synthesised);
+// The host makes objects of some class-library classes, whose code then runs, before it
+// initialises them: when those are verified too (-Xverify:all), they are verified as they are
+// loaded, once no class is half loaded. noteLoaded queues a class for that; verifyLoadedClasses
+// verifies the queue (a failure is raised when the class is linked).
+void noteLoaded(HostClass* cls);
+void verifyLoadedClasses(ThreadEnv* env);
+// Boot: when the class library is verified too, verifies every class loaded so far, before any
+// Java code runs; false with the error pending.
+bool linkCoreClasses(ThreadEnv* env);
 inline bool classReady(HostClass* cls) { return cls->initState == InitDone; }
 void forEachLoadedClass(void (*fn)(HostClass*, void*), void* context);
 // The class-table lock (recursive) and, while it is held, the array of every loaded class.
@@ -366,6 +396,8 @@ struct QuietErrors {
 void throwObject(ThreadEnv* env, Handle throwable);
 std::string throwableMessage(Handle throwable);                    // its detail message, or ""
 inline bool exceptionPending(ThreadEnv* env) { return env->exceptionKind > 0; }
+// Whether the pending exception is of exactly that class (slash name).
+bool pendingExceptionIs(ThreadEnv* env, const char* className);
 void clearException(ThreadEnv* env);
 bool fillStackTrace(ThreadEnv* env, Handle throwable);
 int lineNumberAt(MethodBlock* mb, uint32_t pc);

@@ -56,6 +56,7 @@ void finish(ThreadEnv* env, HostClass* c, InitState state) {
 }  // namespace
 
 bool initializeClass(ThreadEnv* env, HostClass* c) {
+  if (!linkForRunning(env, c)) return false;
   uint32_t key = uint32_t(uintptr_t(c->self));
   monitorEnter(env, key);
   while (c->initState == InitRunning && c->initThread != env) monitorWait(env, key, 0);

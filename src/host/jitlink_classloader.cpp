@@ -80,9 +80,7 @@ bool ClassLoader_findSystemClass0(ThreadEnv* env, Handle, uint32_t* args, uint32
   std::string className = slashed(name);
   Handle cls = className[0] == '[' ? nullptr : findClass(env, className.c_str(), vm.appLoader);
   if (!cls) {
-    if (!exceptionPending(env) ||
-        strcmp(classOf(classOfObject(env->exception))->name, "java/lang/NoClassDefFoundError") != 0)
-      return !exceptionPending(env);
+    if (!pendingExceptionIs(env, "java/lang/NoClassDefFoundError")) return !exceptionPending(env);
     clearException(env);
   }
   result[0] = uint32_t(uintptr_t(cls));
@@ -123,8 +121,7 @@ Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader) {
   if (known) return known;
   Handle cls = askLoader(env, static_cast<Handle>(loader), name);
   if (!cls) {
-    if (!exceptionPending(env) ||
-        strcmp(classOf(classOfObject(env->exception))->name, "java/lang/ClassNotFoundException") == 0) {
+    if (!exceptionPending(env) || pendingExceptionIs(env, "java/lang/ClassNotFoundException")) {
       clearException(env);
       signalError(env, "java/lang/NoClassDefFoundError", name);
     }

@@ -58,8 +58,10 @@ struct MethodChecker {
   std::vector<std::vector<uint32_t>> callers;   // per subroutine entry: its jsr instructions
   std::vector<uint32_t> pending;
 
-  MethodChecker(const ClassFile* classFile, const CfMethod* method, ClassError* error)
-      : cf(classFile), m(method), err(error) {}
+  bool typesFollow;              // the type verifier checks depths, locals and returns itself
+
+  MethodChecker(const ClassFile* classFile, const CfMethod* method, ClassError* error, bool typesVerified)
+      : cf(classFile), m(method), err(error), typesFollow(typesVerified) {}
   bool fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
   bool formatError(const char* fault);
   const uint8_t* at(uint32_t pc) { return m->code + pc; }
@@ -140,6 +142,7 @@ bool MethodChecker::markInstructions() {
 }
 
 bool MethodChecker::checkTarget(uint32_t pc, int64_t target) {
+  if (typesFollow) return true;   // the type verifier reports it with its own message
   if (target < 0 || target >= m->codeLength || !starts[target])
     return fail("Illegal target of jump or branch at offset %u", pc);
   return true;
@@ -252,10 +255,10 @@ bool MethodChecker::checkInstruction(uint32_t pc) {
   uint8_t op = m->code[pc];
   const OpcodeInfo& info = opcodeInfo[op];
   // The caller takes as many result words as the descriptor says, whatever the callee returns.
-  if (op >= OpIreturn && op <= OpReturn && op != returnOpcodeFor(m->descriptor))
+  if (!typesFollow && op >= OpIreturn && op <= OpReturn && op != returnOpcodeFor(m->descriptor))
     return fail("Wrong return instruction %s for the method's result at offset %u",
                 opcodeNames[op], pc);
-  if (info.local != LocalNone || op == OpWide) return checkLocal(pc);
+  if (info.local != LocalNone || op == OpWide) return typesFollow || checkLocal(pc);
   switch (info.operand) {
     case OpdBranch2: return checkTarget(pc, int64_t(pc) + s16(at(pc + 1)));
     case OpdBranch4: return checkTarget(pc, int64_t(pc) + s32(at(pc + 1)));
@@ -275,15 +278,13 @@ bool MethodChecker::checkHandlers() {
   for (const CfHandler& h : m->handlers) {
     // end is exclusive: an instruction start or the end of the code
     bool endOk = h.endPc == m->codeLength || (h.endPc < m->codeLength && starts[h.endPc]);
-    if (!endOk || h.startPc >= h.endPc || !starts[h.startPc])
-      return fail("Illegal exception table range %u..%u", h.startPc, h.endPc);
-    if (h.handlerPc >= m->codeLength || !starts[h.handlerPc])
-      return fail("Illegal exception table handler at offset %u", h.handlerPc);
-    if (h.catchType != 0) {
-      const CfConstant* c = constant(h.catchType);
-      if (!c || c->tag != ConstClass)
-        return fail("Catch type %u of an exception handler is not a class", h.catchType);
-    }
+    if (h.startPc >= h.endPc || h.endPc > m->codeLength) return formatError("Illegal exception table range");
+    if (h.handlerPc >= m->codeLength) return formatError("Illegal exception table handler");
+    const CfConstant* c = constant(h.catchType);
+    if (h.catchType != 0 && (!c || c->tag != ConstClass))
+      return formatError("Catch type in exception table has bad constant type");
+    if (!endOk || !starts[h.startPc]) return fail("Illegal exception table range %u..%u", h.startPc, h.endPc);
+    if (!starts[h.handlerPc]) return fail("Illegal exception table handler at offset %u", h.handlerPc);
   }
   return true;
 }
@@ -431,16 +432,16 @@ bool MethodChecker::check() {
   if (!markInstructions()) return false;
   for (uint32_t pc = 0; pc < m->codeLength; pc++)
     if (starts[pc] && !checkInstruction(pc)) return false;
-  return checkHandlers() && flow();
+  return checkHandlers() && (typesFollow || flow());
 }
 
 }  // namespace
 
-bool verifyClassFile(const ClassFile* cf, ClassError* err) {
+bool verifyClassFile(const ClassFile* cf, ClassError* err, bool typesVerified) {
   err->kind = ErrNone;
   err->message[0] = 0;
   for (const CfMethod& method : cf->methods) {
-    MethodChecker checker(cf, &method, err);
+    MethodChecker checker(cf, &method, err, typesVerified);
     if (!checker.check()) return false;
   }
   return true;

@@ -138,8 +138,16 @@ int runMainHere(ThreadEnv* env, const char* className, const std::vector<std::st
     return 1;
   }
   HostClass* c = classOf(cls);
-  MethodBlock* main = findMethod(c, internName("main"), internName("([Ljava/lang/String;)V"));
   std::string name = dottedName(c->name);
+  if (!linkForRunning(env, c)) {   // java links the class as it looks for main
+    Handle ex = env->exception;
+    clearException(env);
+    std::string message = throwableMessage(ex);
+    fprintf(stderr, "Error: Unable to initialize main class %s\nCaused by: %s%s%s\n", name.c_str(),
+            javaClassName(classOf(classOfObject(ex))).c_str(), message.empty() ? "" : ": ", message.c_str());
+    return 1;
+  }
+  MethodBlock* main = findMethod(c, internName("main"), internName("([Ljava/lang/String;)V"));
   if (!main) {
     fprintf(stderr,
             "Error: Main method not found in class %s, please define the main method as:\n"
@@ -223,6 +231,10 @@ bool bootVm(const VmOptions& options) {
   static const char letters[] = "??L?ZCFDBSIJ";
   for (int code = ArrayOfBoolean; code <= ArrayOfLong; code++)
     if (!arrayClassFor(env, primitiveClass(letters[code]))) return false;
+  if (!linkCoreClasses(env)) {
+    bootFailed(env);
+    return false;
+  }
   if (!makeMainThreadObject(mainThread) || !makeOutOfMemoryError(mainThread) ||
       !initializeClass(env, classOf(lookupLoadedClass("java/lang/System")))) {
     bootFailed(env);

@@ -16,74 +16,13 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from classlayout import ClassLayout  # noqa: E402
+from fixture import compile_fixture  # noqa: E402
+
 FIXTURE = "Malformed"
 HELPER = "MalformedHelper"
 RAN_MARKER = "fixture ran"
-
-
-# ---- where things sit in a class file
-
-class ClassLayout:
-    """File offsets of the constant pool entries and of each method's code and exception table."""
-
-    def __init__(self, data):
-        self.data = data
-        self.constants = {}  # index -> (offset of the tag byte, tag)
-        pos = 10
-        count = struct.unpack_from(">H", data, 8)[0]
-        index = 1
-        while index < count:
-            tag = data[pos]
-            self.constants[index] = (pos, tag)
-            if tag == 1:
-                pos += 3 + struct.unpack_from(">H", data, pos + 1)[0]
-            elif tag in (5, 6):
-                pos += 9
-                index += 1
-            elif tag in (7, 8, 16, 19, 20):
-                pos += 3
-            elif tag == 15:
-                pos += 4
-            else:
-                pos += 5
-            index += 1
-        pos += 6  # access, this, super
-        pos += 2 + 2 * struct.unpack_from(">H", data, pos)[0]
-        pos = self._members(pos, None)
-        self.methods = {}
-        self._members(pos, self.methods)
-
-    def utf8(self, index):
-        offset, _ = self.constants[index]
-        length = struct.unpack_from(">H", self.data, offset + 1)[0]
-        return self.data[offset + 3:offset + 3 + length].decode()
-
-    def first_constant(self, tag):
-        return min(i for i, (_, t) in self.constants.items() if t == tag)
-
-    def _members(self, pos, methods):
-        count = struct.unpack_from(">H", self.data, pos)[0]
-        pos += 2
-        for _ in range(count):
-            name = self.utf8(struct.unpack_from(">H", self.data, pos + 2)[0])
-            attributes = struct.unpack_from(">H", self.data, pos + 6)[0]
-            pos += 8
-            for _ in range(attributes):
-                attribute, length = struct.unpack_from(">HI", self.data, pos)
-                if methods is not None and self.utf8(attribute) == "Code":
-                    code_length = struct.unpack_from(">I", self.data, pos + 10)[0]
-                    methods[name] = (pos + 14, code_length)
-                pos += 6 + length
-        return pos
-
-    def code(self, method):
-        """File offset of the method's first bytecode."""
-        return self.methods[method][0]
-
-    def handlers(self, method):
-        """File offset of the method's first exception-table entry."""
-        offset, length = self.methods[method]
-        return offset + length + 2
 
 
 def put_u2(data, offset, value):
@@ -123,15 +62,15 @@ CASES = {
     "unknown_constant_tag": (lambda d, l: d.__setitem__(10, 2), "ClassFormatError",
                              "Unknown constant tag 2"),
     "branch_outside_code": (lambda d, l: put_u2(d, l.code("branchy") + 4, 0x7fff), "VerifyError",
-                            "Illegal target of jump or branch at offset 3"),
+                            "Expecting a stackmap frame at branch target 32770"),
     "branch_into_instruction": (lambda d, l: put_u2(d, l.code("branchy") + 4, 0xffff),
-                                "VerifyError", "Illegal target of jump or branch at offset 3"),
+                                "VerifyError", "Expecting a stackmap frame at branch target 2"),
     "invalid_opcode": (lambda d, l: d.__setitem__(l.code("branchy") + 6, 0xff), "VerifyError",
                        "Illegal instruction found at offset 6"),
     "falling_off_the_end": (lambda d, l: d.__setitem__(l.code("branchy") + 9, 0x57), "VerifyError",
-                            "Falling off the end of the code at offset 9"),
-    "exception_range_inverted": (swap_handler_range, "VerifyError",
-                                 "Illegal exception table range 4..0"),
+                            "Control flow falls through code end"),
+    "exception_range_inverted": (swap_handler_range, "ClassFormatError",
+                                 "Illegal exception table range in class file Malformed"),
     "invoke_of_field_reference": (lambda d, l: put_u2(d, l.code("guarded") + 2,
                                                       l.first_constant(9)),
                                   "VerifyError", "Illegal type in constant pool"),
@@ -141,9 +80,7 @@ CASES = {
 HELPER_CASES = {
     "helper_truncated": (cut(-1), "ClassFormatError", "Truncated class file"),
     "helper_branch_outside_code": (lambda d, l: put_u2(d, l.code("twice") + 4, 0x7fff),
-                                   "VerifyError",
-                                   "(class: MalformedHelper, method: twice signature: (I)I) "
-                                   "Illegal target of jump or branch at offset 3"),
+                                   "VerifyError", "Expecting a stackmap frame at branch target 32770"),
 }
 CONTROLS = {
     "control_fixture_runs": FIXTURE,
@@ -155,14 +92,7 @@ CONTROLS = {
 
 def prepare(args):
     work = args.work
-    shutil.rmtree(work, ignore_errors=True)
-    fixture_dir = os.path.join(work, "fixture")
-    os.makedirs(fixture_dir)
-    javac = [args.javac, "-nowarn", "-source", "8", "-target", "8", "-d", fixture_dir]
-    if os.path.isdir(args.classes):
-        javac += ["-bootclasspath", args.classes]
-    subprocess.run(javac + [os.path.join(args.src, FIXTURE + ".java")], check=True,
-                   stderr=subprocess.DEVNULL)
+    fixture_dir = compile_fixture(args, (FIXTURE,))
     subprocess.run([args.jasmin, "-d", fixture_dir, os.path.join(args.src, "Subroutine.j")],
                    check=True, stdout=subprocess.DEVNULL)
     for cases, target in ((CASES, FIXTURE), (HELPER_CASES, HELPER)):

@@ -114,7 +114,7 @@ std::vector<uint8_t> constantsClass(const char* name, const char* typeDescriptor
     u2(unsigned(strlen(s)));
     for (const char* p = s; *p; p++) u1(uint8_t(*p));
   };
-  u2(18);
+  u2(19);
   utf8(name); u1(ConstClass); u2(1);                                       // 1, 2
   utf8("java/lang/Object"); u1(ConstClass); u2(3);                         // 3, 4
   utf8(typeDescriptor); u1(ConstMethodType); u2(5);                        // 5, 6
@@ -125,17 +125,24 @@ std::vector<uint8_t> constantsClass(const char* name, const char* typeDescriptor
   utf8("toString"); u1(ConstNameAndType); u2(12); u2(8);                   // 12, 13
   u1(ConstMethodref); u2(4); u2(13);                                       // 14: Object.toString
   utf8("Code"); utf8("handle"); utf8("same");                              // 15, 16, 17
+  utf8("StackMapTable");                                                   // 18
   u2(0x21); u2(2); u2(4); u2(0); u2(0);                                    // public class, no fields
-  auto method = [&](unsigned name, std::vector<uint8_t> code) {
+  // frame: the bytes of the method's one stack-map frame (none when empty)
+  auto method = [&](unsigned name, std::vector<uint8_t> code, std::vector<uint8_t> frame = {}) {
+    unsigned mapBytes = frame.empty() ? 0 : 8 + unsigned(frame.size());
     u2(0x09); u2(name); u2(8); u2(1);
-    u2(15); u4(12 + unsigned(code.size())); u2(2); u2(0); u4(unsigned(code.size()));
+    u2(15); u4(12 + unsigned(code.size()) + mapBytes); u2(2); u2(0); u4(unsigned(code.size()));
     for (uint8_t c : code) u1(c);
-    u2(0); u2(0);
+    u2(0); u2(frame.empty() ? 0 : 1);
+    if (frame.empty()) return;
+    u2(18); u4(2 + unsigned(frame.size())); u2(1);
+    for (uint8_t f : frame) u1(f);
   };
   u2(3);
   method(7, {0x12, 6, 0xb6, 0, 14, 0xb0});       // type: ldc MethodType; invokevirtual toString; areturn
   method(16, {0x12, 11, 0xb6, 0, 14, 0xb0});     // handle: ldc MethodHandle; ...
-  method(17, {0x12, 6, 0x12, 6, 0xa6, 0, 9, 0x12, 6, 0xb6, 0, 14, 0xb0, 0x01, 0xb0});   // same: ldc, ldc, if_acmpne
+  method(17, {0x12, 6, 0x12, 6, 0xa6, 0, 9, 0x12, 6, 0xb6, 0, 14, 0xb0, 0x01, 0xb0},    // same: ldc, ldc, if_acmpne
+         {13});                                                                       // a same frame at 13
   u2(0);
   return b;
 }

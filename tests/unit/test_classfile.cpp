@@ -213,16 +213,16 @@ const Mutation mutations[] = {
      unsigned start = getU2(b, at), end = getU2(b, at + 2);
      putU2(b, at, end);
      putU2(b, at + 2, start); },
-   ErrVerify, "Illegal exception table range 4..0"},
+   ErrClassFormat, "Illegal exception table range in class file Fixture"},
   {"exception range past the code",
    [](Bytes& b) { putU2(b, codeOf(b, "guarded").handlers + 4, 200); },
-   ErrVerify, "Illegal exception table range 0..200"},
+   ErrClassFormat, "Illegal exception table range in class file Fixture"},
   {"handler inside an instruction",
    [](Bytes& b) { putU2(b, codeOf(b, "guarded").handlers + 6, 2); },
    ErrVerify, "Illegal exception table handler at offset 2"},
   {"catch type not a class", [](Bytes& b) {
      putU2(b, codeOf(b, "guarded").handlers + 8, firstConstant(b, ConstUtf8)); },
-   ErrVerify, "of an exception handler is not a class"},
+   ErrClassFormat, "Catch type in exception table has bad constant type in class file Fixture"},
   {"tableswitch default outside", [](Bytes& b) {
      CodeAt c = codeOf(b, "pick");
      size_t defaultAt = c.code + 4;   // pick: 0 iload_0, 1 tableswitch, padding to 4
