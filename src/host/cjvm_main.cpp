@@ -1,6 +1,6 @@
-// The cjvm launcher: `cjvm [-cp DIRS] [-Dname=value] [-ea|-da[:NAME]] [-Xint] [-Xmx SIZE]
-// [-Xss SIZE] CLASS [ARGS...]`, with the java launcher's messages and exit statuses. The class
-// library is classes/ beside the binary.
+// The cjvm launcher: `cjvm [-cp PATH] [-Dname=value] [-ea|-da[:NAME]] [-Xint] [-Xmx SIZE]
+// [-Xss SIZE] CLASS [ARGS...]` or `cjvm [options] -jar JARFILE [ARGS...]`, with the java
+// launcher's messages and exit statuses. The class library is classes/ beside the binary.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "classpath.h"
 #include "host.h"
 #include "jitlink.h"
 
@@ -17,11 +18,14 @@ namespace {
 const char* const usage =
     "Usage: cjvm [options] <mainclass> [args...]\n"
     "           (to execute a class)\n"
+    "   or  cjvm [options] -jar <jarfile> [args...]\n"
+    "           (to execute a jar file)\n"
     "where options include:\n"
-    "    -cp <class search path of directories>\n"
-    "    -classpath <class search path of directories>\n"
-    "    --class-path <class search path of directories>\n"
-    "                  A : separated list of directories to search for class files.\n"
+    "    -cp <class search path of directories and zip/jar files>\n"
+    "    -classpath <class search path of directories and zip/jar files>\n"
+    "    --class-path <class search path of directories and zip/jar files>\n"
+    "                  A : separated list of directories, JAR archives,\n"
+    "                  and ZIP archives to search for class files.\n"
     "    -D<name>=<value>\n"
     "                  set a system property\n"
     "    -ea[:<packagename>...|:<classname>]\n"
@@ -93,15 +97,18 @@ const SizeOption* sizeOptionOf(const char* arg) {
   return nullptr;
 }
 
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> dirs;
-  size_t start = 0;
-  for (;;) {
-    size_t colon = path.find(':', start);
-    dirs.push_back(path.substr(start, colon - start));
-    if (colon == std::string::npos) return dirs;
-    start = colon + 1;
+// For -jar: the jar becomes the whole class path and its manifest names the main class; false
+// after java's message when the jar cannot be run.
+bool useJar(const char* path, cjvm::VmOptions* options, std::string* mainClass) {
+  switch (cjvm::jarMainClass(path, mainClass)) {
+    case cjvm::JarMainFound:
+      options->classPath = {path};
+      return true;
+    case cjvm::JarUnreadable: fprintf(stderr, "Error: Unable to access jarfile %s\n", path); break;
+    case cjvm::JarCorrupt: fprintf(stderr, "Error: Invalid or corrupt jarfile %s\n", path); break;
+    case cjvm::JarNoMainClass: fprintf(stderr, "no main manifest attribute, in %s\n", path); break;
   }
+  return false;
 }
 
 // The directory that holds the cjvm binary ("." when it cannot be told).
@@ -144,12 +151,20 @@ int main(int argc, char** argv) {
   options.classesDir = options.home + "/classes";
   const char* classPath = getenv("CLASSPATH");
   std::string compilerPath = cjvm::defaultCompilerPath();
+  const char* jar = nullptr;
   int quick = -1;
   int i = 1;
-  for (; i < argc && argv[i][0] == '-'; i++) {
+  for (; i < argc && argv[i][0] == '-' && !jar; i++) {
     const char* a = argv[i];
     const SizeOption* sizeOption = sizeOptionOf(a);
-    if (!strcmp(a, "-cp") || !strcmp(a, "-classpath") || !strcmp(a, "--class-path")) {
+    if (!strcmp(a, "-jar")) {
+      if (++i == argc) {
+        fprintf(stderr, "Error: -jar requires jar file specification\n");
+        fputs(usage, stderr);
+        return 1;
+      }
+      jar = argv[i];
+    } else if (!strcmp(a, "-cp") || !strcmp(a, "-classpath") || !strcmp(a, "--class-path")) {
       if (++i == argc) {
         fprintf(stderr, "Error: %s requires a class search path\n", a);
         return 1;
@@ -198,7 +213,7 @@ int main(int argc, char** argv) {
       return fatal("Unrecognized option: %s\n", a);
     }
   }
-  if (i == argc) {
+  if (i == argc && !jar) {
     fputs(usage, stderr);
     return 1;
   }
@@ -207,12 +222,18 @@ int main(int argc, char** argv) {
                     "Initial heap size set to a larger value than the maximum heap size\n");
     return 1;
   }
-  options.classPath = splitPath(classPath ? classPath : ".");
+  std::string mainClass;
+  if (jar) {
+    if (!useJar(jar, &options, &mainClass)) return 1;
+  } else {
+    options.classPath = cjvm::expandClassPath(classPath ? classPath : ".");
+    mainClass = argv[i++];
+  }
   if (!cjvm::bootVm(options)) return 1;
   if (quick >= 0) cjvm::vm.quickMode = cjvm::QuickMode(quick);
   if (options.useCompiler && !cjvm::loadCompiler(compilerPath.c_str())) return 1;
-  std::vector<std::string> args(argv + i + 1, argv + argc);
-  int status = cjvm::runMain(argv[i], args);
+  std::vector<std::string> args(argv + i, argv + argc);
+  int status = cjvm::runMain(mainClass.c_str(), args);
   fflush(stdout);
   fflush(stderr);
   quick_exit(status);   // as Runtime.halt ends the process

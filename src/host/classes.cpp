@@ -2,8 +2,6 @@
 // in constant time), reading class files from the class library and the class path, turning a
 // parsed class file into a HostClass with its constant pool, method and field records, and the
 // synthetic classes (primitives and arrays).
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "classpath.h"
 #include "host.h"
 #include "jitlink.h"
 
@@ -88,34 +87,16 @@ Handle lookupIn(ClassTable& t, void* loader, const char* internedName) {
   return it == t.byName.end() ? nullptr : it->second;
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>* out) {
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return false;
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-    fclose(f);
-    return false;
-  }
-  out->resize(size_t(st.st_size));
-  size_t got = st.st_size ? fread(out->data(), 1, out->size(), f) : 0;
-  fclose(f);
-  return got == out->size();
-}
-
-// Looks for name.class in the class library, then on the class path; sets the defining loader.
-bool findClassFile(const char* name, std::vector<uint8_t>* bytes, void** loader) {
-  std::string file = std::string("/") + name + ".class";
-  if (!vm.options.classesDir.empty() && readFile(vm.options.classesDir + file, bytes)) {
+// Reads name.class from the class library, else from the class path; sets the defining loader.
+// A damaged jar entry is reported in *problem.
+PathLookup findClassFile(const char* name, std::vector<uint8_t>* bytes, void** loader, std::string* problem) {
+  std::string file = std::string(name) + ".class";
+  if (!vm.options.classesDir.empty() && readPlainFile(vm.options.classesDir + "/" + file, bytes)) {
     *loader = nullptr;
-    return true;
+    return PathFound;
   }
-  for (const std::string& dir : vm.options.classPath) {
-    if (readFile((dir.empty() ? std::string(".") : dir) + file, bytes)) {
-      *loader = vm.appLoader;
-      return true;
-    }
-  }
-  return false;
+  *loader = vm.appLoader;
+  return readFromClassPath(file, bytes, problem);
 }
 
 // Until it is entered, nothing but its own record holds a class's handle: the record is noted
@@ -276,8 +257,11 @@ void raiseClassError(ThreadEnv* env, const ClassError& err) {
 Handle defineFromFile(ThreadEnv* env, const char* name) {
   std::vector<uint8_t> bytes;
   void* loader = nullptr;
-  if (!findClassFile(name, &bytes, &loader)) {
-    signalError(env, "java/lang/NoClassDefFoundError", name);
+  std::string problem;
+  PathLookup found = findClassFile(name, &bytes, &loader, &problem);
+  if (found != PathFound) {
+    if (found == PathDamaged) signalErrorf(env, "java/lang/ClassFormatError", "%s (%s)", name, problem.c_str());
+    else signalError(env, "java/lang/NoClassDefFoundError", name);
     return nullptr;
   }
   return defineClassBytes(env, bytes.data(), bytes.size(), name, loader);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "classpath.h"
 #include "host.h"
 #include "jitlink.h"
 #include "natives.h"
@@ -102,13 +103,10 @@ bool ClassLoader_findBootClass0(ThreadEnv* env, Handle, uint32_t* args, uint32_t
 }
 
 // ClassLoader.resourceDirectories0(boolean library): where resources are found, the class
-// library's directory or the class path's directories.
+// library's directory or the class path's entries (directories and jar files).
 Handle ClassLoader_resourceDirectories0(Handle, int32_t library) {
-  std::vector<std::string> dirs;
-  if (library) dirs.push_back(vm.options.classesDir);
-  else
-    for (const std::string& d : vm.options.classPath) dirs.push_back(d.empty() ? "." : d);
-  return newStringArray(currentEnv(), dirs);
+  std::vector<std::string> entries = library ? std::vector<std::string>{vm.options.classesDir} : classPathSearchList();
+  return newStringArray(currentEnv(), entries);
 }
 
 bool isJavaLoader(void* loader) { return loader && loader != vm.appLoader; }

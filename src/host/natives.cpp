@@ -496,6 +496,8 @@ const NativeEntry natives[] = {
     N1("cjvm/internal/HostFiles", "chmod", "(Ljava/lang/String;I)I", HostFiles_chmod),
     N1("cjvm/internal/HostFiles", "realPath", "(Ljava/lang/String;)Ljava/lang/String;", HostFiles_realPath),
     N1("cjvm/internal/HostFiles", "errorText", "(I)Ljava/lang/String;", HostFiles_errorText),
+    N1("cjvm/internal/JarEntries", "contains", "(Ljava/lang/String;Ljava/lang/String;)Z", JarEntries_contains),
+    N2("cjvm/internal/JarEntries", "read", "(Ljava/lang/String;Ljava/lang/String;)[B", JarEntries_read),
     N1("java/lang/Float", "floatToRawIntBits", "(F)I", Float_floatToRawIntBits),
     N1("java/lang/Float", "intBitsToFloat", "(I)F", Float_intBitsToFloat),
     N1("java/lang/Double", "doubleToRawLongBits", "(D)J", Double_doubleToRawLongBits),

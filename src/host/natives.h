@@ -16,6 +16,8 @@ inline uint32_t wordOf(Handle h) { return uint32_t(uintptr_t(h)); }
 bool raiseNullPointer();
 // A String[] of the texts (standard UTF-8); null with an exception pending.
 Handle newStringArray(ThreadEnv* env, const std::vector<std::string>& texts);
+// A byte[] holding a copy of the bytes; null with an exception pending.
+Handle byteArray(ThreadEnv* env, const uint8_t* bytes, uint32_t length);
 
 // ---- java/lang/System, java/util/HostTimeZone, java/lang/Class assertions (natives_system.cpp)
 Handle System_initProperties0(Handle cls);
@@ -51,6 +53,10 @@ int32_t HostFiles_setLastModified(Handle cls, Handle path, int64_t millis);
 int32_t HostFiles_chmod(Handle cls, Handle path, int32_t mode);
 Handle HostFiles_realPath(Handle cls, Handle path);
 Handle HostFiles_errorText(Handle cls, int32_t error);
+
+// ---- cjvm/internal/JarEntries (natives_jars.cpp)
+int32_t JarEntries_contains(Handle cls, Handle jar, Handle name);
+bool JarEntries_read(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
 
 // ---- reflection: java/lang/Class members, cjvm/internal/ClassAttributes, java/lang/reflect
 // (natives_reflection.cpp)

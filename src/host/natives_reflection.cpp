@@ -236,12 +236,6 @@ const std::vector<CfAttribute>* attributesOf(const ClassFile* cf, int32_t kind, 
   return slot >= 0 && size_t(slot) < cf->methods.size() ? &cf->methods[slot].reflected : nullptr;
 }
 
-Handle byteArray(ThreadEnv* env, const uint8_t* bytes, uint32_t length) {
-  Handle array = allocArray(env, ArrayOfByte, int32_t(length), nullptr);
-  if (array) memcpy(array->body, bytes, length);
-  return array;
-}
-
 bool frameOfReflection(const char* className) {
   return strncmp(className, "java/lang/reflect/", 18) == 0 || strcmp(className, "java/lang/Class") == 0;
 }

@@ -150,6 +150,12 @@ Handle newStringArray(ThreadEnv* env, const std::vector<std::string>& texts) {
   return array;
 }
 
+Handle byteArray(ThreadEnv* env, const uint8_t* bytes, uint32_t length) {
+  Handle array = allocArray(env, ArrayOfByte, int32_t(length), nullptr);
+  if (array) memcpy(array->body, bytes, length);
+  return array;
+}
+
 Handle System_initProperties0(Handle) {
   std::vector<std::string> pairs;
   for (const auto& p : platformProperties()) {

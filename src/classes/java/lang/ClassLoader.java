@@ -10,7 +10,7 @@ import java.util.List;
  * loader and its name, and the classes a loader defines resolve their references through it.
  * Loading and resource lookup delegate to the parent first (the system loader unless told
  * otherwise), and to the class library when the parent is null. The system loader is the class
- * path's: the class library, then the class path's directories.
+ * path's: the class library, then the class path's directories and jar files.
  */
 public abstract class ClassLoader {
     private static ClassLoader system;
@@ -125,8 +125,11 @@ public abstract class ClassLoader {
 
     // ---- resources
 
-    /** The files of the name in the directories, as file: URLs; only the first when first is set. */
-    private static List<java.net.URL> resourcesIn(String[] directories, String name, boolean first) {
+    /**
+     * The files of the name in the entries (directories, and jar files as the files among them), as
+     * file: and jar: URLs; only the first when first is set.
+     */
+    private static List<java.net.URL> resourcesIn(String[] entries, String name, boolean first) {
         List<java.net.URL> found = new ArrayList<java.net.URL>();
         if (name == null) {
             throw new NullPointerException();
@@ -134,16 +137,25 @@ public abstract class ClassLoader {
         if (("/" + name + "/").contains("/../")) {
             return found;   // a resource lies within its directory
         }
-        for (String dir : directories) {
-            java.io.File f = new java.io.File(dir, name);
-            if (f.exists()) {
-                found.add(cjvm.internal.FileUrls.of(f.getAbsolutePath()));
+        for (String entry : entries) {
+            java.net.URL url = resourceIn(new java.io.File(entry), name);
+            if (url != null) {
+                found.add(url);
                 if (first) {
                     break;
                 }
             }
         }
         return found;
+    }
+
+    private static java.net.URL resourceIn(java.io.File entry, String name) {
+        if (entry.isFile()) {
+            return cjvm.internal.JarEntries.contains(entry.getPath(), name)
+                    ? cjvm.internal.FileUrls.ofJarEntry(entry.getAbsolutePath(), name) : null;
+        }
+        java.io.File f = new java.io.File(entry, name);
+        return f.exists() ? cjvm.internal.FileUrls.of(f.getAbsolutePath()) : null;
     }
 
     public java.net.URL getResource(String name) {
@@ -193,7 +205,7 @@ public abstract class ClassLoader {
         return found.isEmpty() ? null : found.get(0);
     }
 
-    /** The class library's directory, or the class path's directories. */
+    /** The class library's directory, or the class path's entries. */
     private static native String[] resourceDirectories0(boolean library);
 
     private native Class<?> defineClass0(String name, byte[] b, int off, int len);

@@ -6,8 +6,8 @@ import java.io.InputStream;
 
 /**
  * A uniform resource locator: protocol, host, port, path, query and reference. Streams can be
- * opened on file: URLs, whose path is percent-encoded; other protocols are parsed but refused by
- * openStream with UnsupportedOperationException.
+ * opened on file: URLs, whose path is percent-encoded, and on jar: URLs of entries of local jar
+ * files; other protocols are parsed but refused by openStream with UnsupportedOperationException.
  */
 public final class URL implements java.io.Serializable {
     private final String protocol;
@@ -117,10 +117,27 @@ public final class URL implements java.io.Serializable {
     }
 
     public InputStream openStream() throws IOException {
+        if (protocol.equals("jar")) {
+            return openJarEntry();
+        }
         if (!protocol.equals("file")) {
             throw new UnsupportedOperationException("streams of " + protocol + " URLs");
         }
         return new FileInputStream(decodedPath());
+    }
+
+    /** jar:file:PATH!/ENTRY: the entry of the jar file at PATH. */
+    private InputStream openJarEntry() throws IOException {
+        String decoded = decodedPath();
+        int bang = decoded.indexOf("!/");
+        if (bang < 0) {
+            throw new MalformedURLException("no !/ in spec");
+        }
+        URL jar = new URL(path.substring(0, path.indexOf("!/")));
+        if (!jar.protocol.equals("file")) {
+            throw new UnsupportedOperationException("streams of " + jar.protocol + " URLs");
+        }
+        return cjvm.internal.JarEntries.open(jar.decodedPath(), decoded.substring(bang + 2));
     }
 
     public String getProtocol() {

@@ -1,0 +1,187 @@
+// Zip archives: the end record found behind the entries, the central directory read into an index
+// by name, and one entry at a time read from its local header and inflated by zlib. Every length
+// and offset read from the file is checked against the file before it is used.
+#include "zipfiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace cjvm {
+
+namespace {
+
+enum : uint32_t {
+  EndSignature = 0x06054b50,
+  Zip64LocatorSignature = 0x07064b50,
+  DirectorySignature = 0x02014b50,
+  LocalSignature = 0x04034b50,
+};
+enum : uint32_t { EndSize = 22, Zip64LocatorSize = 20, DirectoryHeaderSize = 46, LocalHeaderSize = 30 };
+enum : uint16_t { FlagEncrypted = 0x1 };
+
+// Deflate never expands data more than about 1032 to 1; an entry that claims more is damaged.
+const uint32_t MaxInflateRatio = 1032;
+const uint32_t MaxEntrySize = 256u << 20;
+
+uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+bool readAt(int fd, uint32_t offset, uint32_t length, uint8_t* out) {
+  uint32_t done = 0;
+  while (done < length) {
+    ssize_t n = pread(fd, out + done, length - done, off_t(offset) + done);
+    if (n <= 0) return false;
+    done += uint32_t(n);
+  }
+  return true;
+}
+
+bool fail(std::string* error, const char* message) {
+  *error = message;
+  return false;
+}
+
+// The offset of the end record: the last signature that leaves room for its comment.
+bool findEnd(ZipArchive* zip, uint32_t* endOffset, std::string* error) {
+  if (zip->fileSize < EndSize) return fail(error, "zip END header not found");
+  uint32_t window = zip->fileSize < EndSize + 0xffff ? zip->fileSize : EndSize + 0xffff;
+  std::vector<uint8_t> tail(window);
+  uint32_t start = zip->fileSize - window;
+  if (!readAt(zip->fd, start, window, tail.data())) return fail(error, "cannot read the zip file");
+  for (uint32_t i = window - EndSize + 1; i-- > 0;) {
+    if (le32(&tail[i]) == EndSignature && i + EndSize + le16(&tail[i + 20]) <= window) {
+      *endOffset = start + i;
+      return true;
+    }
+  }
+  return fail(error, "zip END header not found");
+}
+
+bool readEntry(ZipArchive* zip, const uint8_t* p, uint32_t room, uint32_t base, uint32_t* length,
+               std::string* error) {
+  if (room < DirectoryHeaderSize || le32(p) != DirectorySignature)
+    return fail(error, "invalid CEN header (bad signature)");
+  uint32_t nameLength = le16(p + 28);
+  *length = DirectoryHeaderSize + nameLength + le16(p + 30) + le16(p + 32);
+  if (*length > room) return fail(error, "invalid CEN header (bad header size)");
+  ZipEntry e{};
+  e.flags = le16(p + 8);
+  e.method = le16(p + 10);
+  e.crc = le32(p + 16);
+  e.compressedSize = le32(p + 20);
+  e.size = le32(p + 24);
+  uint32_t local = le32(p + 42);
+  if (local > zip->directoryOffset - base) return fail(error, "invalid CEN header (bad local header offset)");
+  e.localOffset = base + local;
+  zip->entries.emplace(std::string(reinterpret_cast<const char*>(p + DirectoryHeaderSize), nameLength), e);
+  return true;
+}
+
+bool readDirectory(ZipArchive* zip, std::string* error) {
+  uint32_t end;
+  if (!findEnd(zip, &end, error)) return false;
+  uint8_t record[EndSize];
+  if (!readAt(zip->fd, end, EndSize, record)) return fail(error, "cannot read the zip file");
+  uint32_t count = le16(record + 10), size = le32(record + 12), offset = le32(record + 16);
+  bool zip64 = count == 0xffff || size == 0xffffffff || offset == 0xffffffff;
+  uint8_t locator[4];
+  if (end >= Zip64LocatorSize && readAt(zip->fd, end - Zip64LocatorSize, 4, locator) &&
+      le32(locator) == Zip64LocatorSignature)
+    zip64 = true;
+  if (zip64) return fail(error, "zip64 archives are not supported");
+  // Data before the archive (a self-extracting stub) shifts every offset by the same amount.
+  if (size > end || offset > end - size) return fail(error, "invalid END header (bad central directory offset)");
+  uint32_t base = end - size - offset;
+  zip->directoryOffset = end - size;
+  std::vector<uint8_t> directory(size);
+  if (!readAt(zip->fd, zip->directoryOffset, size, directory.data())) return fail(error, "cannot read the zip file");
+  uint32_t at = 0;
+  for (uint32_t i = 0; i < count; i++) {
+    uint32_t length;
+    if (!readEntry(zip, directory.data() + at, size - at, base, &length, error)) return false;
+    at += length;
+  }
+  return true;
+}
+
+bool inflateInto(const std::vector<uint8_t>& packed, std::vector<uint8_t>* out, std::string* error) {
+  uint8_t none;   // zlib wants somewhere to write even when nothing is to be written
+  z_stream z{};
+  if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return fail(error, "cannot start inflating");
+  z.next_in = const_cast<uint8_t*>(packed.data());
+  z.avail_in = uInt(packed.size());
+  z.next_out = out->empty() ? &none : out->data();
+  z.avail_out = uInt(out->size());
+  int status = inflate(&z, Z_FINISH);
+  // zlib's messages are constant texts, so they outlive the stream.
+  const char* reason = status == Z_STREAM_END ? (z.avail_out == 0 ? nullptr : "invalid entry size")
+                       : z.msg                ? z.msg
+                       : z.avail_out == 0     ? "invalid entry size"
+                                              : "unexpected end of ZLIB input stream";
+  inflateEnd(&z);
+  return !reason || fail(error, reason);
+}
+
+}  // namespace
+
+ZipArchive* zipOpen(const char* path, std::string* error) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(error, "cannot open the file"), nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 0x7fffffff) {
+    close(fd);
+    return fail(error, "not a regular file of a readable size"), nullptr;
+  }
+  ZipArchive* zip = new ZipArchive{fd, uint32_t(st.st_size), 0, {}};
+  if (!readDirectory(zip, error)) {
+    zipClose(zip);
+    return nullptr;
+  }
+  return zip;
+}
+
+void zipClose(ZipArchive* zip) {
+  close(zip->fd);
+  delete zip;
+}
+
+const ZipEntry* zipFind(const ZipArchive* zip, const std::string& name) {
+  auto it = zip->entries.find(name);
+  return it == zip->entries.end() ? nullptr : &it->second;
+}
+
+bool zipRead(const ZipArchive* zip, const ZipEntry& e, std::vector<uint8_t>* out, std::string* error) {
+  if (e.flags & FlagEncrypted) return fail(error, "encrypted entries are not supported");
+  if (e.method != ZipStored && e.method != ZipDeflated) return fail(error, "unsupported compression method");
+  bool sizeFits = e.method == ZipStored ? e.size == e.compressedSize
+                                        : e.size / MaxInflateRatio <= e.compressedSize;
+  if (!sizeFits || e.size > MaxEntrySize) return fail(error, "invalid entry size");
+  uint8_t header[LocalHeaderSize];
+  if (zip->directoryOffset < LocalHeaderSize || e.localOffset > zip->directoryOffset - LocalHeaderSize ||
+      !readAt(zip->fd, e.localOffset, LocalHeaderSize, header) || le32(header) != LocalSignature)
+    return fail(error, "invalid LOC header (bad signature)");
+  uint32_t data = e.localOffset + LocalHeaderSize + le16(header + 26) + le16(header + 28);
+  if (data > zip->directoryOffset || e.compressedSize > zip->directoryOffset - data)
+    return fail(error, "invalid LOC header (entry beyond the central directory)");
+  std::vector<uint8_t> packed(e.compressedSize);
+  if (!readAt(zip->fd, data, e.compressedSize, packed.data())) return fail(error, "cannot read the zip file");
+  if (e.method == ZipStored) {
+    out->swap(packed);
+  } else {
+    out->assign(e.size, 0);
+    if (!inflateInto(packed, out, error)) return false;
+  }
+  uint32_t crc = uint32_t(crc32(0, out->data(), uInt(out->size())));
+  if (crc != e.crc) {
+    char message[80];
+    snprintf(message, sizeof message, "invalid entry CRC (expected 0x%x but got 0x%x)", e.crc, crc);
+    return fail(error, message);
+  }
+  return true;
+}
+
+}  // namespace cjvm
