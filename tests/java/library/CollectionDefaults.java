@@ -48,6 +48,11 @@ public class CollectionDefaults {
         ArrayDeque<Integer> deque = new ArrayDeque<>(Arrays.asList(1, 2, 3));
         deque.removeIf(x -> x == 2);
         System.out.println(v + " " + deque);
+        for (Deque<String> d : Arrays.<Deque<String>>asList(new ArrayDeque<>(), new LinkedList<>())) {
+            d.addAll(Arrays.asList("a", "b", "a", "c", "a"));
+            System.out.println(d.removeFirstOccurrence("a") + " " + d + " " + d.removeLastOccurrence("a") + " " + d
+                    + " " + d.removeLastOccurrence("x") + " " + d.removeFirstOccurrence("c") + " " + d);
+        }
         List<Runnable> actions = new ArrayList<>();
         for (int i = 0; i < 3; i++) {
             final int k = i;
@@ -82,6 +87,11 @@ public class CollectionDefaults {
         counts.replaceAll((k, v) -> v + k.length());
         System.out.println(new TreeMap<>(counts));
         System.out.println(counts.remove("be", 99) + " " + counts.remove("be", 4) + " " + counts.replace("that", 0) + " " + counts.get("that"));
+        System.out.println(counts.replace("that", 1, 5) + " " + counts.replace("that", 0, 5) + " " + counts.get("that")
+                + " " + counts.replace("absent", null, 1) + " " + counts.containsKey("absent"));
+        Map<String, Integer> withNull = new TreeMap<>();
+        withNull.put("n", null);
+        System.out.println(withNull.replace("n", null, 3) + " " + withNull);
         Map<Character, Integer> letters = new LinkedHashMap<>();
         "mississippi".chars().forEach(c -> letters.merge((char) c, 1, Integer::sum));
         System.out.println(letters);

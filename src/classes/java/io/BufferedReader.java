@@ -1,6 +1,12 @@
 package java.io;
 
+import java.util.Iterator;
+import java.util.NoSuchElementException;
 import java.util.Objects;
+import java.util.Spliterator;
+import java.util.Spliterators;
+import java.util.stream.Stream;
+import java.util.stream.StreamSupport;
 
 /** Reads its reader a buffer at a time; reads lines, and supports mark and reset. */
 public class BufferedReader extends Reader {
@@ -174,6 +180,38 @@ public class BufferedReader extends Reader {
                 nextChar = i;
             }
         }
+    }
+
+    /**
+     * The lines not read yet, read one at a time as the stream takes them; an IOException becomes
+     * an UncheckedIOException.
+     */
+    public Stream<String> lines() {
+        Iterator<String> lines = new Iterator<String>() {
+            private String nextLine;
+
+            public boolean hasNext() {
+                if (nextLine == null) {
+                    try {
+                        nextLine = readLine();
+                    } catch (IOException e) {
+                        throw new UncheckedIOException(e);
+                    }
+                }
+                return nextLine != null;
+            }
+
+            public String next() {
+                if (!hasNext()) {
+                    throw new NoSuchElementException();
+                }
+                String line = nextLine;
+                nextLine = null;
+                return line;
+            }
+        };
+        return StreamSupport.stream(
+                Spliterators.spliteratorUnknownSize(lines, Spliterator.ORDERED | Spliterator.NONNULL), false);
     }
 
     public long skip(long n) throws IOException {

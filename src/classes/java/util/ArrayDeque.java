@@ -190,7 +190,21 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
     }
 
     public boolean remove(Object o) {
+        return removeFirstOccurrence(o);
+    }
+
+    public boolean removeFirstOccurrence(Object o) {
         for (int i = 0; i < size; i++) {
+            if (o != null && o.equals(elements[slot(i)])) {
+                removeIndex(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public boolean removeLastOccurrence(Object o) {
+        for (int i = size - 1; i >= 0; i--) {
             if (o != null && o.equals(elements[slot(i)])) {
                 removeIndex(i);
                 return true;

@@ -14,6 +14,10 @@ public interface Deque<E> extends Queue<E> {
 
     E removeLast();
 
+    boolean removeFirstOccurrence(Object o);
+
+    boolean removeLastOccurrence(Object o);
+
     E pollFirst();
 
     E pollLast();

@@ -124,6 +124,15 @@ public interface Map<K, V> {
         return true;
     }
 
+    default boolean replace(K key, V oldValue, V newValue) {
+        Object curValue = get(key);
+        if (!Objects.equals(curValue, oldValue) || (curValue == null && !containsKey(key))) {
+            return false;
+        }
+        put(key, newValue);
+        return true;
+    }
+
     default V replace(K key, V value) {
         V curValue = get(key);
         if (curValue != null || containsKey(key)) {

@@ -20,6 +20,10 @@ import java.util.Iterator;
 import java.util.List;
 import java.util.NoSuchElementException;
 import java.util.Random;
+import java.util.Spliterator;
+import java.util.Spliterators;
+import java.util.stream.Stream;
+import java.util.stream.StreamSupport;
 
 /**
  * Operations on files by path. Failures raise the file-system exception for the system's
@@ -209,6 +213,53 @@ public final class Files {
             }
             return lines;
         }
+    }
+
+    /** The file's lines, read as the stream takes them; closing the stream closes the file. */
+    public static Stream<String> lines(Path path, Charset cs) throws IOException {
+        final BufferedReader reader = newBufferedReader(path, cs);
+        return reader.lines().onClose(closing(reader));
+    }
+
+    public static Stream<String> lines(Path path) throws IOException {
+        return lines(path, StandardCharsets.UTF_8);
+    }
+
+    /** The entries of the directory, in its own order. */
+    public static Stream<Path> list(Path dir) throws IOException {
+        DirectoryStream<Path> entries = newDirectoryStream(dir);
+        return pathStream(entries.iterator()).onClose(closing(entries));
+    }
+
+    /** The paths of the file tree at start, depth first, each directory before its entries. */
+    public static Stream<Path> walk(Path start, int maxDepth, FileVisitOption... options) throws IOException {
+        if (maxDepth < 0) {
+            throw new IllegalArgumentException("'maxDepth' is negative");
+        }
+        FileTreeIterator paths = new FileTreeIterator(start, maxDepth,
+                Arrays.asList(options).contains(FileVisitOption.FOLLOW_LINKS));
+        return pathStream(paths).onClose(closing(paths));
+    }
+
+    public static Stream<Path> walk(Path start, FileVisitOption... options) throws IOException {
+        return walk(start, Integer.MAX_VALUE, options);
+    }
+
+    private static Stream<Path> pathStream(Iterator<Path> paths) {
+        return StreamSupport.stream(Spliterators.spliteratorUnknownSize(paths, Spliterator.DISTINCT), false);
+    }
+
+    /** A close handler for a stream: closes what it reads, an IOException made unchecked. */
+    private static Runnable closing(final java.io.Closeable resource) {
+        return new Runnable() {
+            public void run() {
+                try {
+                    resource.close();
+                } catch (IOException e) {
+                    throw new java.io.UncheckedIOException(e);
+                }
+            }
+        };
     }
 
     public static List<String> readAllLines(Path path) throws IOException {
