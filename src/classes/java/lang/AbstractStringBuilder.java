@@ -58,6 +58,13 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         }
     }
 
+    /** A range of characters appended from elsewhere: a bad one is no index into this builder. */
+    private static void checkSourceRange(int start, int end, int limit) {
+        if (start < 0 || start > end || end > limit) {
+            throw new IndexOutOfBoundsException("start " + start + ", end " + end + ", length " + limit);
+        }
+    }
+
     public char charAt(int index) {
         checkIndex(index, count);
         return value[index];
@@ -103,7 +110,7 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         if (s == null) {
             s = "null";
         }
-        checkRange(start, end, s.length());
+        checkSourceRange(start, end, s.length());
         ensureCapacity(count + end - start);
         for (int i = start; i < end; i++) {
             value[count++] = s.charAt(i);
@@ -116,7 +123,7 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public AbstractStringBuilder append(char[] str, int offset, int len) {
-        checkRange(offset, offset + len, str.length);
+        checkSourceRange(offset, offset + len, str.length);
         return appendChars(str, offset, len);
     }
 
@@ -159,6 +166,9 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public int codePointBefore(int index) {
+        if (index < 1 || index > count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
         return Character.codePointBefore(this, index);
     }
 

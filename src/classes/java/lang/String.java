@@ -136,7 +136,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public int codePointAt(int index) {
-        char c = charAt(index);
+        if (index < 0 || index >= value.length) {
+            throw new StringIndexOutOfBoundsException("index " + index + ", length " + value.length);
+        }
+        char c = value[index];
         if (Character.isHighSurrogate(c) && index + 1 < value.length
                 && Character.isLowSurrogate(value[index + 1])) {
             return Character.toCodePoint(c, value[index + 1]);
@@ -145,7 +148,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public int codePointBefore(int index) {
-        char c = charAt(index - 1);
+        if (index < 1 || index > value.length) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        char c = value[index - 1];
         if (Character.isLowSurrogate(c) && index > 1 && Character.isHighSurrogate(value[index - 2])) {
             return Character.toCodePoint(value[index - 2], c);
         }
@@ -154,7 +160,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     /** The code points in [beginIndex, endIndex): a surrogate pair counts once. */
     public int codePointCount(int beginIndex, int endIndex) {
-        checkBounds(beginIndex, endIndex);
+        if (beginIndex < 0 || beginIndex > endIndex || endIndex > value.length) {
+            throw new IndexOutOfBoundsException();
+        }
         int n = endIndex - beginIndex;
         for (int i = beginIndex; i + 1 < endIndex; i++) {
             if (Character.isHighSurrogate(value[i]) && Character.isLowSurrogate(value[i + 1])) {
@@ -167,6 +175,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
         checkBounds(srcBegin, srcEnd);
+        checkRange(dstBegin, srcEnd - srcBegin, dst.length);
         System.arraycopy(value, srcBegin, dst, dstBegin, srcEnd - srcBegin);
     }
 
