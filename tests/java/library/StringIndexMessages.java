@@ -1,6 +1,6 @@
 // Indexes and ranges out of bounds in String and StringBuilder: each method raises java's exception
 // class (StringIndexOutOfBoundsException, or IndexOutOfBoundsException for a range of a source)
-// with java's message.
+// with java's message. Searches from beyond either end answer what java answers.
 public class StringIndexMessages {
     interface Access {
         Object run();
@@ -47,5 +47,16 @@ public class StringIndexMessages {
         report("builder append(abc, 1, 3)", () -> new StringBuilder(s).append("abc", 1, 3));
         report("builder append(char[3], 2, 9)", () -> new StringBuilder(s).append(new char[3], 2, 9));
         report("builder setLength(-1)", () -> { new StringBuilder(s).setLength(-1); return null; });
+        int[] from = { -9, -1, 0, 2, 3, 4, 99 };
+        for (int i : from) {
+            report("indexOf(\"\", " + i + ")", () -> s.indexOf("", i));
+            report("indexOf(\"z\", " + i + ")", () -> s.indexOf("z", i));
+            report("indexOf('z', " + i + ")", () -> s.indexOf('z', i));
+            report("lastIndexOf(\"\", " + i + ")", () -> s.lastIndexOf("", i));
+            report("lastIndexOf(\"x\", " + i + ")", () -> s.lastIndexOf("x", i));
+            report("lastIndexOf('x', " + i + ")", () -> s.lastIndexOf('x', i));
+            report("builder indexOf(\"\", " + i + ")", () -> new StringBuilder(s).indexOf("", i));
+            report("builder lastIndexOf(\"\", " + i + ")", () -> new StringBuilder(s).lastIndexOf("", i));
+        }
     }
 }

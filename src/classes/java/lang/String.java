@@ -346,7 +346,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public int indexOf(String str, int fromIndex) {
         int last = value.length - str.value.length;
-        for (int i = Math.max(fromIndex, 0); i <= last; i++) {
+        for (int i = Math.min(Math.max(fromIndex, 0), value.length); i <= last; i++) {
             if (regionMatches(i, str, 0, str.value.length)) {
                 return i;
             }
