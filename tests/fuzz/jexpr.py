@@ -20,7 +20,7 @@ WEIGHTS = {
     # side effects inside expressions
     "incdec": 8, "assign-value": 4, "compound-value": 5,
     # calls and objects
-    "call": 10, "new": 4, "cast": 3, "string": 2, "library": 5,
+    "call": 10, "new": 4, "cast": 3, "string": 2, "library": 5, "string-method": 4,
 }
 
 # Methods of the class library, compiled like the program's own: (name, argument types, whether
@@ -59,6 +59,22 @@ LIBRARY = {
              ("Double.toString", [DOUBLE], False), ("Float.toString", [FLOAT], False),
              ("Long.toHexString", [LONG], False), ("Integer.toOctalString", [INT], False),
              ("Integer.toUnsignedString", [INT], False)],
+}
+
+# Methods of String, by result type: (name, argument types). INDEX stands for an index into the
+# receiver, which then has ten more characters, so that the index is mostly within it. Nothing
+# that maps cases: the strings hold any character, and the class library maps exactly only up to
+# Latin Extended-A.
+INDEX = "index"
+STRING_METHODS = {
+    STRING: [("trim", []), ("concat", [STRING]), ("replace", [CHAR, CHAR]), ("substring", [INDEX]),
+             ("substring", [INDEX, INDEX])],
+    INT: [("indexOf", [STRING]), ("indexOf", [CHAR]), ("lastIndexOf", [CHAR]), ("indexOf", [STRING, INT]),
+          ("lastIndexOf", [STRING, INT]), ("indexOf", [CHAR, INT]), ("compareTo", [STRING]),
+          ("codePointAt", [INDEX])],
+    CHAR: [("charAt", [INDEX])],
+    BOOLEAN: [("equals", [STRING]), ("startsWith", [STRING]), ("endsWith", [STRING]), ("isEmpty", []),
+              ("contains", [STRING]), ("startsWith", [STRING, INT])],
 }
 
 # Types an Object variable is tested against besides the program's own classes.
@@ -357,6 +373,8 @@ class ExprGen:
             rules += [("binary", lambda: self.fp_binary(t, size)),
                       ("unary", lambda: expr(t, *paren("-", self.exact(t, size - 1)))),
                       ("math", lambda: self.fp_math(t, size))]
+        if t in (INT, CHAR):
+            rules.append(("string-method", lambda: self.string_method(t, size)))
         if t is INT:
             rules += [("compare", lambda: self.compare_value(size)),
                       ("string", lambda: self.string_int(size))]
@@ -518,6 +536,7 @@ class ExprGen:
             ("assign-value", lambda: self.assign_value(BOOLEAN, size)),
             ("call", lambda: self.call(BOOLEAN, size)),
             ("library", lambda: self.library(BOOLEAN, size)),
+            ("string-method", lambda: self.string_method(BOOLEAN, size)),
         ])
         return e if e is not None else self.bool_leaf()
 
@@ -643,9 +662,37 @@ class ExprGen:
         t = self.rnd.choice([INT, LONG, CHAR, BOOLEAN, FLOAT, DOUBLE])
         if pick < 0.45 and self.weights.get("library"):
             return self.library(STRING, size)
+        if pick < 0.52 and self.weights.get("string-method"):
+            e = self.string_method(STRING, size)
+            if e is not None:
+                return e
         if pick < 0.6:
             return expr(STRING, "String.valueOf", *paren(self.exact(t, size - 1)))
         return expr(STRING, *paren('"" + ', self.exact(t, size - 1)))
+
+    def string_method(self, t, size):
+        """A call of a String method that answers a t. An index is within the receiver but for
+        one in twenty (never in a safe body), which raises StringIndexOutOfBoundsException; two
+        indexes may be out of order."""
+        name, params = self.rnd.choice(STRING_METHODS[t])
+        if self.safe and params.count(INDEX) > 1:
+            return None
+        each = max(1, (size - 1) // (len(params) + 1))
+        receiver = self.string(each)
+        if INDEX in params:
+            receiver = expr(STRING, *paren(receiver, ' + "0123456789"'))
+        parts = [receiver, ".", name, "("]
+        for i, p in enumerate(params):
+            parts += [", "] if i else []
+            if p is STRING:
+                parts.append(self.string(each))
+            elif p is not INDEX:
+                parts.append(self.exact(p, each))
+            elif self.safe or self.chance(0.95):
+                parts.append(expr(INT, *paren(self.gen(INT, each), " & 7")))
+            else:
+                parts.append(self.gen(INT, each))
+        return expr(t, *parts, ")")
 
     # ---- calls
 
