@@ -19,6 +19,9 @@ public class StringIndexMessages {
         char[] two = new char[2];
         report("charAt(5)", () -> s.charAt(5));
         report("charAt(-1)", () -> s.charAt(-1));
+        String wide = s + "\u0101";
+        report("charAt(5) beyond Latin-1", () -> wide.charAt(5));
+        report("charAt(-1) beyond Latin-1", () -> wide.charAt(-1));
         report("substring(5)", () -> s.substring(5));
         report("substring(2, 1)", () -> s.substring(2, 1));
         report("subSequence(2, 9)", () -> s.subSequence(2, 9));

@@ -130,9 +130,19 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public char charAt(int index) {
         if (index < 0 || index >= value.length) {
-            throw new StringIndexOutOfBoundsException(index);
+            throw charIndexError(index);
         }
         return value[index];
+    }
+
+    /** java's message names the length only for a string with a character beyond Latin-1. */
+    private StringIndexOutOfBoundsException charIndexError(int index) {
+        for (char c : value) {
+            if (c > 0xFF) {
+                return new StringIndexOutOfBoundsException("index " + index + ", length " + value.length);
+            }
+        }
+        return new StringIndexOutOfBoundsException(index);
     }
 
     public int codePointAt(int index) {
