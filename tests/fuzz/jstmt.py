@@ -72,12 +72,25 @@ class BodyGen(ExprGen):
 
     def nested(self, count):
         """A nested block's statements in a scope of their own."""
+        return self.nested_declaring(count)[0]
+
+    def nested_declaring(self, count):
+        """A nested block's statements, and whether they declare variables of the block."""
         self.scope.push()
         self.depth += 1
         stmts = self.statements(count)
+        declares = bool(self.scope.blocks[-1])
         self.depth -= 1
         self.scope.pop()
-        return stmts
+        return stmts, declares
+
+    def case_body(self, count):
+        """A switch case's statements, in a block of their own when they declare a variable:
+        javac writes inconsistent stack map frames for some methods with variables declared
+        straight in a case (their scope runs to the end of the switch), for instance when the
+        switch is in a finally block or follows a do-while that ends in a continue."""
+        stmts, declares = self.nested_declaring(count)
+        return [block(["{"], stmts)] if declares else stmts
 
     def statement(self):
         deep = self.depth >= 4
@@ -512,7 +525,7 @@ class BodyGen(ExprGen):
         for g in groups + ([None] if self.chance(0.7) else []):
             labels = "default:" if g is None else " ".join(
                 "case %s:" % (literal(k, t).render() if t is INT else "(char) %d" % k) for k in g)
-            body = self.nested(self.rnd.randint(0, 3))
+            body = self.case_body(self.rnd.randint(0, 3))
             if self.chance(0.8):
                 body.append(line("break;"))
             items += [[labels], Body(body)]
@@ -525,9 +538,9 @@ class BodyGen(ExprGen):
         self.breakable += 1
         items = [["switch (", self.string(3), ") {"]]
         for w in words:
-            body = self.nested(self.rnd.randint(0, 2)) + [line("break;")]
+            body = self.case_body(self.rnd.randint(0, 2)) + [line("break;")]
             items += [['case "%s":' % w], Body(body)]
-        items += [["default:"], Body(self.nested(1)), ["}"]]
+        items += [["default:"], Body(self.case_body(1)), ["}"]]
         self.breakable -= 1
         return Stmt(items)
 
