@@ -236,6 +236,7 @@ void faultAfterStart(int sig, bool withPrevious) {
     fprintf(stderr, "%d\n", quotient);
   }
   if (sig == SIGBUS) raise(SIGBUS);
+  if (sig == SIGILL) __asm__ __volatile__("ud2");
   exit(0);
 }
 
@@ -246,10 +247,15 @@ TEST(StartUpDeathTest, AFaultOutsideCompiledCodeGoesToThePreviousHandler) {
   EXPECT_EXIT(faultAfterStart(SIGBUS, true), testing::ExitedWithCode(3), "previous handler got 7");
 }
 
-TEST(StartUpDeathTest, AFaultOutsideCompiledCodeTakesTheDefaultActionWithoutOne) {
+// Without one, a fault is a crash, reported as java reports one and ended by abort; a signal
+// sent by someone takes its default action.
+TEST(StartUpDeathTest, AFaultOutsideCompiledCodeWithoutAHandlerIsACrash) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(faultAfterStart(SIGSEGV, false), testing::KilledBySignal(SIGSEGV), "");
-  EXPECT_EXIT(faultAfterStart(SIGFPE, false), testing::KilledBySignal(SIGFPE), "");
+  const char* const banner = "# A fatal error has been detected by the Java Runtime Environment:\n#\n#  ";
+  EXPECT_EXIT(faultAfterStart(SIGSEGV, false), testing::KilledBySignal(SIGABRT),
+              std::string(banner) + "SIGSEGV \\(0xb\\) at pc=0x[0-9a-f]{8}, pid=[0-9]+, tid=[0-9]+\n");
+  EXPECT_EXIT(faultAfterStart(SIGFPE, false), testing::KilledBySignal(SIGABRT), std::string(banner) + "SIGFPE \\(0x8\\)");
+  EXPECT_EXIT(faultAfterStart(SIGILL, false), testing::KilledBySignal(SIGABRT), std::string(banner) + "SIGILL \\(0x4\\)");
   EXPECT_EXIT(faultAfterStart(SIGBUS, false), testing::KilledBySignal(SIGBUS), "");
 }
 

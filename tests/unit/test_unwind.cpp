@@ -168,6 +168,47 @@ TEST_F(UnwindDeath, OnlyFaultsInTheFirstPageAreNullReferences) {
   }
 }
 
+// Code that compiled code never is, as a call to an address that holds no code runs it: a
+// protection fault (which reports address 0, like a null reference), a divide fault of another
+// instruction than idivl and an illegal instruction are fatal internal errors, not Java
+// exceptions; a call to an address outside compiled code is a crash, reported as java reports one.
+struct WildCase {
+  const char* what;
+  std::vector<uint8_t> code;  // runs after eax = 0, ecx = 0
+  const char* fault;          // the fatal error's name of the fault; null: a crash outside compiled code
+};
+const WildCase wildCases[] = {
+    {"protection fault", {0xF4}, "memory fault"},                              // hlt
+    {"divide fault of divl", {0xF7, 0xF1}, "divide fault"},                    // divl %ecx
+    {"illegal instruction", {0x0F, 0x0B}, "illegal instruction"},              // ud2
+    {"call of no code", {0xB8, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xD0}, nullptr},  // movl $0x12345678, %eax; call *%eax
+};
+
+TEST_F(UnwindDeath, CodeThatIsNoCompiledCodeEndsTheProcess) {
+  for (const WildCase& w : wildCases) {
+    SCOPED_TRACE(w.what);
+    Code c;
+    c.prologue(plain.frameSize()).op({0x31, 0xC0, 0x31, 0xC9});  // xorl %eax, %eax; xorl %ecx, %ecx
+    size_t at = c.bytes.size();
+    c.bytes.insert(c.bytes.end(), w.code.begin(), w.code.end());
+    c.epilogue();
+    MethodBlock* mb = install(plain, c);
+    uint32_t result[2];
+    if (w.fault) {
+      char expected[200];
+      snprintf(expected, sizeof expected,
+               "Internal error: %s in compiled code of p/C.m\\(\\)I at pc 0x%08x \\(code offset 0x%x\\)", w.fault,
+               (unsigned)((uintptr_t)mb->compiledCode + at), (unsigned)at);
+      EXPECT_EXIT(run(mb, result), testing::ExitedWithCode(1), expected);
+    } else {
+      EXPECT_EXIT(run(mb, result), testing::KilledBySignal(SIGABRT),
+                  "# A fatal error has been detected by the Java Runtime Environment:\n#\n"
+                  "#  SIGSEGV \\(0xb\\) at pc=0x12345678");
+    }
+    cls.methods.clear();
+  }
+}
+
 // ---- integer division: -2^31 / -1 is -2^31 remainder 0 in Java; a zero divisor throws
 int32_t minusOne = -1;
 int32_t divisors[2] = {5, -1};

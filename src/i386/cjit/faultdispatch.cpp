@@ -1,9 +1,10 @@
 // Processor faults raised by compiled code. A null reference makes an access fault in the first
 // page, the stack probes at a method's entry a fault in the thread's stack guard zone, a zero
-// divisor the divide fault; each becomes its Java exception. The divide fault of the most negative
-// int by -1 is no exception in Java: the instruction's defined result is written and execution
-// goes on after it. Any other access fault is a fault of the compiler or of memory: it ends the
-// process as a fatal internal error.
+// divisor the divide fault of an idivl; each becomes its Java exception. The divide fault of the
+// most negative int by -1 is no exception in Java: the instruction's defined result is written and
+// execution goes on after it. Any other fault (an access elsewhere or a protection fault, a divide
+// fault of another instruction, an illegal instruction) is a fault of the compiler or of memory,
+// such as a call to an address that holds no code: it ends the process as a fatal internal error.
 #include <cstring>
 
 #include "JITSupport.h"
@@ -26,6 +27,7 @@ enum FaultKind {
   FaultDivideByZero,
   FaultIntegerDivide,
   FaultMemoryAccess,  // classified by its address and pc
+  FaultIllegalInstruction,
 };
 
 struct FaultException {
@@ -50,6 +52,7 @@ const FaultSignal faultSignals[] = {
     {SIGSEGV, AnyCode, FaultMemoryAccess},      {SIGBUS, AnyCode, FaultMemoryAccess},
     {SIGFPE, FPE_INTDIV, FaultIntegerDivide},   {SIGFPE, FPE_INTOVF, FaultOverflow},
     {SIGFPE, FPE_FLTOVF, FaultOverflow},        {SIGFPE, FPE_FLTDIV, FaultDivideByZero},
+    {SIGILL, AnyCode, FaultIllegalInstruction},
 };
 
 // A signal sent by kill, raise or sigqueue has a code of 0 or less and is nobody's fault.
@@ -111,12 +114,11 @@ bool idivOperand(ucontext_t* uc, uintptr_t pc, int32_t* divisor, int* length) {
   return true;
 }
 
-// Division by -1 overflows only for the most negative dividend, whose quotient is itself.
-bool completeDivisionByMinusOne(ucontext_t* uc, uintptr_t pc, FaultKind* kind) {
-  int32_t divisor;
-  int length;
+// Division by -1 overflows only for the most negative dividend, whose quotient is itself: the
+// instruction is completed here. For any other divisor of the idivl at pc the fault's exception.
+bool completeDivisionByMinusOne(ucontext_t* uc, uintptr_t pc, int32_t divisor, int length, FaultKind* kind) {
   *kind = FaultDivideByZero;
-  if (!idivOperand(uc, pc, &divisor, &length) || divisor == 0) return false;
+  if (divisor == 0) return false;
   if (divisor != -1) {
     *kind = FaultOverflow;  // a dividend in edx:eax that is not a sign-extended int
     return false;
@@ -166,9 +168,23 @@ void raiseStackOverflow(ucontext_t* uc) {
 // field or element near them.
 enum { NullPageBytes = 4096 };
 
-[[noreturn]] void wildAccess(MethodBlock* mb, uintptr_t pc, const void* address) {
-  JITFatal("Internal error: memory fault in compiled code of %s.%s%s at pc 0x%08x (code offset 0x%x), address 0x%08x",
-           JITClassOf(mb->classHandle)->name, mb->name, mb->signature, (unsigned)pc,
+// Only a page fault reads the first page: a protection fault reports address 0 for any address.
+bool isNullReference(int sig, const siginfo_t* info) {
+  return sig == SIGSEGV && info->si_code == SEGV_MAPERR && (uintptr_t)info->si_addr < NullPageBytes;
+}
+
+// The fault names of the fatal error, by kind.
+const char* faultName(FaultKind kind) {
+  switch (kind) {
+    case FaultMemoryAccess: return "memory fault";
+    case FaultIllegalInstruction: return "illegal instruction";
+    default: return "divide fault";
+  }
+}
+
+[[noreturn]] void wildFault(FaultKind kind, MethodBlock* mb, uintptr_t pc, const void* address) {
+  JITFatal("Internal error: %s in compiled code of %s.%s%s at pc 0x%08x (code offset 0x%x), address 0x%08x",
+           faultName(kind), JITClassOf(mb->classHandle)->name, mb->name, mb->signature, (unsigned)pc,
            (unsigned)(pc - (uintptr_t)mb->compiledCode), (unsigned)(uintptr_t)address);
 }
 
@@ -180,13 +196,20 @@ bool j86DispatchFault(int sig, siginfo_t* info, ucontext_t* uc) {
   MethodBlock* mb = JITPCMapLookup(pc);
   FaultKind kind;
   if (!mb || !kindOf(sig, info, &kind)) return false;
-  if (kind == FaultIntegerDivide && completeDivisionByMinusOne(uc, pc, &kind)) return true;
+  if (kind == FaultIllegalInstruction) wildFault(kind, mb, pc, info->si_addr);
+  if (kind == FaultIntegerDivide) {
+    int32_t divisor;
+    int length;
+    // Compiled code divides ints with idivl only; any other divide fault is none of Java's.
+    if (!idivOperand(uc, pc, &divisor, &length)) wildFault(kind, mb, pc, info->si_addr);
+    if (completeDivisionByMinusOne(uc, pc, divisor, length, &kind)) return true;
+  }
   if (kind == FaultMemoryAccess) {
     if (isEntryProbe(mb, pc)) {
       raiseStackOverflow(uc);
       return true;
     }
-    if ((uintptr_t)info->si_addr >= NullPageBytes) wildAccess(mb, pc, info->si_addr);
+    if (!isNullReference(sig, info)) wildFault(kind, mb, pc, info->si_addr);
     kind = FaultNullPointer;
   }
   // The faulting instruction calls j86RaiseFault from its own address + 1, so that the handler

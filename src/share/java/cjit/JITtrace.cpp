@@ -1,5 +1,7 @@
 // Method entry and exit traces called by compiled code, the compiler's lines on the standard
 // output, and the routines that end the process on a broken internal invariant.
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,9 @@ void JITPrintOut(const char* format, ...) {
   fflush(stdout);
 }
 
+// The process ends at once, without the handlers and destructors of exit: they would run while
+// the other threads go on (one of them could end the process meanwhile with another status), and
+// a fault handler that calls this may have interrupted a thread that holds what they need.
 void JITFatal(const char* format, ...) {
   JITDiagnosticsWriteOut();  // what led up to the error comes first
   va_list args;
@@ -34,7 +39,8 @@ void JITFatal(const char* format, ...) {
   va_end(args);
   fputc('\n', stderr);
   fflush(stdout);
-  exit(1);
+  fflush(stderr);
+  _exit(1);
 }
 
 void JITAssert(int condition, const char* file, int line) {
