@@ -66,9 +66,10 @@ void addCandidate(HostClass* c, void*) {
   for (uint32_t i = 0; i < c->methodCount; i++) {
     const MethodBlock* mb = &c->methods[i];
     if (!(mb->access & AccNative)) addRange(mb->code, mb->codeLength, c);
+    // Installed code starts at compiledCode; its CodeInfo no longer keeps the address.
     if (mb->access & AccCompiled) {
       const CodeInfoHead* info = static_cast<const CodeInfoHead*>(mb->codeInfo);
-      if (info) addRange(info->code, info->extent, c);
+      if (info) addRange(mb->compiledCode, info->extent, c);
     }
   }
 }

@@ -165,7 +165,7 @@ int released;
 
 // A loader object (of the abstract ClassLoader, made by the host) that defines a class through
 // its native, as a subclass's defineClass would.
-__attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env) {
+__attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env, Hidden* definedClass = nullptr) {
   Handle loader = allocObject(env, classOf(findClass(env, "java/lang/ClassLoader", nullptr)));
   std::vector<uint8_t> file = readFile(CJIT_OUT "/classes/java/util/BitSet.class");
   Handle bytes = allocArray(env, ArrayOfByte, int32_t(file.size()), nullptr);
@@ -179,6 +179,7 @@ __attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env) {
   if (!cls) return hide(loader);
   EXPECT_EQ(classOf(cls)->classLoader, loader);
   EXPECT_NE(cls, lookupLoadedClass("java/util/BitSet"));
+  if (definedClass) *definedClass = hide(cls);
   return hide(loader);
 }
 
@@ -199,6 +200,50 @@ TEST(Gc, ADroppedLoaderTakesItsClassesAndTheirCode) {
   EXPECT_EQ(count, before - 1);
   collect(env);   // the class handle, kept inert through the first, goes with the second
   EXPECT_EQ(released, 1);
+}
+
+// What the compiler leaves in a method record once the method is compiled: the code address in
+// compiledCode, a CodeInfo whose own copy of it is cleared.
+uint8_t fakeCode[64];
+CodeInfoHead fakeInfo;
+
+__attribute__((noinline)) void pretendCompiled(Hidden cls) {
+  MethodBlock* mb = &classOf(cls.get())->methods[0];
+  fakeInfo.code = nullptr;
+  fakeInfo.extent = sizeof fakeCode;
+  mb->codeInfo = &fakeInfo;
+  mb->compiledCode = fakeCode;
+  mb->access |= AccCompiled;
+}
+
+// The word a case puts on the stack, made in a frame of its own so that no other word holds it.
+__attribute__((noinline)) void setWord(volatile uintptr_t* word, bool inCode) {
+  *word = inCode ? uintptr_t(fakeCode) + 10 : 5;
+}
+
+// A stack word in a dead loader's class's compiled code (a frame of it may run) keeps the class;
+// any other word, a small integer say, leaves it to die with its loader.
+TEST(Gc, AWordInADeadClasssCompiledCodeKeepsTheClass) {
+  ThreadEnv* env = boot();
+  jitFreeClassCodeHook = [](Handle) { released++; };
+  struct Case {
+    const char* name;
+    bool inCode;   // the word points into the code, and keeps the class
+  };
+  const Case cases[] = {{"a small integer", false}, {"an address in its code", true}};
+  for (const Case& c : cases) {
+    released = 0;
+    Hidden cls;
+    loaderWithAClass(env, &cls);
+    pretendCompiled(cls);
+    volatile uintptr_t word;
+    setWord(&word, c.inCode);
+    collect(env);
+    EXPECT_EQ(released, c.inCode ? 0 : 1) << c.name;
+    word = 0;
+    collect(env);
+    EXPECT_EQ(released, 1) << c.name;
+  }
 }
 
 // More objects than the mark stack has entries, all reached from one array.
