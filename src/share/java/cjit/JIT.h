@@ -63,6 +63,7 @@ typedef const char** MethodList;
 extern MethodList JITCompileList;
 extern MethodList JITExcludeList;
 extern MethodList JITDumpList;
+extern MethodList JITTier2List;  // methods compiled by the optimising tier at their first call
 extern int JITDetailsFlag;
 extern int JITNotifyFlag;
 extern int JITStatsFlag;

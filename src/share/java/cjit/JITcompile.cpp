@@ -6,6 +6,7 @@
 #include "JITPass1.h"
 #include "JITpcmap.h"
 #include "JITruntime.h"
+#include "T2ir.h"
 
 // The per-class compile lock: a host monitor keyed apart from the class object's own monitor.
 static uint32_t compileLockKey(Handle cls) { return (uint32_t)(uintptr_t)cls + 1; }
@@ -41,6 +42,7 @@ static void compileBody(CompileContext* cx) {
     JITPrintOut("DYNAMICALLY COMPILING %s.%s mb=0x%x\n", JITClassOf(cx->classHandle)->name, mb->name,
                 (unsigned)(uintptr_t)mb);
   }
+  if (JITMethodListMatch(JITTier2List, JITClassOf(cx->classHandle)->name, mb->name) && JITTier2Compile(cx)) return;
   JITPass1(cx);
   j86Pass2(cx);
 }

@@ -8,6 +8,7 @@
 MethodList JITCompileList;
 MethodList JITExcludeList;
 MethodList JITDumpList;
+MethodList JITTier2List;
 int JITDetailsFlag;
 int JITNotifyFlag;
 int JITStatsFlag;
@@ -94,7 +95,8 @@ struct ListKeyword {
 };
 
 const ListKeyword listKeywords[] = {
-    {"compile", &JITCompileList}, {"dump", &JITDumpList}, {"exclude", &JITExcludeList}};
+    {"compile", &JITCompileList}, {"dump", &JITDumpList}, {"exclude", &JITExcludeList},
+    {"tier2", &JITTier2List}};
 
 // One keyword at p; false ends parsing with the warning.
 bool parseKeyword(const char** p) {

@@ -1,0 +1,733 @@
+// The optimising tier's front end: finds the blocks of a method's bytecode and translates each
+// into instructions over virtual registers, with the operand stack modelled at compile time (its
+// entries are vregs and constants; integer arithmetic on two constants is folded). Anything the
+// tier does not compile declines the method, which tier 1 then compiles.
+#include <cstring>
+
+#include "JITPass1.h"
+#include "JITopcodes.h"
+#include "JITresolve.h"
+#include "T2ir.h"
+
+namespace {
+
+enum VregOrigin { OriginTemp, OriginLocal, OriginStack };
+
+struct Builder {
+  T2Function* f;
+  CompileContext* cx;
+  MethodBlock* mb;
+  const uint8_t* code;
+  T2Opnd* stack;      // one entry a word; a double's second word has is == T2None
+  int32_t depth;
+  uint8_t* origin;    // per vreg: VregOrigin
+  int32_t originCapacity;
+  T2Block* cur;
+  int32_t curBlock;
+  uint32_t pc;
+};
+
+T2Opnd vregOpnd(int32_t v, uint8_t kind) { return T2Opnd{T2Vreg, kind, v, 0}; }
+T2Opnd intImm(int32_t value) { return T2Opnd{T2Imm, T2Int, value, 0}; }
+
+int32_t newVreg(Builder* b, uint8_t kind, uint8_t origin) {
+  int32_t v = JITTier2NewVreg(b->f, kind);
+  if (v >= b->originCapacity) {
+    int32_t capacity = 2 * v + 16;
+    uint8_t* grown = (uint8_t*)JITWorkspaceCalloc(b->cx, capacity, 1);
+    memcpy(grown, b->origin, b->originCapacity);
+    b->origin = grown;
+    b->originCapacity = capacity;
+  }
+  b->origin[v] = origin;
+  return v;
+}
+
+int32_t localVreg(Builder* b, uint32_t local, uint8_t kind) {
+  if (local >= b->mb->localWords) JITTier2Decline(b->f, "local number out of range");
+  int32_t* slot = &b->f->localVreg[local * T2KindCount + kind];
+  if (*slot < 0) *slot = newVreg(b, kind, OriginLocal);
+  return *slot;
+}
+
+int32_t stackVreg(Builder* b, int32_t word, uint8_t kind) {
+  int32_t* slot = &b->f->stackVreg[word * T2KindCount + kind];
+  if (*slot < 0) *slot = newVreg(b, kind, OriginStack);
+  return *slot;
+}
+
+// ---- the modelled operand stack
+
+void push(Builder* b, T2Opnd o) {
+  if (b->depth + (o.kind == T2Double ? 2 : 1) > b->mb->maxStack) JITTier2Decline(b->f, "stack overflow");
+  b->stack[b->depth++] = o;
+  if (o.kind == T2Double) b->stack[b->depth++] = T2Opnd{T2None, T2Double, 0, 0};
+}
+
+T2Opnd pop(Builder* b, uint8_t kind) {
+  b->depth -= kind == T2Double ? 2 : 1;
+  if (b->depth < 0) JITTier2Decline(b->f, "stack underflow");
+  T2Opnd o = b->stack[b->depth];
+  if (o.is == T2None || o.kind != kind) JITTier2Decline(b->f, "operand of an unexpected kind");
+  return o;
+}
+
+bool onStack(Builder* b, int32_t v) {
+  for (int32_t i = 0; i < b->depth; i++)
+    if (b->stack[i].is == T2Vreg && b->stack[i].v == v) return true;
+  return false;
+}
+
+T2Instr* emit(Builder* b, uint8_t op, uint8_t kind) {
+  T2Instr* in = JITTier2Append(b->f, b->cur, op, kind);
+  in->bci = b->pc;
+  return in;
+}
+
+int32_t emitMove(Builder* b, int32_t dst, T2Opnd value) {
+  T2Instr* in = emit(b, T2Move, value.kind);
+  in->dst = dst;
+  in->a = value;
+  return dst;
+}
+
+// Pushes the result of a new instruction that defines a fresh temporary.
+T2Instr* emitValue(Builder* b, uint8_t op, uint8_t kind, uint8_t resultKind) {
+  T2Instr* in = emit(b, op, kind);
+  in->dst = newVreg(b, resultKind, OriginTemp);
+  push(b, vregOpnd(in->dst, resultKind));
+  return in;
+}
+
+// Before a local is written, stack entries that still read its old value take a copy of it.
+void protectLocal(Builder* b, int32_t v, uint8_t kind) {
+  for (int32_t i = 0; i < b->depth; i++) {
+    T2Opnd* o = &b->stack[i];
+    if (o->is == T2Vreg && o->v == v) *o = vregOpnd(emitMove(b, newVreg(b, kind, OriginTemp), *o), kind);
+  }
+}
+
+void storeLocal(Builder* b, uint32_t local, uint8_t kind) {
+  T2Opnd value = pop(b, kind);
+  int32_t v = localVreg(b, local, kind);
+  protectLocal(b, v, kind);
+  // The temporary computed just before goes straight into the local.
+  T2Instr* last = b->cur->last;
+  if (value.is == T2Vreg && b->origin[value.v] == OriginTemp && last && last->dst == value.v &&
+      !onStack(b, value.v)) {
+    last->dst = v;
+    return;
+  }
+  emitMove(b, v, value);
+}
+
+// dup, dup_x1, dup_x2, dup2, dup2_x1, dup2_x2: the top n words go again below the m words under them.
+void dupInsert(Builder* b, int32_t n, int32_t m) {
+  if (b->depth < n + m || b->depth + n > b->mb->maxStack) JITTier2Decline(b->f, "bad stack duplication");
+  T2Opnd* s = b->stack + b->depth - n - m;
+  T2Opnd top[2] = {s[m], n == 2 ? s[m + 1] : T2Opnd{}};
+  memmove(s + n, s, sizeof(T2Opnd) * (n + m));
+  memcpy(s, top, sizeof(T2Opnd) * n);
+  b->depth += n;
+}
+
+// ---- blocks
+
+bool endsBlock(int op) {
+  return (op >= BcIfeq && op <= BcReturn) || op == BcIfnull || op == BcIfnonnull || op == BcGotoW ||
+         op == BcAthrow;
+}
+
+void markStart(Builder* b, uint8_t* starts, int32_t pc) {
+  if (pc < 0 || (uint32_t)pc >= b->mb->codeLength) JITTier2Decline(b->f, "branch out of the code");
+  starts[pc] = 1;
+}
+
+int32_t branchTarget(const uint8_t* code, uint32_t pc) {
+  int op = code[pc];
+  return (int32_t)pc + (op == BcGotoW ? JITReadS32(code + pc + 1) : JITReadS16(code + pc + 1));
+}
+
+bool isBranch(int op) {
+  return (op >= BcIfeq && op <= BcGoto) || op == BcIfnull || op == BcIfnonnull || op == BcGotoW;
+}
+
+// Block starts: the first instruction, branch targets and whatever follows a branch or return.
+void findBlocks(Builder* b) {
+  T2Function* f = b->f;
+  uint32_t length = b->mb->codeLength;
+  uint8_t* starts = (uint8_t*)JITWorkspaceCalloc(b->cx, length, 1);
+  starts[0] = 1;
+  for (uint32_t pc = 0; pc < length;) {
+    int span = JITInstructionSpan(b->code, pc);
+    if (span <= 0) JITTier2Decline(f, "unknown opcode");
+    int op = b->code[pc];
+    if (b->cx->pcInfo[pc].flags & PcVisited) {
+      if (isBranch(op)) markStart(b, starts, branchTarget(b->code, pc));
+      if (endsBlock(op) && pc + span < length) starts[pc + span] = 1;
+    }
+    pc += span;
+  }
+  f->blockAt = (int32_t*)JITWorkspaceAlloc(b->cx, sizeof(int32_t) * length);
+  int32_t count = 1;
+  for (uint32_t pc = 0; pc < length; pc++) {
+    bool start = starts[pc] && (b->cx->pcInfo[pc].flags & PcVisited);
+    f->blockAt[pc] = start ? count++ : -1;
+  }
+  f->blockCount = count;
+  f->blocks = (T2Block*)JITWorkspaceCalloc(b->cx, count, sizeof(T2Block));
+  f->stackKinds = (uint8_t*)JITWorkspaceCalloc(b->cx, count * (b->mb->maxStack + 1), 1);
+  for (int32_t i = 0; i < count; i++) f->blocks[i].succ[0] = f->blocks[i].succ[1] = -1;
+  f->blocks[0].startPc = -1;
+  for (uint32_t pc = 0; pc < length; pc++)
+    if (f->blockAt[pc] >= 0) f->blocks[f->blockAt[pc]].startPc = (int32_t)pc;
+}
+
+int32_t blockOf(Builder* b, int32_t pc) {
+  int32_t k = pc >= 0 && (uint32_t)pc < b->mb->codeLength ? b->f->blockAt[pc] : -1;
+  if (k < 0) JITTier2Decline(b->f, "branch to no block");
+  return k;
+}
+
+uint8_t* entryKinds(Builder* b, int32_t block) { return b->f->stackKinds + block * (b->mb->maxStack + 1); }
+
+// The stack entries a block starts with live in the vregs of their stack positions. Entries that
+// are such vregs of another position are copied first, so that the moves cannot overwrite them.
+void flushStackTo(Builder* b, int32_t target) {
+  T2Block* t = &b->f->blocks[target];
+  uint8_t* kinds = entryKinds(b, target);
+  for (int32_t i = 0; i < b->depth; i++) {
+    uint8_t k = b->stack[i].kind + 1;
+    if (t->entryStack && kinds[i] != k) JITTier2Decline(b->f, "stack kinds differ at a join");
+    kinds[i] = k;
+  }
+  t->entryStack = 1;
+  for (int32_t i = 0; i < b->depth; i++) {
+    T2Opnd* o = &b->stack[i];
+    if (o->is == T2Vreg && b->origin[o->v] == OriginStack && o->v != stackVreg(b, i, o->kind))
+      *o = vregOpnd(emitMove(b, newVreg(b, o->kind, OriginTemp), *o), o->kind);
+  }
+  for (int32_t i = 0; i < b->depth; i++) {
+    T2Opnd o = b->stack[i];
+    if (o.is == T2None) continue;
+    int32_t v = stackVreg(b, i, o.kind);
+    if (o.is != T2Vreg || o.v != v) emitMove(b, v, o);
+  }
+}
+
+void flushStack(Builder* b, int32_t a, int32_t c) {
+  if (b->depth == 0) return;
+  flushStackTo(b, a);
+  if (c >= 0) flushStackTo(b, c);
+}
+
+void startBlock(Builder* b, int32_t k) {
+  b->curBlock = k;
+  b->cur = &b->f->blocks[k];
+  b->depth = b->cx->pcInfo[b->cur->startPc].depth;
+  if (b->depth == 0) return;
+  if (!b->cur->entryStack) JITTier2Decline(b->f, "a block entered with a stack only from below");
+  uint8_t* kinds = entryKinds(b, k);
+  for (int32_t i = 0; i < b->depth; i++) {
+    uint8_t kind = kinds[i] - 1;
+    bool upper = i > 0 && kinds[i - 1] == T2Double + 1 && b->stack[i - 1].is == T2Vreg;
+    b->stack[i] = upper ? T2Opnd{T2None, T2Double, 0, 0} : vregOpnd(stackVreg(b, i, kind), kind);
+  }
+}
+
+// ---- arguments
+
+// The kind of the signature element at *p, which moves past it; 'J' and 'V' answer T2KindCount.
+uint8_t signatureKind(T2Function* f, const char** p) {
+  char c = **p;
+  (*p)++;
+  switch (c) {
+    case 'F': return T2Float;
+    case 'D': return T2Double;
+    case 'J': case 'V': return T2KindCount;
+    case '[':
+      while (**p == '[') (*p)++;
+      if (**p != 'L') {
+        (*p)++;
+        return T2Int;
+      }
+      (*p)++;
+      [[fallthrough]];
+    case 'L':
+      while (**p && **p != ';') (*p)++;
+      if (**p) (*p)++;
+      return T2Int;
+    case 'B': case 'C': case 'I': case 'S': case 'Z': return T2Int;
+    default: JITTier2Decline(f, "bad signature");
+  }
+}
+
+void buildEntry(Builder* b) {
+  b->cur = &b->f->blocks[0];
+  b->cur->succ[0] = 1;
+  bool isStatic = b->mb->access & AccStatic;
+  uint32_t local = 0;
+  int32_t firstWord = 8 + (isStatic ? 4 : 0);
+  if (!isStatic) {
+    T2Instr* in = emit(b, T2Arg, T2Int);
+    in->dst = localVreg(b, local++, T2Int);
+    in->aux = firstWord;
+  }
+  const char* p = b->mb->signature + 1;
+  while (*p && *p != ')') {
+    uint8_t kind = signatureKind(b->f, &p);
+    if (kind == T2KindCount) JITTier2Decline(b->f, "long argument");
+    T2Instr* in = emit(b, T2Arg, kind);
+    in->dst = localVreg(b, local, kind);
+    in->aux = firstWord + 4 * (int32_t)local;
+    local += kind == T2Double ? 2 : 1;
+  }
+}
+
+// ---- constants, arithmetic, conversions, compares and branches
+
+bool foldInt(int op, int32_t x, int32_t y, int32_t* out) {
+  uint32_t ux = (uint32_t)x, uy = (uint32_t)y;
+  switch (op) {
+    case BcIadd: *out = (int32_t)(ux + uy); return true;
+    case BcIsub: *out = (int32_t)(ux - uy); return true;
+    case BcImul: *out = (int32_t)(ux * uy); return true;
+    case BcIand: *out = x & y; return true;
+    case BcIor: *out = x | y; return true;
+    case BcIxor: *out = x ^ y; return true;
+    case BcIshl: *out = (int32_t)(ux << (y & 31)); return true;
+    case BcIshr: *out = x >> (y & 31); return true;
+    case BcIushr: *out = (int32_t)(ux >> (y & 31)); return true;
+    default: return false;  // divisions keep their checks
+  }
+}
+
+const uint8_t binaryOps[] = {T2Add, T2Sub, T2Mul, T2Div, T2Rem};
+const uint8_t logicOps[] = {T2Shl, T2Shr, T2Ushr, T2And, T2Or, T2Xor};
+
+// iadd ... drem (opcodes 96-115, four kinds each), ishl ... lxor (120-131, two kinds each).
+void binary(Builder* b, int op) {
+  uint8_t t2op, kind;
+  if (op <= BcDrem) {
+    static const uint8_t kinds[4] = {T2Int, T2KindCount, T2Float, T2Double};
+    kind = kinds[(op - BcIadd) % 4];
+    t2op = binaryOps[(op - BcIadd) / 4];
+  } else {
+    kind = (op - BcIshl) % 2 == 0 ? T2Int : T2KindCount;
+    t2op = logicOps[(op - BcIshl) / 2];
+  }
+  if (kind == T2KindCount) JITTier2Decline(b->f, "long arithmetic");
+  if (t2op == T2Rem && kind != T2Int) JITTier2Decline(b->f, "floating-point remainder");
+  T2Opnd y = pop(b, kind), x = pop(b, kind);
+  int32_t folded;
+  if (kind == T2Int && x.is == T2Imm && y.is == T2Imm && foldInt(op, x.v, y.v, &folded)) {
+    push(b, intImm(folded));
+    return;
+  }
+  T2Instr* in = emitValue(b, t2op, kind, kind);
+  in->a = x;
+  in->b = y;
+}
+
+void negate(Builder* b, uint8_t kind) {
+  T2Opnd x = pop(b, kind);
+  if (x.is == T2Imm && kind == T2Int) {
+    push(b, intImm((int32_t)(0u - (uint32_t)x.v)));
+    return;
+  }
+  emitValue(b, T2Neg, kind, kind)->a = x;
+}
+
+void convert(Builder* b, int op) {
+  uint8_t from, to;
+  switch (op) {
+    case BcI2f: from = T2Int, to = T2Float; break;
+    case BcI2d: from = T2Int, to = T2Double; break;
+    case BcF2i: from = T2Float, to = T2Int; break;
+    case BcF2d: from = T2Float, to = T2Double; break;
+    case BcD2i: from = T2Double, to = T2Int; break;
+    case BcD2f: from = T2Double, to = T2Float; break;
+    case BcI2b: case BcI2c: case BcI2s: from = to = T2Int; break;
+    default: JITTier2Decline(b->f, "long conversion");
+  }
+  T2Opnd x = pop(b, from);
+  T2Instr* in = emitValue(b, T2Convert, from, to);
+  in->a = x;
+  in->aux = op;
+}
+
+void branchTo(Builder* b, uint8_t kind, uint8_t cond, T2Opnd x, T2Opnd y, int32_t target, uint8_t nanTrue) {
+  int32_t next = b->curBlock + 1 < b->f->blockCount ? b->curBlock + 1 : -1;
+  if (next < 0) JITTier2Decline(b->f, "a branch at the end of the code");
+  flushStack(b, target, next);
+  T2Instr* in = emit(b, T2Branch, kind);
+  in->cond = cond;
+  in->nanTrue = nanTrue;
+  in->a = x;
+  in->b = y;
+  in->aux = target;
+  b->cur->succ[0] = target;
+  b->cur->succ[1] = next;
+}
+
+// fcmpl/fcmpg/dcmpl/dcmpg; when an if<cond> follows in the same block the two become one branch.
+uint32_t compare(Builder* b, int op) {
+  uint8_t kind = op <= BcFcmpg ? T2Float : T2Double;
+  bool nanIsLess = op == BcFcmpl || op == BcDcmpl;
+  T2Opnd y = pop(b, kind), x = pop(b, kind);
+  uint32_t next = b->pc + 1;
+  int nextOp = next < b->mb->codeLength ? b->code[next] : -1;
+  if (nextOp >= BcIfeq && nextOp <= BcIfle && b->f->blockAt[next] < 0) {
+    uint8_t cond = (uint8_t)(nextOp - BcIfeq);
+    // Unordered operands compare as -1 (the "l" forms) or 1 (the "g" forms).
+    bool nanTrue = cond == T2Ne || (nanIsLess ? (cond == T2Lt || cond == T2Le) : (cond == T2Gt || cond == T2Ge));
+    b->pc = next;
+    branchTo(b, kind, cond, x, y, blockOf(b, branchTarget(b->code, next)), nanTrue);
+    return next + 3;
+  }
+  T2Instr* in = emitValue(b, T2Compare, kind, T2Int);
+  in->a = x;
+  in->b = y;
+  in->aux = op;
+  return next;
+}
+
+// ---- constants from the pool, fields and calls
+
+void loadConstant(Builder* b, int index, bool twoWords) {
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount)
+    JITTier2Decline(b->f, "constant index out of range");
+  int tag = JITConstantTag(cp, index);
+  switch (tag) {
+    case ConstInteger: push(b, intImm((int32_t)cp[index])); return;
+    case ConstFloat: push(b, T2Opnd{T2Imm, T2Float, (int32_t)cp[index], 0}); return;
+    case ConstDouble: push(b, T2Opnd{T2Imm, T2Double, (int32_t)cp[index], (int32_t)cp[index + 1]}); return;
+    case ConstString: case ConstClass:
+      if (!twoWords && resolveCarefully(b->cx, index)) {
+        push(b, intImm((int32_t)cp[index]));
+        return;
+      }
+      [[fallthrough]];
+    default: JITTier2Decline(b->f, "constant not resolved or of another kind");
+  }
+}
+
+void* resolved(Builder* b, int index, int wantedTag) {
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  void* entry = nullptr;
+  if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount ||
+      JITConstantTag(cp, index) != wantedTag || !JITResolvedEntry(&entry, b->cx, index))
+    JITTier2Decline(b->f, "reference not resolved");
+  return entry;
+}
+
+uint8_t fieldKind(Builder* b, FieldBlock* fb) {
+  const char* p = fb->signature;
+  uint8_t kind = signatureKind(b->f, &p);
+  if (kind == T2KindCount) JITTier2Decline(b->f, "long field");
+  return kind;
+}
+
+void fieldAccess(Builder* b, int op) {
+  FieldBlock* fb = (FieldBlock*)resolved(b, (int)JITReadU16(b->code + b->pc + 1), ConstFieldref);
+  bool isStatic = op == BcGetstatic || op == BcPutstatic || (op >= BcGetstaticQuick && op <= BcPutstatic2Quick);
+  bool isGet = op == BcGetstatic || op == BcGetfield || op == BcGetstaticQuick || op == BcGetstatic2Quick ||
+               op == BcGetfieldQuickW;
+  if (((fb->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "field changed from or to static");
+  uint8_t kind = fieldKind(b, fb);
+  // A double static's word points to its own 8-byte storage.
+  int32_t address = kind == T2Double ? (int32_t)fb->offsetOrValue : (int32_t)(uintptr_t)&fb->offsetOrValue;
+  uint8_t isVolatile = (fb->access & AccVolatile) ? 1 : 0;
+  if (isStatic && isGet) {
+    emitValue(b, T2GetStatic, kind, kind)->aux = address;
+  } else if (isStatic) {
+    T2Instr* in = emit(b, T2PutStatic, kind);
+    in->a = pop(b, kind);
+    in->aux = address;
+    in->cond = isVolatile;
+  } else if (isGet) {
+    T2Opnd object = pop(b, T2Int);
+    T2Instr* in = emitValue(b, T2GetField, kind, kind);
+    in->a = object;
+    in->aux = (int32_t)fb->offsetOrValue;
+  } else {
+    T2Instr* in = emit(b, T2PutField, kind);
+    in->b = pop(b, kind);
+    in->a = pop(b, T2Int);
+    in->aux = (int32_t)fb->offsetOrValue;
+    in->cond = isVolatile;
+  }
+}
+
+bool finalTarget(const MethodBlock* m) {
+  return (m->access & (AccFinal | AccPrivate)) || (JITClassOf(m->classHandle)->access & ClassFinal);
+}
+
+void invoke(Builder* b, int op) {
+  bool isStatic = op == BcInvokestatic || op == BcInvokestaticQuick;
+  bool isVirtual = op == BcInvokevirtual || op == BcInvokevirtualQuickW;
+  MethodBlock* m = (MethodBlock*)resolved(b, (int)JITReadU16(b->code + b->pc + 1), ConstMethodref);
+  if (((m->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "method changed from or to static");
+  if (!isStatic && !isVirtual && JITUsesSuperRule(b->cx->classHandle, m)) JITTier2Decline(b->f, "super call");
+  uint8_t how = isStatic ? 1 : 0;
+  if (isVirtual && !finalTarget(m)) {
+    if (m->classHandle == *hostRootClass) JITTier2Decline(b->f, "virtual call of a root-class method");
+    how = 2;
+  }
+  const char* p = m->signature + 1;
+  uint8_t kinds[256];
+  int32_t count = isStatic ? 0 : 1;
+  kinds[0] = T2Int;
+  while (*p && *p != ')') {
+    if (count == 255) JITTier2Decline(b->f, "too many arguments");
+    kinds[count] = signatureKind(b->f, &p);
+    if (kinds[count++] == T2KindCount) JITTier2Decline(b->f, "long argument");
+  }
+  if (*p == ')') p++;
+  const char* resultAt = p;
+  uint8_t result = *resultAt == 'V' ? (uint8_t)T2KindCount : signatureKind(b->f, &p);
+  if (*resultAt == 'J') JITTier2Decline(b->f, "long result");
+  T2Opnd* args = (T2Opnd*)JITWorkspaceAlloc(b->cx, sizeof(T2Opnd) * (count + 1));
+  for (int32_t i = count - 1; i >= 0; i--) args[i] = pop(b, kinds[i]);
+  T2Instr* in = result == T2KindCount ? emit(b, T2Call, T2Int) : emitValue(b, T2Call, result, result);
+  in->args = args;
+  in->argCount = count;
+  in->callee = m;
+  in->aux = how;
+}
+
+void arrayAccess(Builder* b, int op) {
+  // element type code and value kind by opcode, from iaload (and iastore) on
+  static const uint8_t types[8] = {ArrayOfInt, ArrayOfLong, ArrayOfFloat, ArrayOfDouble,
+                                   ArrayOfRefs, ArrayOfByte, ArrayOfChar, ArrayOfShort};
+  bool store = op >= BcIastore;
+  int i = op - (store ? BcIastore : BcIaload);
+  uint8_t type = types[i];
+  if (type == ArrayOfLong) JITTier2Decline(b->f, "long array");
+  if (store && type == ArrayOfRefs) JITTier2Decline(b->f, "reference array store");
+  uint8_t kind = type == ArrayOfFloat ? T2Float : type == ArrayOfDouble ? T2Double : T2Int;
+  if (store) {
+    T2Instr* in = emit(b, T2ArrayStore, kind);
+    in->c = pop(b, kind);
+    in->b = pop(b, T2Int);
+    in->a = pop(b, T2Int);
+    in->aux = type;
+    return;
+  }
+  T2Opnd index = pop(b, T2Int), array = pop(b, T2Int);
+  T2Instr* in = emitValue(b, T2ArrayLoad, kind, kind);
+  in->a = array;
+  in->b = index;
+  in->aux = type;
+}
+
+void finish(Builder* b, int32_t target) {
+  if (target >= 0) {
+    flushStack(b, target, -1);
+    emit(b, T2Jump, T2Int)->aux = target;
+  }
+  b->cur->succ[0] = target;
+}
+
+void returnValue(Builder* b, uint8_t kind) {
+  T2Instr* in = emit(b, T2Return, kind);
+  if (kind != T2KindCount) in->a = pop(b, kind);
+  else in->kind = T2Int;
+}
+
+uint8_t localKindOf(int op) {
+  int group = (op - BcIload) % 5;  // iload lload fload dload aload, and the stores alike
+  static const uint8_t kinds[5] = {T2Int, T2KindCount, T2Float, T2Double, T2Int};
+  return kinds[group];
+}
+
+// The loads and stores with a local operand (also after wide) and their short forms.
+bool localAccess(Builder* b, int op, uint32_t local) {
+  uint8_t kind;
+  bool store;
+  if (op >= BcIload && op <= BcAload) {
+    kind = localKindOf(op), store = false;
+  } else if (op >= BcIstore && op <= BcAstore) {
+    kind = localKindOf(op - BcIstore + BcIload), store = true;
+  } else {
+    return false;
+  }
+  if (kind == T2KindCount) JITTier2Decline(b->f, "long local");
+  if (store) storeLocal(b, local, kind);
+  else push(b, vregOpnd(localVreg(b, local, kind), kind));
+  return true;
+}
+
+void increment(Builder* b, uint32_t local, int32_t delta) {
+  int32_t v = localVreg(b, local, T2Int);
+  protectLocal(b, v, T2Int);
+  T2Instr* in = emit(b, T2Add, T2Int);
+  in->dst = v;
+  in->a = vregOpnd(v, T2Int);
+  in->b = intImm(delta);
+}
+
+// One instruction; answers the offset of the next.
+uint32_t translate(Builder* b) {
+  const uint8_t* at = b->code + b->pc;
+  int op = at[0];
+  uint32_t next = b->pc + (uint32_t)JITInstructionSpan(b->code, b->pc);
+  if (op >= BcIload0 && op <= BcAstore3 && shortFormLocal[op - ShortFormLocalBase] >= 0) {
+    int base = op <= BcAload3 ? BcIload + (op - BcIload0) / 4 : BcIstore + (op - BcIstore0) / 4;
+    localAccess(b, base, (uint32_t)shortFormLocal[op - ShortFormLocalBase]);
+    return next;
+  }
+  if (localAccess(b, op, at[1])) return next;
+  if (op >= BcIadd && op <= BcLxor && !(op >= BcIneg && op <= BcDneg)) {
+    binary(b, op);
+    return next;
+  }
+  if (op >= BcIaload && op <= BcSaload) {
+    arrayAccess(b, op);
+    return next;
+  }
+  if (op >= BcIastore && op <= BcSastore) {
+    arrayAccess(b, op);
+    return next;
+  }
+  if (op >= BcIfeq && op <= BcIfle) {
+    T2Opnd x = pop(b, T2Int);
+    branchTo(b, T2Int, (uint8_t)(op - BcIfeq), x, intImm(0), blockOf(b, branchTarget(b->code, b->pc)), 0);
+    return next;
+  }
+  if (op >= BcIfIcmpeq && op <= BcIfAcmpne) {
+    T2Opnd y = pop(b, T2Int), x = pop(b, T2Int);
+    uint8_t cond = op <= BcIfIcmple ? (uint8_t)(op - BcIfIcmpeq) : (uint8_t)(op - BcIfAcmpeq);
+    branchTo(b, T2Int, cond, x, y, blockOf(b, branchTarget(b->code, b->pc)), 0);
+    return next;
+  }
+  switch (op) {
+    case BcNop: return next;
+    case BcAconstNull: push(b, intImm(0)); return next;
+    case BcIconstM1: case BcIconst0: case BcIconst1: case BcIconst2: case BcIconst3: case BcIconst4:
+    case BcIconst5: push(b, intImm(op - BcIconst0)); return next;
+    case BcFconst0: case BcFconst1: case BcFconst2: {
+      static const int32_t bits[3] = {0, 0x3f800000, 0x40000000};
+      push(b, T2Opnd{T2Imm, T2Float, bits[op - BcFconst0], 0});
+      return next;
+    }
+    case BcDconst0: case BcDconst1:
+      push(b, T2Opnd{T2Imm, T2Double, 0, op == BcDconst1 ? 0x3ff00000 : 0});
+      return next;
+    case BcBipush: push(b, intImm((int8_t)at[1])); return next;
+    case BcSipush: push(b, intImm(JITReadS16(at + 1))); return next;
+    case BcLdc: case BcLdcQuick: loadConstant(b, at[1], false); return next;
+    case BcLdcW: case BcLdcWQuick: loadConstant(b, (int)JITReadU16(at + 1), false); return next;
+    case BcLdc2W: case BcLdc2WQuick: loadConstant(b, (int)JITReadU16(at + 1), true); return next;
+    case BcPop: case BcPop2:
+      b->depth -= op == BcPop ? 1 : 2;
+      if (b->depth < 0) JITTier2Decline(b->f, "stack underflow");
+      return next;
+    case BcDup: dupInsert(b, 1, 0); return next;
+    case BcDupX1: dupInsert(b, 1, 1); return next;
+    case BcDupX2: dupInsert(b, 1, 2); return next;
+    case BcDup2: dupInsert(b, 2, 0); return next;
+    case BcDup2X1: dupInsert(b, 2, 1); return next;
+    case BcDup2X2: dupInsert(b, 2, 2); return next;
+    case BcSwap: {
+      if (b->depth < 2) JITTier2Decline(b->f, "swap");
+      T2Opnd t = b->stack[b->depth - 1];
+      b->stack[b->depth - 1] = b->stack[b->depth - 2];
+      b->stack[b->depth - 2] = t;
+      return next;
+    }
+    case BcIneg: negate(b, T2Int); return next;
+    case BcFneg: negate(b, T2Float); return next;
+    case BcDneg: negate(b, T2Double); return next;
+    case BcIinc: increment(b, at[1], (int8_t)at[2]); return next;
+    case BcI2f: case BcI2d: case BcF2i: case BcF2d: case BcD2i: case BcD2f: case BcI2b: case BcI2c:
+    case BcI2s: convert(b, op); return next;
+    case BcFcmpl: case BcFcmpg: case BcDcmpl: case BcDcmpg: return compare(b, op);
+    case BcIfnull: case BcIfnonnull: {
+      T2Opnd x = pop(b, T2Int);
+      branchTo(b, T2Int, op == BcIfnull ? T2Eq : T2Ne, x, intImm(0), blockOf(b, branchTarget(b->code, b->pc)), 0);
+      return next;
+    }
+    case BcGoto: case BcGotoW: finish(b, blockOf(b, branchTarget(b->code, b->pc))); return next;
+    case BcIreturn: case BcAreturn: returnValue(b, T2Int); finish(b, -1); return next;
+    case BcFreturn: returnValue(b, T2Float); finish(b, -1); return next;
+    case BcDreturn: returnValue(b, T2Double); finish(b, -1); return next;
+    case BcReturn: returnValue(b, T2KindCount); finish(b, -1); return next;
+    case BcGetstatic: case BcPutstatic: case BcGetfield: case BcPutfield: case BcGetstaticQuick:
+    case BcPutstaticQuick: case BcGetstatic2Quick: case BcPutstatic2Quick: case BcGetfieldQuickW:
+    case BcPutfieldQuickW: fieldAccess(b, op); return next;
+    case BcInvokevirtual: case BcInvokespecial: case BcInvokestatic: case BcInvokestaticQuick:
+    case BcInvokenonvirtualQuick: case BcInvokevirtualQuickW: invoke(b, op); return next;
+    case BcArraylength: {
+      T2Opnd array = pop(b, T2Int);
+      emitValue(b, T2ArrayLength, T2Int, T2Int)->a = array;
+      return next;
+    }
+    case BcWide: {
+      int wop = at[1];
+      uint32_t local = JITReadU16(at + 2);
+      if (wop == BcIinc) increment(b, local, JITReadS16(at + 4));
+      else if (!localAccess(b, wop, local)) JITTier2Decline(b->f, "wide form");
+      return next;
+    }
+    default: JITTier2Decline(b->f, bytecodeNames[op]);
+  }
+}
+
+void buildBlock(Builder* b, int32_t k) {
+  startBlock(b, k);
+  uint32_t end = k + 1 < b->f->blockCount ? (uint32_t)b->f->blocks[k + 1].startPc : b->mb->codeLength;
+  b->pc = (uint32_t)b->cur->startPc;
+  bool open = true;
+  while (b->pc < end) {
+    if (!(b->cx->pcInfo[b->pc].flags & PcVisited)) break;  // unreachable code after the block
+    int op = b->code[b->pc];
+    b->pc = translate(b);
+    if (endsBlock(op) || op == BcFcmpl || op == BcFcmpg || op == BcDcmpl || op == BcDcmpg) {
+      open = !(b->cur->last && (b->cur->last->op == T2Branch || b->cur->last->op == T2Jump ||
+                                b->cur->last->op == T2Return));
+      if (!open) break;
+    }
+  }
+  if (open) {
+    if (k + 1 >= b->f->blockCount || b->pc != end) JITTier2Decline(b->f, "falls off the code");
+    flushStack(b, k + 1, -1);
+    b->cur->succ[0] = k + 1;
+  }
+}
+
+// Loop depth of each block: the number of back edges whose loop contains it.
+void markLoops(T2Function* f) {
+  CompileContext* cx = f->cx;
+  for (int32_t e = 0; e < cx->backEdgeCount; e++) {
+    const BackEdge& edge = cx->backEdges[e];
+    for (int32_t k = 1; k < f->blockCount; k++)
+      if (f->blocks[k].startPc >= edge.target && f->blocks[k].startPc <= edge.source) f->blocks[k].loopDepth++;
+  }
+}
+
+}  // namespace
+
+void JITTier2Build(T2Function* f) {
+  CompileContext* cx = f->cx;
+  MethodBlock* mb = cx->method;
+  if (mb->access & AccSynchronized) JITTier2Decline(f, "synchronized");
+  if (mb->exceptionCount) JITTier2Decline(f, "exception handlers");
+  if (mb->codeLength == 0) JITTier2Decline(f, "no code");
+  JITPass1(cx);
+  Builder b = {};
+  b.f = f;
+  b.cx = cx;
+  b.mb = mb;
+  b.code = mb->code;
+  b.stack = (T2Opnd*)JITWorkspaceCalloc(cx, mb->maxStack + 2, sizeof(T2Opnd));
+  f->localVreg = (int32_t*)JITWorkspaceAlloc(cx, sizeof(int32_t) * T2KindCount * (mb->localWords + 1));
+  memset(f->localVreg, 0xff, sizeof(int32_t) * T2KindCount * (mb->localWords + 1));
+  f->stackVreg = (int32_t*)JITWorkspaceAlloc(cx, sizeof(int32_t) * T2KindCount * (mb->maxStack + 1));
+  memset(f->stackVreg, 0xff, sizeof(int32_t) * T2KindCount * (mb->maxStack + 1));
+  findBlocks(&b);
+  buildEntry(&b);
+  for (int32_t k = 1; k < f->blockCount; k++) buildBlock(&b, k);
+  markLoops(f);
+}
