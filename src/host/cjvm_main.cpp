@@ -44,6 +44,9 @@ const char* const usage =
     "    -Xmx<size>    maximum heap size, e.g. -Xmx64m\n"
     "    -Xss<size>    Java thread stack size, e.g. -Xss1m\n"
     "    -Xgc:stress   collect after every 4 KB allocated (for tests)\n"
+    "    -Xtier2:off|all\n"
+    "                  the optimising tier: off (the default), or every method it can\n"
+    "                  compile compiled by it at its first call\n"
     "    -Xquick:off|indexed|all\n"
     "                  which quick bytecodes the interpreter writes\n"
     "    -verbose:gc   print a line for each garbage collection\n"
@@ -197,6 +200,11 @@ int main(int argc, char** argv) {
       else return fatal("Unrecognized option: %s\n", a);
     } else if (!strcmp(a, "-XX:-BytecodeVerificationRemote") || !strcmp(a, "-XX:+BytecodeVerificationRemote")) {
       if (options.verify != cjvm::VerifyAll) options.verify = a[4] == '+' ? cjvm::VerifyRemote : cjvm::VerifyNone;
+    } else if (!strcmp(a, "-Xtier2:all")) {
+      // The compiler reads its options from JIT_ARGS only: the keyword goes there.
+      const char* jitArgs = getenv("JIT_ARGS");
+      setenv("JIT_ARGS", (std::string(jitArgs ? jitArgs : "") + " tier2").c_str(), 1);
+    } else if (!strcmp(a, "-Xtier2:off")) {
     } else if (!strncmp(a, "-Xquick:", 8)) {
       const char* mode = a + 8;
       quick = !strcmp(mode, "off") ? cjvm::QuickOff : !strcmp(mode, "indexed") ? cjvm::QuickIndexed

@@ -413,12 +413,16 @@ void loadConstant(Builder* b, int index, bool twoWords) {
   }
 }
 
-void* resolved(Builder* b, int index, int wantedTag) {
+// The member an instruction names, resolved now and passing the linkage checks of its use (a
+// static or instance member as expected, a final field stored only where it may be); anything
+// else is left to tier 1, whose code raises the errors when it runs.
+void* resolvedMember(Builder* b, int index, int wantedTag, int use) {
   uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
   void* entry = nullptr;
   if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount ||
       JITConstantTag(cp, index) != wantedTag || !JITResolvedEntry(&entry, b->cx, index))
     JITTier2Decline(b->f, "reference not resolved");
+  if (!hostCheckMemberUse(b->cx->env, b->mb, entry, use, 0)) JITTier2Decline(b->f, "member fails its linkage checks");
   return entry;
 }
 
@@ -430,10 +434,11 @@ uint8_t fieldKind(Builder* b, FieldBlock* fb) {
 }
 
 void fieldAccess(Builder* b, int op) {
-  FieldBlock* fb = (FieldBlock*)resolved(b, (int)JITReadU16(b->code + b->pc + 1), ConstFieldref);
   bool isStatic = op == BcGetstatic || op == BcPutstatic || (op >= BcGetstaticQuick && op <= BcPutstatic2Quick);
   bool isGet = op == BcGetstatic || op == BcGetfield || op == BcGetstaticQuick || op == BcGetstatic2Quick ||
                op == BcGetfieldQuickW;
+  int use = isStatic ? (isGet ? UseGetStatic : UsePutStatic) : (isGet ? UseGetField : UsePutField);
+  FieldBlock* fb = (FieldBlock*)resolvedMember(b, (int)JITReadU16(b->code + b->pc + 1), ConstFieldref, use);
   if (((fb->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "field changed from or to static");
   uint8_t kind = fieldKind(b, fb);
   // A double static's word points to its own 8-byte storage.
@@ -467,7 +472,8 @@ bool finalTarget(const MethodBlock* m) {
 void invoke(Builder* b, int op) {
   bool isStatic = op == BcInvokestatic || op == BcInvokestaticQuick;
   bool isVirtual = op == BcInvokevirtual || op == BcInvokevirtualQuickW;
-  MethodBlock* m = (MethodBlock*)resolved(b, (int)JITReadU16(b->code + b->pc + 1), ConstMethodref);
+  int use = isStatic ? UseInvokeStatic : isVirtual ? UseInvokeVirtual : UseInvokeSpecial;
+  MethodBlock* m = (MethodBlock*)resolvedMember(b, (int)JITReadU16(b->code + b->pc + 1), ConstMethodref, use);
   if (((m->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "method changed from or to static");
   if (!isStatic && !isVirtual && JITUsesSuperRule(b->cx->classHandle, m)) JITTier2Decline(b->f, "super call");
   uint8_t how = isStatic ? 1 : 0;
