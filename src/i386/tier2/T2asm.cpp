@@ -36,6 +36,22 @@ void modrmMem(T2Code* c, int reg, T2Mem m) {
 
 void modrmReg(T2Code* c, int reg, int rm) { t2Byte(c, (uint8_t)(0xC0 | (reg & 7) << 3 | (rm & 7))); }
 
+// One opcode byte, then the operand pair.
+void opReg(T2Code* c, uint8_t op, int reg, int rm) {
+  t2Byte(c, op);
+  modrmReg(c, reg, rm);
+}
+void opMem(T2Code* c, uint8_t op, int reg, T2Mem m) {
+  t2Byte(c, op);
+  modrmMem(c, reg, m);
+}
+
+// An immediate of the 83 (sign-extended byte) or 81/69 (32-bit) forms.
+void immediate(T2Code* c, int32_t imm) {
+  if (fitsByte(imm)) t2Byte(c, (uint8_t)imm);
+  else t2Word(c, (uint32_t)imm);
+}
+
 void op0F(T2Code* c, uint8_t op) {
   t2Byte(c, 0x0F);
   t2Byte(c, op);
@@ -94,14 +110,8 @@ void t2MovRR(T2Code* c, int dst, int src) {
   t2Byte(c, 0x89);
   modrmReg(c, src, dst);
 }
-void t2MovRM(T2Code* c, int dst, T2Mem m) {
-  t2Byte(c, 0x8B);
-  modrmMem(c, dst, m);
-}
-void t2MovMR(T2Code* c, T2Mem m, int src) {
-  t2Byte(c, 0x89);
-  modrmMem(c, src, m);
-}
+void t2MovRM(T2Code* c, int dst, T2Mem m) { opMem(c, 0x8B, dst, m); }
+void t2MovMR(T2Code* c, T2Mem m, int src) { opMem(c, 0x89, src, m); }
 void t2MovRI(T2Code* c, int dst, int32_t imm) {
   t2Byte(c, (uint8_t)(0xB8 + dst));
   t2Word(c, (uint32_t)imm);
@@ -112,29 +122,16 @@ void t2MovMI(T2Code* c, T2Mem m, int32_t imm) {
   t2Word(c, (uint32_t)imm);
 }
 
-void t2AluRR(T2Code* c, uint8_t alu, int dst, int src) {
-  t2Byte(c, (uint8_t)(alu << 3 | 1));
-  modrmReg(c, src, dst);
-}
-void t2AluRM(T2Code* c, uint8_t alu, int dst, T2Mem m) {
-  t2Byte(c, (uint8_t)(alu << 3 | 3));
-  modrmMem(c, dst, m);
-}
-void t2AluMR(T2Code* c, uint8_t alu, T2Mem m, int src) {
-  t2Byte(c, (uint8_t)(alu << 3 | 1));
-  modrmMem(c, src, m);
-}
+void t2AluRR(T2Code* c, uint8_t alu, int dst, int src) { opReg(c, (uint8_t)(alu << 3 | 1), src, dst); }
+void t2AluRM(T2Code* c, uint8_t alu, int dst, T2Mem m) { opMem(c, (uint8_t)(alu << 3 | 3), dst, m); }
+void t2AluMR(T2Code* c, uint8_t alu, T2Mem m, int src) { opMem(c, (uint8_t)(alu << 3 | 1), src, m); }
 void t2AluRI(T2Code* c, uint8_t alu, int dst, int32_t imm) {
-  t2Byte(c, fitsByte(imm) ? 0x83 : 0x81);
-  modrmReg(c, alu, dst);
-  if (fitsByte(imm)) t2Byte(c, (uint8_t)imm);
-  else t2Word(c, (uint32_t)imm);
+  opReg(c, fitsByte(imm) ? 0x83 : 0x81, alu, dst);
+  immediate(c, imm);
 }
 void t2AluMI(T2Code* c, uint8_t alu, T2Mem m, int32_t imm) {
-  t2Byte(c, fitsByte(imm) ? 0x83 : 0x81);
-  modrmMem(c, alu, m);
-  if (fitsByte(imm)) t2Byte(c, (uint8_t)imm);
-  else t2Word(c, (uint32_t)imm);
+  opMem(c, fitsByte(imm) ? 0x83 : 0x81, alu, m);
+  immediate(c, imm);
 }
 
 void t2ImulRR(T2Code* c, int dst, int src) {
@@ -146,34 +143,20 @@ void t2ImulRM(T2Code* c, int dst, T2Mem m) {
   modrmMem(c, dst, m);
 }
 void t2ImulRRI(T2Code* c, int dst, int src, int32_t imm) {
-  t2Byte(c, fitsByte(imm) ? 0x6B : 0x69);
-  modrmReg(c, dst, src);
-  if (fitsByte(imm)) t2Byte(c, (uint8_t)imm);
-  else t2Word(c, (uint32_t)imm);
+  opReg(c, fitsByte(imm) ? 0x6B : 0x69, dst, src);
+  immediate(c, imm);
 }
 
-void t2NegR(T2Code* c, int r) {
-  t2Byte(c, 0xF7);
-  modrmReg(c, 3, r);
-}
+void t2NegR(T2Code* c, int r) { opReg(c, 0xF7, 3, r); }
 void t2ShiftRI(T2Code* c, uint8_t shift, int r, int count) {
   t2Byte(c, 0xC1);
   modrmReg(c, shift, r);
   t2Byte(c, (uint8_t)(count & 31));
 }
-void t2ShiftRCl(T2Code* c, uint8_t shift, int r) {
-  t2Byte(c, 0xD3);
-  modrmReg(c, shift, r);
-}
-void t2TestRR(T2Code* c, int a, int b) {
-  t2Byte(c, 0x85);
-  modrmReg(c, b, a);
-}
+void t2ShiftRCl(T2Code* c, uint8_t shift, int r) { opReg(c, 0xD3, shift, r); }
+void t2TestRR(T2Code* c, int a, int b) { opReg(c, 0x85, b, a); }
 void t2Cltd(T2Code* c) { t2Byte(c, 0x99); }
-void t2IdivR(T2Code* c, int r) {
-  t2Byte(c, 0xF7);
-  modrmReg(c, 7, r);
-}
+void t2IdivR(T2Code* c, int r) { opReg(c, 0xF7, 7, r); }
 void t2ExtendRR(T2Code* c, uint8_t op, int dst, int src) {
   op0F(c, op);
   modrmReg(c, dst, src);
@@ -182,10 +165,7 @@ void t2ExtendRM(T2Code* c, uint8_t op, int dst, T2Mem m) {
   op0F(c, op);
   modrmMem(c, dst, m);
 }
-void t2Lea(T2Code* c, int dst, T2Mem m) {
-  t2Byte(c, 0x8D);
-  modrmMem(c, dst, m);
-}
+void t2Lea(T2Code* c, int dst, T2Mem m) { opMem(c, 0x8D, dst, m); }
 void t2MovbMR(T2Code* c, T2Mem m, int src) {
   JIT_ASSERT(src <= Ebx);  // only these have a low byte register
   t2Byte(c, 0x88);
@@ -219,23 +199,14 @@ void t2Jmp(T2Code* c, int32_t label) {
   t2Byte(c, 0xE9);
   addFixup(c, label);
 }
-void t2CallR(T2Code* c, int r) {
-  t2Byte(c, 0xFF);
-  modrmReg(c, 2, r);
-}
-void t2CallM(T2Code* c, T2Mem m) {
-  t2Byte(c, 0xFF);
-  modrmMem(c, 2, m);
-}
+void t2CallR(T2Code* c, int r) { opReg(c, 0xFF, 2, r); }
+void t2CallM(T2Code* c, T2Mem m) { opMem(c, 0xFF, 2, m); }
 void t2PushR(T2Code* c, int r) { t2Byte(c, (uint8_t)(0x50 + r)); }
 void t2PushI(T2Code* c, int32_t imm) {
   t2Byte(c, 0x68);
   t2Word(c, (uint32_t)imm);
 }
-void t2PushM(T2Code* c, T2Mem m) {
-  t2Byte(c, 0xFF);
-  modrmMem(c, 6, m);
-}
+void t2PushM(T2Code* c, T2Mem m) { opMem(c, 0xFF, 6, m); }
 void t2Leave(T2Code* c) { t2Byte(c, 0xC9); }
 void t2Ret(T2Code* c) { t2Byte(c, 0xC3); }
 
