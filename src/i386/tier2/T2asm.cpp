@@ -156,6 +156,16 @@ void t2ShiftRI(T2Code* c, uint8_t shift, int r, int count) {
 void t2ShiftRCl(T2Code* c, uint8_t shift, int r) { opReg(c, 0xD3, shift, r); }
 void t2TestRR(T2Code* c, int a, int b) { opReg(c, 0x85, b, a); }
 void t2Cltd(T2Code* c) { t2Byte(c, 0x99); }
+void t2MulR(T2Code* c, int r) { opReg(c, 0xF7, 4, r); }
+void t2MulM(T2Code* c, T2Mem m) { opMem(c, 0xF7, 4, m); }
+void t2DoubleShiftCl(T2Code* c, uint8_t op, int rm, int reg) {
+  op0F(c, op);
+  modrmReg(c, reg, rm);
+}
+void t2TestClI(T2Code* c, uint8_t imm) {
+  opReg(c, 0xF6, 0, Ecx);
+  t2Byte(c, imm);
+}
 void t2IdivR(T2Code* c, int r) { opReg(c, 0xF7, 7, r); }
 void t2ExtendRR(T2Code* c, uint8_t op, int dst, int src) {
   op0F(c, op);

@@ -86,6 +86,11 @@ void t2ShiftRI(T2Code* c, uint8_t shift, int r, int count);
 void t2ShiftRCl(T2Code* c, uint8_t shift, int r);
 void t2TestRR(T2Code* c, int a, int b);
 void t2Cltd(T2Code* c);
+void t2MulR(T2Code* c, int r);      // unsigned edx:eax = eax × r
+void t2MulM(T2Code* c, T2Mem m);
+// shld (0xA5) or shrd (0xAD) of rm by cl, filling from reg
+void t2DoubleShiftCl(T2Code* c, uint8_t op, int rm, int reg);
+void t2TestClI(T2Code* c, uint8_t imm);
 void t2IdivR(T2Code* c, int r);
 // movsbl (0xBE), movswl (0xBF), movzbl (0xB6), movzwl (0xB7) from a register or memory
 void t2ExtendRR(T2Code* c, uint8_t op, int dst, int src);

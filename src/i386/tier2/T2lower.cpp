@@ -9,6 +9,7 @@
 
 #include "JITSupport.h"
 #include "JITopcodes.h"
+#include "supportarith.h"
 #include "T2asm.h"
 #include "T2frame.h"
 #include "T2ir.h"
@@ -42,6 +43,9 @@ struct Lower {
   BytecodeMapEntry* map;
   int32_t mapCount, mapCapacity;
   int32_t nextBlock;  // the block laid out after the current one
+  int32_t bodyStart;  // the code after the prologue
+  int32_t caughtSlot; // where the unwinder leaves the exception for a handler
+  uint16_t frameStack;  // the operand-stack words the unwinder reckons the frame with
 };
 
 T2Mem slotMem(const T2Loc& l) { return t2Frame(l.disp); }
@@ -132,6 +136,7 @@ void storeFloat(Lower* l, T2Mem m, const T2Loc& x, bool isDouble) {
 }
 
 void move(Lower* l, const T2Loc& d, const T2Loc& x, uint8_t kind) {
+  JIT_ASSERT(kind != T2Long);  // pairs move with movePair
   if (kind == T2Int) {
     if (d.is == LocReg) toGpr(l, d.reg, x);
     else storeWord(l, slotMem(d), x);
@@ -142,10 +147,58 @@ void move(Lower* l, const T2Loc& d, const T2Loc& x, uint8_t kind) {
   }
 }
 
+// ---- longs: pairs of words
+
+// The low and high words of a long operand.
+void halves(Lower* l, const T2Opnd& o, T2Loc* lo, T2Loc* hi) {
+  if (o.is == T2Imm) {
+    *lo = T2Loc{LocImm, -1, 0, o.v, 0};
+    *hi = T2Loc{LocImm, -1, 0, o.high, 0};
+    return;
+  }
+  *lo = locOf(l, T2Opnd{T2Vreg, T2Int, o.v, 0});
+  *hi = locOf(l, T2Opnd{T2Vreg, T2Int, o.v + 1, 0});
+}
+
+void dstHalves(Lower* l, const T2Instr* in, T2Loc* lo, T2Loc* hi) {
+  halves(l, T2Opnd{T2Vreg, T2Long, in->dst, 0}, lo, hi);
+}
+
+T2Loc regLoc(int r) { return T2Loc{LocReg, (int8_t)r, 0, 0, 0}; }
+
+// Both words at once: the order of the two moves keeps a source from being overwritten before it
+// is read, and a swap goes through ebx.
+void movePair(Lower* l, const T2Loc& dLo, const T2Loc& dHi, const T2Loc& sLo, const T2Loc& sHi) {
+  if (!sameReg(dLo, sHi)) {
+    move(l, dLo, sLo, T2Int);
+    move(l, dHi, sHi, T2Int);
+  } else if (!sameReg(dHi, sLo)) {
+    move(l, dHi, sHi, T2Int);
+    move(l, dLo, sLo, T2Int);
+  } else {
+    toGpr(l, Ebx, sLo);
+    move(l, dHi, sHi, T2Int);
+    fromGpr(l, dLo, Ebx);
+  }
+}
+
+void pairToDst(Lower* l, const T2Instr* in, int lo, int hi) {
+  T2Loc dLo, dHi;
+  dstHalves(l, in, &dLo, &dHi);
+  movePair(l, dLo, dHi, regLoc(lo), regLoc(hi));
+}
+
+T2Mem plus4(T2Mem m) {
+  m.disp += 4;
+  return m;
+}
+
 // ---- stubs and the bytecode map
 
-void mapBytecode(Lower* l, uint32_t bci) {
-  if (l->mapCount && l->map[l->mapCount - 1].bytecodeOffset == bci) return;
+// Starts an entry of the bytecode map at the current code offset; force starts one even when the
+// bytecode offset is the last entry's.
+void mapBytecode(Lower* l, uint32_t bci, bool force = false) {
+  if (!force && l->mapCount && l->map[l->mapCount - 1].bytecodeOffset == bci) return;
   if (l->mapCount && l->map[l->mapCount - 1].codeOffset == (uint32_t)l->c.length) {
     l->map[l->mapCount - 1].bytecodeOffset = bci;
     return;
@@ -189,6 +242,16 @@ void nameFrame(Lower* l) {
   t2MovMI(c, t2At(Ebx, 28), (int32_t)(uintptr_t)l->mb);
   t2MovMR(c, t2At(Ebx, 24), Ebp);
 }
+
+// Calls a support routine whose arguments are pushed; the host frame names the method first.
+void callSupport(Lower* l, const void* routine, int32_t words) {
+  nameFrame(l);
+  t2MovRI(&l->c, Ebx, (int32_t)(uintptr_t)routine);
+  t2CallR(&l->c, Ebx);
+  if (words) t2AluRI(&l->c, AluAdd, Esp, 4 * words);
+}
+
+void pushEnv(Lower* l) { t2PushM(&l->c, t2Frame(T2FrameEnvSlot)); }
 
 void emitStub(Lower* l, const Stub& s) {
   T2Code* c = &l->c;
@@ -420,6 +483,16 @@ bool holds(uint8_t cond, int32_t x, int32_t y) {
   }
 }
 
+// The flags of the word a against b (a test against 0 sets them as the compare would).
+void compareWords(Lower* l, const T2Loc& a, const T2Loc& b) {
+  T2Code* c = &l->c;
+  if (a.is == LocReg && b.is == LocImm && b.imm == 0) t2TestRR(c, a.reg, a.reg);
+  else if (a.is == LocReg) aluWith(l, AluCmp, a.reg, b);
+  else if (a.is == LocSlot && b.is == LocImm) t2AluMI(c, AluCmp, slotMem(a), b.imm);
+  else if (a.is == LocSlot && b.is == LocReg) t2AluMR(c, AluCmp, slotMem(a), b.reg);
+  else aluWith(l, AluCmp, inGpr(l, a, Ebx), b);
+}
+
 void intBranch(Lower* l, const T2Instr* in, int32_t target) {
   T2Code* c = &l->c;
   T2Loc a = locOf(l, in->a), b = locOf(l, in->b);
@@ -434,11 +507,7 @@ void intBranch(Lower* l, const T2Instr* in, int32_t target) {
     b = t;
     cond = swappedCond[cond];
   }
-  if (a.is == LocReg && b.is == LocImm && b.imm == 0) t2TestRR(c, a.reg, a.reg);
-  else if (a.is == LocReg) aluWith(l, AluCmp, a.reg, b);
-  else if (b.is == LocImm) t2AluMI(c, AluCmp, slotMem(a), b.imm);
-  else if (b.is == LocReg) t2AluMR(c, AluCmp, slotMem(a), b.reg);
-  else aluWith(l, AluCmp, inGpr(l, a, Ebx), b);
+  compareWords(l, a, b);
   t2Jcc(c, intCc[cond], target);
 }
 
@@ -484,8 +553,17 @@ void epilogue(Lower* l) {
   t2Ret(&l->c);
 }
 
+// A synchronized method gives its monitor back before its result goes into place.
+void releaseMonitor(Lower* l) {
+  if (!(l->mb->access & AccSynchronized)) return;
+  pushEnv(l);
+  t2PushM(&l->c, t2Frame(T2FrameMonitorSlot));
+  callSupport(l, (const void*)&JITSupport_monitorexit, 2);
+}
+
 // Results: int-like in eax; float and double in st(0), loaded from memory.
 void returnValue(Lower* l, const T2Instr* in) {
+  releaseMonitor(l);
   if (in->a.is != T2None) {
     T2Loc a = locOf(l, in->a);
     if (in->kind == T2Int) {
@@ -550,7 +628,7 @@ void arrayStore(Lower* l, const T2Instr* in) {
     storeFloat(l, m, v, in->kind == T2Double);
     return;
   }
-  bool narrow = in->aux != ArrayOfInt;
+  bool narrow = in->aux != ArrayOfInt && in->aux != ArrayOfRefs;
   bool byteRegister = v.is == LocReg && v.reg <= Ebx;
   if (v.is == LocImm && !narrow) {
     t2MovMI(c, m, v.imm);
@@ -603,10 +681,62 @@ T2Mem objectBody(Lower* l, const T2Instr* in, int32_t offset) {
 
 T2Mem absolute(int32_t address) { return T2Mem{-1, -1, 0, address}; }
 
+// ---- allocation, type tests and throw: support routines that may raise or collect
+
+
+void supportOp(Lower* l, const T2Instr* in) {
+  T2Code* c = &l->c;
+  switch (in->op) {
+    case T2New:
+      t2PushI(c, in->aux);
+      callSupport(l, (const void*)&JITSupport_new, 1);
+      break;
+    case T2NewArray:
+      pushLoc(l, locOf(l, in->a));
+      t2PushI(c, in->aux);
+      callSupport(l, in->cond ? (const void*)&JITSupport_anewarray : (const void*)&JITSupport_newarray, 2);
+      break;
+    case T2Throw:
+      pushEnv(l);
+      pushLoc(l, locOf(l, in->a));
+      callSupport(l, (const void*)&JITSupport_athrow, 0);
+      return;
+    default:  // checkcast, instanceof
+      pushEnv(l);
+      pushLoc(l, locOf(l, in->a));
+      t2PushI(c, in->aux);
+      callSupport(l, in->op == T2CheckCast ? (const void*)&JITSupport_checkcast : (const void*)&JITSupport_instanceof, 3);
+      if (in->op == T2CheckCast) return;
+  }
+  fromGpr(l, dstOf(l, in), Eax);
+}
+
+// A reference stored into an array must be an instance of the array's element class, whose
+// handle follows the last element; the check runs before the element operand is formed.
+void checkArrayStore(Lower* l, const T2Instr* in) {
+  T2Code* c = &l->c;
+  T2Loc v = locOf(l, in->c);
+  if (v.is == LocImm) return;  // null
+  element(l, in);  // the checks, and the body in ebx
+  t2MovRM(c, Edx, t2At((int8_t)inGpr(l, locOf(l, in->a), Edx), 4));
+  t2ShiftRI(c, ShiftShr, Edx, ArrayLengthShift);
+  pushEnv(l);
+  pushLoc(l, v);
+  t2PushM(c, T2Mem{Ebx, Edx, 2, 0});
+  callSupport(l, (const void*)&JITSupport_checkarraystore, 3);
+}
+
 // ---- calls: the convention of compiled code, arguments pushed last first, edi the ThreadEnv
 
 void pushArgument(Lower* l, const T2Opnd& o) {
   T2Code* c = &l->c;
+  if (o.kind == T2Long) {
+    T2Loc lo, hi;
+    halves(l, o, &lo, &hi);
+    pushLoc(l, hi);
+    pushLoc(l, lo);
+    return;
+  }
   T2Loc x = locOf(l, o);
   if (o.kind == T2Int || (o.kind == T2Float && x.is != LocReg)) {
     pushLoc(l, x);
@@ -623,21 +753,62 @@ void pushArgument(Lower* l, const T2Opnd& o) {
   }
 }
 
+// Pushes the arguments, last first; answers the words pushed.
+int32_t pushArguments(Lower* l, const T2Opnd* args, int32_t count) {
+  int32_t words = 0;
+  for (int32_t i = count - 1; i >= 0; i--) {
+    pushArgument(l, args[i]);
+    words += JITTier2IsWide(args[i].kind) ? 2 : 1;
+  }
+  return words;
+}
+
+// The result of a call into the instruction's dst: eax, edx:eax or st(0), which is always popped.
+void takeResult(Lower* l, const T2Instr* in, uint8_t kind) {
+  T2Code* c = &l->c;
+  if (kind == T2Int) {
+    fromGpr(l, dstOf(l, in), Eax);
+  } else if (kind == T2Long) {
+    pairToDst(l, in, Eax, Edx);
+  } else {
+    bool isDouble = kind == T2Double;
+    T2Loc d = dstOf(l, in);
+    if (d.is == LocSlot) {
+      t2FpStorePop(c, isDouble, slotMem(d));
+    } else {
+      t2FpStorePop(c, isDouble, t2Frame(T2FrameFpTemp));
+      t2SseRM(c, SseLoad, isDouble, d.reg, t2Frame(T2FrameFpTemp));
+    }
+  }
+}
+
+// A support routine (cdecl, raising nothing) called with the instruction's operands a and b.
+void callRoutine(Lower* l, const T2Instr* in, const void* routine, int32_t operands) {
+  T2Opnd args[2] = {in->a, in->b};
+  int32_t words = pushArguments(l, args, operands);
+  t2MovRI(&l->c, Ebx, (int32_t)(uintptr_t)routine);
+  t2CallR(&l->c, Ebx);
+  t2AluRI(&l->c, AluAdd, Esp, 4 * words);
+  takeResult(l, in, l->f->vregs[in->dst].kind);
+}
+
 void call(Lower* l, const T2Instr* in) {
   T2Code* c = &l->c;
   MethodBlock* m = in->callee;
   if (in->aux != 1) nullChecked(l, in, locOf(l, in->args[0]));
-  int32_t words = 0;
-  for (int32_t i = in->argCount - 1; i >= 0; i--) {
-    pushArgument(l, in->args[i]);
-    words += in->args[i].kind == T2Double ? 2 : 1;
-  }
+  int32_t words = pushArguments(l, in->args, in->argCount);
   if (in->aux == 1) {
     t2PushI(c, (int32_t)(uintptr_t)m->classHandle);
     words++;
   }
   t2MovRM(c, Edi, t2Frame(T2FrameEnvSlot));
-  if (in->aux == 2) {  // through the receiver's method table
+  if (in->aux == 3) {  // the receiver's class finds the method
+    pushEnv(l);
+    t2PushI(c, (int32_t)(uintptr_t)m);
+    t2PushM(c, t2At(Esp, 8));
+    callSupport(l, (const void*)&JITSupport_lookupMethod, 3);
+    t2CallM(c, t2At(Eax, (int32_t)offsetof(MethodBlock, compiledCode)));
+  } else if (in->aux == 2) {  // through the receiver's method table
     t2MovRM(c, Ebx, t2At(Esp, 0));
     t2MovRM(c, Ebx, t2At(Ebx, 4));
     t2MovRM(c, Ebx, t2At(Ebx, 4 + 4 * (int32_t)m->tableIndex));
@@ -646,19 +817,7 @@ void call(Lower* l, const T2Instr* in) {
     t2CallM(c, absolute((int32_t)(uintptr_t)&m->compiledCode));
   }
   if (words) t2AluRI(c, AluAdd, Esp, 4 * words);
-  if (in->dst < 0) return;
-  T2Loc d = dstOf(l, in);
-  if (in->kind == T2Int) {
-    fromGpr(l, d, Eax);
-    return;
-  }
-  bool isDouble = in->kind == T2Double;
-  if (d.is == LocSlot) {
-    t2FpStorePop(c, isDouble, slotMem(d));
-  } else {
-    t2FpStorePop(c, isDouble, t2Frame(T2FrameFpTemp));
-    t2SseRM(c, SseLoad, isDouble, d.reg, t2Frame(T2FrameFpTemp));
-  }
+  if (in->dst >= 0) takeResult(l, in, in->kind);
 }
 
 void argument(Lower* l, const T2Instr* in) {
@@ -666,8 +825,265 @@ void argument(Lower* l, const T2Instr* in) {
   move(l, d, T2Loc{LocSlot, -1, in->aux, 0, 0}, in->kind);
 }
 
+// ---- longs
+
+void longBinary(Lower* l, const T2Instr* in) {
+  static const uint8_t lowAlu[T2OpCount] = {0, 0, AluAdd, AluSub, 0, 0, 0, AluAnd, AluOr, AluXor};
+  static const uint8_t highAlu[T2OpCount] = {0, 0, AluAdc, AluSbb, 0, 0, 0, AluAnd, AluOr, AluXor};
+  T2Loc aLo, aHi, bLo, bHi;
+  halves(l, in->a, &aLo, &aHi);
+  halves(l, in->b, &bLo, &bHi);
+  toGpr(l, Ebx, aLo);
+  toGpr(l, Edx, aHi);
+  aluWith(l, lowAlu[in->op], Ebx, bLo);
+  aluWith(l, highAlu[in->op], Edx, bHi);
+  pairToDst(l, in, Ebx, Edx);
+}
+
+void multiplyWord(Lower* l, int r, const T2Loc& x) {
+  if (x.is == LocImm) t2ImulRRI(&l->c, r, r, x.imm);
+  else if (x.is == LocReg) t2ImulRR(&l->c, r, x.reg);
+  else t2ImulRM(&l->c, r, slotMem(x));
+}
+
+// The low 64 bits of the product: the cross products in ebx and edx, then eax × the other low
+// word (mul) into edx:eax. Operands may be exchanged so that a low word in eax is eax's own.
+void longMultiply(Lower* l, const T2Instr* in) {
+  T2Code* c = &l->c;
+  T2Loc aLo, aHi, bLo, bHi;
+  halves(l, in->a, &aLo, &aHi);
+  halves(l, in->b, &bLo, &bHi);
+  if (bLo.is == LocReg && bLo.reg == Eax) {
+    T2Loc t = aLo, u = aHi;
+    aLo = bLo, aHi = bHi, bLo = t, bHi = u;
+  }
+  toGpr(l, Ebx, aHi);
+  multiplyWord(l, Ebx, bLo);
+  toGpr(l, Edx, bHi);
+  multiplyWord(l, Edx, aLo);
+  t2AluRR(c, AluAdd, Ebx, Edx);
+  toGpr(l, Eax, aLo);
+  if (bLo.is == LocReg) t2MulR(c, bLo.reg);
+  else t2MulM(c, memOf(l, bLo, false));
+  t2AluRR(c, AluAdd, Edx, Ebx);
+  pairToDst(l, in, Eax, Edx);
+}
+
+void longDivide(Lower* l, const T2Instr* in) {
+  T2Loc bLo, bHi;
+  halves(l, in->b, &bLo, &bHi);
+  toGpr(l, Ebx, bLo);
+  aluWith(l, AluOr, Ebx, bHi);
+  t2Jcc(&l->c, CcE, stub(l, InternalDivideByZero, in->bci));
+  callRoutine(l, in, in->op == T2Div ? (const void*)&j86Ldiv : (const void*)&j86Lrem, 2);
+}
+
+// Shifts by cl with shld or shrd, then a count of 32 or more moves the words across.
+void longShift(Lower* l, const T2Instr* in) {
+  T2Code* c = &l->c;
+  T2Loc aLo, aHi;
+  halves(l, in->a, &aLo, &aHi);
+  toGpr(l, Ebx, aLo);
+  toGpr(l, Edx, aHi);
+  toGpr(l, Ecx, locOf(l, in->b));
+  int32_t done = t2NewLabel(c);
+  if (in->op == T2Shl) {
+    t2DoubleShiftCl(c, 0xA5, Edx, Ebx);
+    t2ShiftRCl(c, ShiftShl, Ebx);
+  } else {
+    t2DoubleShiftCl(c, 0xAD, Ebx, Edx);
+    t2ShiftRCl(c, in->op == T2Shr ? ShiftSar : ShiftShr, Edx);
+  }
+  t2TestClI(c, 32);
+  t2Jcc(c, CcE, done);
+  if (in->op == T2Shl) {
+    t2MovRR(c, Edx, Ebx);
+    t2MovRI(c, Ebx, 0);
+  } else {
+    t2MovRR(c, Ebx, Edx);
+    if (in->op == T2Shr) t2ShiftRI(c, ShiftSar, Edx, 31);
+    else t2MovRI(c, Edx, 0);
+  }
+  t2Bind(c, done);
+  pairToDst(l, in, Ebx, Edx);
+}
+
+void longNegate(Lower* l, const T2Instr* in) {
+  T2Loc aLo, aHi;
+  halves(l, in->a, &aLo, &aHi);
+  toGpr(l, Ebx, aLo);
+  toGpr(l, Edx, aHi);
+  t2NegR(&l->c, Ebx);
+  t2AluRI(&l->c, AluAdc, Edx, 0);
+  t2NegR(&l->c, Edx);
+  pairToDst(l, in, Ebx, Edx);
+}
+
+// The jumps of a long compare: signed on the high words, unsigned on the low ones. For each
+// condition: taken on the high words, decided against on them, taken on the low words.
+struct LongCc {
+  uint8_t high, notHigh, low;
+};
+const LongCc longCc[6] = {{0, 0, 0}, {0, 0, 0}, {CcL, CcG, CcB}, {CcG, CcL, CcAe}, {CcG, CcL, CcA}, {CcL, CcG, CcBe}};
+
+void longBranch(Lower* l, const T2Instr* in, int32_t target) {
+  T2Code* c = &l->c;
+  T2Loc aLo, aHi, bLo, bHi;
+  halves(l, in->a, &aLo, &aHi);
+  halves(l, in->b, &bLo, &bHi);
+  int32_t skip = t2NewLabel(c);
+  if (in->cond == T2Eq || in->cond == T2Ne) {
+    compareWords(l, aLo, bLo);
+    t2Jcc(c, CcNe, in->cond == T2Eq ? skip : target);
+    compareWords(l, aHi, bHi);
+    t2Jcc(c, in->cond == T2Eq ? CcE : CcNe, target);
+  } else {
+    const LongCc& cc = longCc[in->cond];
+    compareWords(l, aHi, bHi);
+    t2Jcc(c, cc.high, target);
+    t2Jcc(c, cc.notHigh, skip);
+    compareWords(l, aLo, bLo);
+    t2Jcc(c, cc.low, target);
+  }
+  t2Bind(c, skip);
+}
+
+void longCompare(Lower* l, const T2Instr* in) {
+  T2Code* c = &l->c;
+  T2Loc aLo, aHi, bLo, bHi;
+  halves(l, in->a, &aLo, &aHi);
+  halves(l, in->b, &bLo, &bHi);
+  int32_t less = t2NewLabel(c), greater = t2NewLabel(c), done = t2NewLabel(c);
+  compareWords(l, aHi, bHi);
+  t2Jcc(c, CcL, less);
+  t2Jcc(c, CcG, greater);
+  compareWords(l, aLo, bLo);
+  t2Jcc(c, CcB, less);
+  t2Jcc(c, CcA, greater);
+  t2MovRI(c, Ebx, 0);
+  t2Jmp(c, done);
+  t2Bind(c, less);
+  t2MovRI(c, Ebx, -1);
+  t2Jmp(c, done);
+  t2Bind(c, greater);
+  t2MovRI(c, Ebx, 1);
+  t2Bind(c, done);
+  fromGpr(l, dstOf(l, in), Ebx);
+}
+
+// The conversions to and from long; those with floats go through the support routines.
+void longConvert(Lower* l, const T2Instr* in) {
+  switch (in->aux) {
+    case BcI2l:
+      toGpr(l, Ebx, locOf(l, in->a));
+      t2MovRR(&l->c, Edx, Ebx);
+      t2ShiftRI(&l->c, ShiftSar, Edx, 31);
+      pairToDst(l, in, Ebx, Edx);
+      return;
+    case BcL2i: {
+      T2Loc lo, hi;
+      halves(l, in->a, &lo, &hi);
+      move(l, dstOf(l, in), lo, T2Int);
+      return;
+    }
+    case BcL2f: callRoutine(l, in, (const void*)&j86L2f, 1); return;
+    case BcL2d: callRoutine(l, in, (const void*)&j86L2d, 1); return;
+    case BcF2l: callRoutine(l, in, (const void*)&j86F2l, 1); return;
+    default: callRoutine(l, in, (const void*)&j86D2l, 1); return;
+  }
+}
+
+bool isLongConversion(int32_t bytecode) {
+  return bytecode == BcI2l || bytecode == BcL2i || bytecode == BcL2f || bytecode == BcL2d || bytecode == BcF2l ||
+         bytecode == BcD2l;
+}
+
+// Long elements and fields: two words, or one 8-byte access through xmm7 for a volatile field.
+void loadPair(Lower* l, const T2Instr* in, T2Mem m, bool atomic) {
+  if (atomic) {
+    t2SseRM(&l->c, SseLoad, true, T2Xmm7, m);
+    m = t2Frame(T2FrameFpTemp);
+    t2SseStore(&l->c, true, m, T2Xmm7);
+  }
+  t2MovRM(&l->c, Edx, plus4(m));
+  t2MovRM(&l->c, Ebx, m);
+  pairToDst(l, in, Ebx, Edx);
+}
+
+void storePair(Lower* l, T2Mem m, const T2Opnd& value, bool atomic) {
+  T2Loc lo, hi;
+  halves(l, value, &lo, &hi);
+  T2Mem at = atomic ? t2Frame(T2FrameFpTemp) : m;
+  storeWord(l, at, lo);
+  storeWord(l, plus4(at), hi);
+  if (!atomic) return;
+  t2SseRM(&l->c, SseLoad, true, T2Xmm7, at);
+  t2SseStore(&l->c, true, m, T2Xmm7);
+}
+
+T2Mem elementAddress(Lower* l, const T2Instr* in) {
+  t2Lea(&l->c, Ebx, element(l, in));
+  return t2At(Ebx, 0);
+}
+
+// The instructions on longs (and the float remainders, which the support routines compute).
+bool lowerLong(Lower* l, const T2Instr* in) {
+  if (in->kind != T2Long) {
+    if (in->op == T2Rem && JITTier2IsXmm(in->kind)) {
+      callRoutine(l, in, in->kind == T2Double ? (const void*)&j86Drem : (const void*)&j86Frem, 2);
+      return true;
+    }
+    if (in->op == T2Convert && isLongConversion(in->aux)) {
+      longConvert(l, in);
+      return true;
+    }
+    return false;
+  }
+  switch (in->op) {
+    case T2Arg: {
+      T2Loc lo, hi;
+      dstHalves(l, in, &lo, &hi);
+      movePair(l, lo, hi, T2Loc{LocSlot, -1, in->aux, 0, 0}, T2Loc{LocSlot, -1, in->aux + 4, 0, 0});
+      return true;
+    }
+    case T2Move: {
+      T2Loc dLo, dHi, lo, hi;
+      dstHalves(l, in, &dLo, &dHi);
+      halves(l, in->a, &lo, &hi);
+      movePair(l, dLo, dHi, lo, hi);
+      return true;
+    }
+    case T2Add: case T2Sub: case T2And: case T2Or: case T2Xor: longBinary(l, in); return true;
+    case T2Mul: longMultiply(l, in); return true;
+    case T2Div: case T2Rem: longDivide(l, in); return true;
+    case T2Shl: case T2Shr: case T2Ushr: longShift(l, in); return true;
+    case T2Neg: longNegate(l, in); return true;
+    case T2Convert: longConvert(l, in); return true;
+    case T2Compare: longCompare(l, in); return true;
+    case T2Branch: longBranch(l, in, in->aux); return true;
+    case T2Return: {
+      releaseMonitor(l);
+      T2Loc lo, hi;
+      halves(l, in->a, &lo, &hi);
+      movePair(l, regLoc(Eax), regLoc(Edx), lo, hi);
+      epilogue(l);
+      return true;
+    }
+    case T2ArrayLoad: loadPair(l, in, elementAddress(l, in), false); return true;
+    case T2ArrayStore: storePair(l, elementAddress(l, in), in->c, false); return true;
+    case T2GetField: loadPair(l, in, objectBody(l, in, in->aux), in->cond); return true;
+    case T2PutField: storePair(l, objectBody(l, in, in->aux), in->b, in->cond); break;
+    case T2GetStatic: loadPair(l, in, absolute(in->aux), in->cond); return true;
+    case T2PutStatic: storePair(l, absolute(in->aux), in->a, in->cond); break;
+    default: return false;
+  }
+  if (in->cond) t2Mfence(&l->c);  // after a volatile store
+  return true;
+}
+
 void lowerInstr(Lower* l, const T2Instr* in) {
   mapBytecode(l, in->bci);
+  if (lowerLong(l, in)) return;
   T2Code* c = &l->c;
   switch (in->op) {
     case T2Arg: argument(l, in); return;
@@ -701,7 +1117,17 @@ void lowerInstr(Lower* l, const T2Instr* in) {
       return;
     }
     case T2ArrayLoad: arrayLoad(l, in); return;
-    case T2ArrayStore: arrayStore(l, in); return;
+    case T2ArrayStore:
+      if (in->aux == ArrayOfRefs) checkArrayStore(l, in);
+      arrayStore(l, in);
+      return;
+    case T2New: case T2NewArray: case T2Throw: case T2CheckCast: case T2InstanceOf: supportOp(l, in); return;
+    case T2Monitor:
+      pushEnv(l);
+      pushLoc(l, locOf(l, in->a));
+      callSupport(l, in->aux ? (const void*)&JITSupport_monitorexit : (const void*)&JITSupport_monitorenter, 2);
+      return;
+    case T2Caught: move(l, dstOf(l, in), T2Loc{LocSlot, -1, l->caughtSlot, 0, 0}, T2Int); return;
     case T2GetField: fieldLoad(l, in, objectBody(l, in, in->aux)); return;
     case T2PutField: {
       T2Loc v = locOf(l, in->b);
@@ -722,6 +1148,57 @@ void prologue(Lower* l) {
   t2MovRR(c, Ebp, Esp);
   t2AluRI(c, AluSub, Esp, l->f->frameBytes);
   t2MovMR(c, t2Frame(T2FrameEnvSlot), Edi);
+  if (!(l->mb->access & AccSynchronized)) return;
+  // the receiver, or the class of a static method, locked before the body runs
+  nameFrame(l);
+  t2MovRM(c, Eax, t2Frame(8));
+  t2MovMR(c, t2Frame(T2FrameMonitorSlot), Eax);
+  t2PushR(c, Eax);
+  t2MovRI(c, Eax, (int32_t)(uintptr_t)hostMonitorEnter);
+  t2CallR(c, Eax);
+  t2AluRI(c, AluAdd, Esp, 4);
+}
+
+// The unwinder enters a handler with esp at ebp - (12 + 4 × (max stack + local words)) and the
+// exception at ebp - 12 - 4 × max stack, by the method record's counts. A method with handlers
+// reckons with a larger max stack where its frame needs more room, so that the exception's word
+// lies below its frame slots and the handler's esp is its own.
+void frameForHandlers(Lower* l) {
+  T2Function* f = l->f;
+  uint32_t words = (uint32_t)(f->frameBytes - 12 + 3) / 4 + 1;
+  if (words < l->mb->maxStack) words = l->mb->maxStack;
+  if (words > 0xFFFE) JITTier2Decline(f, "frame too large for the unwinder's counts");
+  l->frameStack = (uint16_t)words;
+  l->caughtSlot = -(12 + 4 * (int32_t)words);
+  f->frameBytes = 12 + 4 * ((int32_t)words + l->mb->localWords);
+}
+
+// The compiled exception table: each bytecode entry becomes the code ranges whose instructions
+// lie in its range (the body's, and the stubs'), in the entries' order, so that the first entry
+// that covers an instruction is still the first one found.
+ExceptionEntry* exceptionTable(Lower* l, uint32_t* count) {
+  const MethodBlock* mb = l->mb;
+  ExceptionEntry* table = (ExceptionEntry*)JITWorkspaceAlloc(l->cx, sizeof(ExceptionEntry) * (l->mapCount * mb->exceptionCount + 1));
+  uint32_t n = 0;
+  for (uint32_t e = 0; e < mb->exceptionCount; e++) {
+    const ExceptionEntry& x = mb->exceptionTable[e];
+    uint32_t first = n;
+    for (int32_t i = 0; i < l->mapCount; i++) {
+      uint32_t start = l->map[i].codeOffset, bci = l->map[i].bytecodeOffset;
+      uint32_t end = i + 1 < l->mapCount ? l->map[i + 1].codeOffset : (uint32_t)l->c.length;
+      if ((int32_t)start < l->bodyStart || bci < x.start || bci >= x.end || start == end) continue;
+      if (n > first && table[n - 1].end == start) {
+        table[n - 1].end = end;
+        continue;
+      }
+      table[n++] = ExceptionEntry{start, end, (uint32_t)l->c.labels[l->f->blockAt[x.handler]], 0, x.catchType, 0};
+    }
+  }
+  *count = n;
+  if (n == 0) return nullptr;
+  ExceptionEntry* kept = (ExceptionEntry*)JITMustAlloc(l->cx, sizeof(ExceptionEntry) * n);
+  memcpy(kept, table, sizeof(ExceptionEntry) * n);
+  return kept;
 }
 
 // The code in memory that outlives the compilation, with its CodeInfo and bytecode map.
@@ -736,7 +1213,8 @@ void place(Lower* l) {
   memset(info, 0, sizeof *info);
   info->code = code;
   info->bytecodeMap = map;
-  info->savedMaxStack = l->mb->maxStack;
+  info->exceptionTable = exceptionTable(l, &info->exceptionCount);
+  info->savedMaxStack = l->frameStack;
   info->savedLocalWords = l->mb->localWords;
   info->codeLength = (uint32_t)l->c.length;
   info->extent = (uint32_t)l->c.length;
@@ -751,14 +1229,21 @@ void j86Tier2Lower(T2Function* f) {
   l.cx = f->cx;
   l.mb = f->cx->method;
   t2CodeInit(&l.c, l.cx, f->blockCount);
+  l.frameStack = l.mb->maxStack;
+  if (l.mb->exceptionCount) frameForHandlers(&l);
   mapBytecode(&l, 0);
   prologue(&l);
+  l.bodyStart = l.c.length;
+  mapBytecode(&l, 0, true);  // the prologue lies in no handler's range
   for (int32_t k = 0; k < f->blockCount; k++) {
     t2Bind(&l.c, k);
     l.nextBlock = k + 1;
     for (T2Instr* in = f->blocks[k].first; in; in = in->next) lowerInstr(&l, in);
   }
   for (int32_t i = 0; i < l.stubCount; i++) emitStub(&l, l.stubs[i]);
+  // The return address of the last stub's call must still lie inside the code, where the code map
+  // and the bytecode map find the method and the instruction.
+  t2Byte(&l.c, 0xCC);
   t2ResolveLabels(&l.c);
   place(&l);
 }

@@ -1,11 +1,13 @@
-// Linear-scan register allocation for the optimising tier. Ints and references take eax, ecx, esi
-// and edi; floats and doubles xmm0 to xmm6. ebx, edx and xmm7 stay free for the lowering's own
-// use. A call takes every register, an int division eax and a shift by a variable count ecx, so an
-// interval live across such an instruction avoids them. When no register is left, the interval of
-// least weight (uses weighted by loop depth) among the current one and those it could displace
-// lives in a frame slot for its whole life.
+// Linear-scan register allocation for the optimising tier. Ints, references and the halves of
+// longs take eax, ecx, esi and edi; floats and doubles xmm0 to xmm6. ebx, edx and xmm7 stay free
+// for the lowering's own use. A call takes every register, an int division and a long
+// multiplication eax, a shift by a variable count (and any long shift) ecx, so an interval live
+// across such an instruction avoids them. When no register is left, the interval of least weight
+// (uses weighted by loop depth) among the current one and those it could displace lives in a
+// frame slot for its whole life.
 #include <algorithm>
 
+#include "JITopcodes.h"
 #include "T2asm.h"
 #include "T2frame.h"
 #include "T2ir.h"
@@ -19,16 +21,32 @@ struct Clobber {
   int32_t pos;
   uint8_t gpr;
   uint8_t xmm;
+  bool operands;  // also the registers of operands read after the clobbering call
 };
 
-// The registers an instruction destroys besides its scratch registers.
-Clobber clobberOf(const T2Instr* in) {
+// Conversions done by a support routine.
+bool convertsByCall(int32_t bytecode) {
+  return bytecode == BcL2f || bytecode == BcL2d || bytecode == BcF2l || bytecode == BcD2l;
+}
+
+// The registers an instruction destroys besides its scratch registers: all of them for a call
+// (also of the routines behind long division and the remainders of floats, and of the monitor
+// exit before a synchronized method returns its value).
+Clobber clobberOf(const T2Function* f, const T2Instr* in) {
+  const Clobber all = {in->pos, gprAllocatable, xmmAllocatable, false}, none = {in->pos, 0, 0, false};
+  const Clobber eax = {in->pos, 1 << Eax, 0, false}, ecx = {in->pos, 1 << Ecx, 0, false};
   switch (in->op) {
-    case T2Call: return Clobber{in->pos, gprAllocatable, xmmAllocatable};
-    case T2Div: case T2Rem: return Clobber{in->pos, in->kind == T2Int ? (uint8_t)(1 << Eax) : (uint8_t)0, 0};
-    case T2Shl: case T2Shr: case T2Ushr:
-      return Clobber{in->pos, in->b.is == T2Imm ? (uint8_t)0 : (uint8_t)(1 << Ecx), 0};
-    default: return Clobber{in->pos, 0, 0};
+    case T2Call: case T2New: case T2NewArray: case T2Throw: case T2CheckCast: case T2InstanceOf: case T2Monitor:
+      return all;
+    // a reference store checks the value's class first, then stores
+    case T2ArrayStore: return in->aux == ArrayOfRefs ? Clobber{in->pos, gprAllocatable, xmmAllocatable, true} : none;
+    case T2Div: case T2Rem: return in->kind == T2Int ? eax : in->kind == T2Long || in->op == T2Rem ? all : none;
+    case T2Mul: return in->kind == T2Long ? eax : none;
+    case T2Shl: case T2Shr: case T2Ushr: return in->b.is == T2Imm && in->kind == T2Int ? none : ecx;
+    case T2Convert: return convertsByCall(in->aux) ? all : none;
+    case T2Return:
+      return (f->cx->method->access & AccSynchronized) ? Clobber{in->pos, gprAllocatable, xmmAllocatable, true} : none;
+    default: return none;
   }
 }
 
@@ -102,7 +120,7 @@ void j86Tier2Allocate(T2Function* f) {
   int32_t clobberCount = 0;
   for (int32_t k = 0; k < f->blockCount; k++)
     for (T2Instr* in = f->blocks[k].first; in; in = in->next) {
-      Clobber c = clobberOf(in);
+      Clobber c = clobberOf(f, in);
       if (c.gpr | c.xmm) clobbers[clobberCount++] = c;
     }
   Interval* intervals = (Interval*)JITWorkspaceAlloc(cx, sizeof(Interval) * (f->vregCount + 1));
@@ -112,14 +130,20 @@ void j86Tier2Allocate(T2Function* f) {
     r->reg = T2NoReg;
     if (r->start > r->end) continue;  // never live: never read or written
     Interval* i = &intervals[count++];
-    *i = Interval{v, r->start, r->end, 0, r->kind != T2Int};
+    *i = Interval{v, r->start, r->end, 0, JITTier2IsXmm(r->kind)};
     for (int32_t c = 0; c < clobberCount; c++)
-      if (r->start <= clobbers[c].pos && r->end > clobbers[c].pos)
+      if (r->start <= clobbers[c].pos && (r->end > clobbers[c].pos || (clobbers[c].operands && r->end == clobbers[c].pos)))
         i->forbidden |= i->isXmm ? clobbers[c].xmm : clobbers[c].gpr;
   }
   std::sort(intervals, intervals + count, [](const Interval& a, const Interval& b) {
     return a.start != b.start ? a.start < b.start : a.vreg < b.vreg;
   });
+  // The unwinder enters a handler with nothing defined in the registers: what a handler reads
+  // lives in the frame all along.
+  for (int32_t k = 0; k < f->blockCount; k++)
+    if (f->blocks[k].isHandler)
+      for (int32_t i = 0; i < count; i++)
+        if (JITTier2BitTest(f->blocks[k].liveIn, intervals[i].vreg)) intervals[i].forbidden = 0xff;
   Scan s = {};
   s.f = f;
   for (int32_t i = 0; i < count; i++) allocate(&s, &intervals[i]);

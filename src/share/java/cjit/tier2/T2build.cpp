@@ -30,16 +30,18 @@ struct Builder {
 T2Opnd vregOpnd(int32_t v, uint8_t kind) { return T2Opnd{T2Vreg, kind, v, 0}; }
 T2Opnd intImm(int32_t value) { return T2Opnd{T2Imm, T2Int, value, 0}; }
 
+// A long takes two vregs in a row, its low word's first.
 int32_t newVreg(Builder* b, uint8_t kind, uint8_t origin) {
   int32_t v = JITTier2NewVreg(b->f, kind);
-  if (v >= b->originCapacity) {
+  if (kind == T2Long) JITTier2NewVreg(b->f, T2Int);
+  if (v + 1 >= b->originCapacity) {
     int32_t capacity = 2 * v + 16;
     uint8_t* grown = (uint8_t*)JITWorkspaceCalloc(b->cx, capacity, 1);
     memcpy(grown, b->origin, b->originCapacity);
     b->origin = grown;
     b->originCapacity = capacity;
   }
-  b->origin[v] = origin;
+  b->origin[v] = b->origin[v + 1] = origin;
   return v;
 }
 
@@ -59,13 +61,14 @@ int32_t stackVreg(Builder* b, int32_t word, uint8_t kind) {
 // ---- the modelled operand stack
 
 void push(Builder* b, T2Opnd o) {
-  if (b->depth + (o.kind == T2Double ? 2 : 1) > b->mb->maxStack) JITTier2Decline(b->f, "stack overflow");
+  bool wide = JITTier2IsWide(o.kind);
+  if (b->depth + (wide ? 2 : 1) > b->mb->maxStack) JITTier2Decline(b->f, "stack overflow");
   b->stack[b->depth++] = o;
-  if (o.kind == T2Double) b->stack[b->depth++] = T2Opnd{T2None, T2Double, 0, 0};
+  if (wide) b->stack[b->depth++] = T2Opnd{T2None, o.kind, 0, 0};
 }
 
 T2Opnd pop(Builder* b, uint8_t kind) {
-  b->depth -= kind == T2Double ? 2 : 1;
+  b->depth -= JITTier2IsWide(kind) ? 2 : 1;
   if (b->depth < 0) JITTier2Decline(b->f, "stack underflow");
   T2Opnd o = b->stack[b->depth];
   if (o.is == T2None || o.kind != kind) JITTier2Decline(b->f, "operand of an unexpected kind");
@@ -133,6 +136,8 @@ void dupInsert(Builder* b, int32_t n, int32_t m) {
 
 // ---- blocks
 
+uint8_t* entryKinds(Builder* b, int32_t block) { return b->f->stackKinds + block * (b->mb->maxStack + 1); }
+
 bool endsBlock(int op) {
   return (op >= BcIfeq && op <= BcReturn) || op == BcIfnull || op == BcIfnonnull || op == BcGotoW ||
          op == BcAthrow;
@@ -152,18 +157,31 @@ bool isBranch(int op) {
   return (op >= BcIfeq && op <= BcGoto) || op == BcIfnull || op == BcIfnonnull || op == BcGotoW;
 }
 
+// Marks every target of the switch at pc.
+void markSwitchTargets(Builder* b, uint8_t* starts, uint32_t pc) {
+  uint32_t at = JITSwitchOperands(pc);
+  const uint8_t* code = b->code;
+  markStart(b, starts, (int32_t)pc + JITReadS32(code + at));
+  bool table = code[pc] == BcTableswitch;
+  int64_t count = table ? (int64_t)JITReadS32(code + at + 8) - JITReadS32(code + at + 4) + 1 : JITReadS32(code + at + 4);
+  for (int64_t i = 0; i < count && i <= 4096; i++)
+    markStart(b, starts, (int32_t)pc + JITReadS32(table ? code + at + 12 + 4 * i : code + at + 12 + 8 * i));
+}
+
 // Block starts: the first instruction, branch targets and whatever follows a branch or return.
 void findBlocks(Builder* b) {
   T2Function* f = b->f;
   uint32_t length = b->mb->codeLength;
   uint8_t* starts = (uint8_t*)JITWorkspaceCalloc(b->cx, length, 1);
   starts[0] = 1;
+  for (uint32_t i = 0; i < b->mb->exceptionCount; i++) markStart(b, starts, (int32_t)b->mb->exceptionTable[i].handler);
   for (uint32_t pc = 0; pc < length;) {
     int span = JITInstructionSpan(b->code, pc);
     if (span <= 0) JITTier2Decline(f, "unknown opcode");
     int op = b->code[pc];
     if (b->cx->pcInfo[pc].flags & PcVisited) {
       if (isBranch(op)) markStart(b, starts, branchTarget(b->code, pc));
+      if (op == BcTableswitch || op == BcLookupswitch) markSwitchTargets(b, starts, pc);
       if (endsBlock(op) && pc + span < length) starts[pc + span] = 1;
     }
     pc += span;
@@ -177,10 +195,17 @@ void findBlocks(Builder* b) {
   f->blockCount = count;
   f->blocks = (T2Block*)JITWorkspaceCalloc(b->cx, count, sizeof(T2Block));
   f->stackKinds = (uint8_t*)JITWorkspaceCalloc(b->cx, count * (b->mb->maxStack + 1), 1);
-  for (int32_t i = 0; i < count; i++) f->blocks[i].succ[0] = f->blocks[i].succ[1] = -1;
   f->blocks[0].startPc = -1;
   for (uint32_t pc = 0; pc < length; pc++)
     if (f->blockAt[pc] >= 0) f->blocks[f->blockAt[pc]].startPc = (int32_t)pc;
+  // A handler starts with the exception, a reference, as its one stack entry.
+  for (uint32_t i = 0; i < b->mb->exceptionCount; i++) {
+    int32_t k = f->blockAt[b->mb->exceptionTable[i].handler];
+    if (k <= 0) JITTier2Decline(f, "a handler outside the code pass 1 walked");
+    f->blocks[k].isHandler = 1;
+    f->blocks[k].entryStack = 1;
+    entryKinds(b, k)[0] = T2Int + 1;
+  }
 }
 
 int32_t blockOf(Builder* b, int32_t pc) {
@@ -189,12 +214,11 @@ int32_t blockOf(Builder* b, int32_t pc) {
   return k;
 }
 
-uint8_t* entryKinds(Builder* b, int32_t block) { return b->f->stackKinds + block * (b->mb->maxStack + 1); }
-
 // The stack entries a block starts with live in the vregs of their stack positions. Entries that
 // are such vregs of another position are copied first, so that the moves cannot overwrite them.
 void flushStackTo(Builder* b, int32_t target) {
   T2Block* t = &b->f->blocks[target];
+  if (t->isHandler) JITTier2Decline(b->f, "a handler reached without an exception");
   uint8_t* kinds = entryKinds(b, target);
   for (int32_t i = 0; i < b->depth; i++) {
     uint8_t k = b->stack[i].kind + 1;
@@ -230,21 +254,29 @@ void startBlock(Builder* b, int32_t k) {
   uint8_t* kinds = entryKinds(b, k);
   for (int32_t i = 0; i < b->depth; i++) {
     uint8_t kind = kinds[i] - 1;
-    bool upper = i > 0 && kinds[i - 1] == T2Double + 1 && b->stack[i - 1].is == T2Vreg;
-    b->stack[i] = upper ? T2Opnd{T2None, T2Double, 0, 0} : vregOpnd(stackVreg(b, i, kind), kind);
+    bool upper = i > 0 && JITTier2IsWide(kinds[i - 1] - 1) && b->stack[i - 1].is == T2Vreg;
+    b->stack[i] = upper ? T2Opnd{T2None, kind, 0, 0} : vregOpnd(stackVreg(b, i, kind), kind);
   }
+}
+
+// The blocks the current block may go to.
+void setSuccessors(Builder* b, const int32_t* blocks, int32_t count) {
+  b->cur->succ = (int32_t*)JITWorkspaceAlloc(b->cx, sizeof(int32_t) * (count + 1));
+  memcpy(b->cur->succ, blocks, sizeof(int32_t) * count);
+  b->cur->succCount = count;
 }
 
 // ---- arguments
 
-// The kind of the signature element at *p, which moves past it; 'J' and 'V' answer T2KindCount.
+// The kind of the signature element at *p, which moves past it; 'V' answers T2KindCount.
 uint8_t signatureKind(T2Function* f, const char** p) {
   char c = **p;
   (*p)++;
   switch (c) {
     case 'F': return T2Float;
     case 'D': return T2Double;
-    case 'J': case 'V': return T2KindCount;
+    case 'J': return T2Long;
+    case 'V': return T2KindCount;
     case '[':
       while (**p == '[') (*p)++;
       if (**p != 'L') {
@@ -264,7 +296,8 @@ uint8_t signatureKind(T2Function* f, const char** p) {
 
 void buildEntry(Builder* b) {
   b->cur = &b->f->blocks[0];
-  b->cur->succ[0] = 1;
+  const int32_t first = 1;
+  setSuccessors(b, &first, 1);
   bool isStatic = b->mb->access & AccStatic;
   uint32_t local = 0;
   int32_t firstWord = 8 + (isStatic ? 4 : 0);
@@ -276,11 +309,11 @@ void buildEntry(Builder* b) {
   const char* p = b->mb->signature + 1;
   while (*p && *p != ')') {
     uint8_t kind = signatureKind(b->f, &p);
-    if (kind == T2KindCount) JITTier2Decline(b->f, "long argument");
+    if (kind == T2KindCount) JITTier2Decline(b->f, "bad signature");
     T2Instr* in = emit(b, T2Arg, kind);
     in->dst = localVreg(b, local, kind);
     in->aux = firstWord + 4 * (int32_t)local;
-    local += kind == T2Double ? 2 : 1;
+    local += JITTier2IsWide(kind) ? 2 : 1;
   }
 }
 
@@ -309,16 +342,15 @@ const uint8_t logicOps[] = {T2Shl, T2Shr, T2Ushr, T2And, T2Or, T2Xor};
 void binary(Builder* b, int op) {
   uint8_t t2op, kind;
   if (op <= BcDrem) {
-    static const uint8_t kinds[4] = {T2Int, T2KindCount, T2Float, T2Double};
+    static const uint8_t kinds[4] = {T2Int, T2Long, T2Float, T2Double};
     kind = kinds[(op - BcIadd) % 4];
     t2op = binaryOps[(op - BcIadd) / 4];
   } else {
-    kind = (op - BcIshl) % 2 == 0 ? T2Int : T2KindCount;
+    kind = (op - BcIshl) % 2 == 0 ? T2Int : T2Long;
     t2op = logicOps[(op - BcIshl) / 2];
   }
-  if (kind == T2KindCount) JITTier2Decline(b->f, "long arithmetic");
-  if (t2op == T2Rem && kind != T2Int) JITTier2Decline(b->f, "floating-point remainder");
-  T2Opnd y = pop(b, kind), x = pop(b, kind);
+  bool shift = t2op == T2Shl || t2op == T2Shr || t2op == T2Ushr;
+  T2Opnd y = pop(b, shift ? (uint8_t)T2Int : kind), x = pop(b, kind);
   int32_t folded;
   if (kind == T2Int && x.is == T2Imm && y.is == T2Imm && foldInt(op, x.v, y.v, &folded)) {
     push(b, intImm(folded));
@@ -347,8 +379,13 @@ void convert(Builder* b, int op) {
     case BcF2d: from = T2Float, to = T2Double; break;
     case BcD2i: from = T2Double, to = T2Int; break;
     case BcD2f: from = T2Double, to = T2Float; break;
-    case BcI2b: case BcI2c: case BcI2s: from = to = T2Int; break;
-    default: JITTier2Decline(b->f, "long conversion");
+    case BcI2l: from = T2Int, to = T2Long; break;
+    case BcL2i: from = T2Long, to = T2Int; break;
+    case BcL2f: from = T2Long, to = T2Float; break;
+    case BcL2d: from = T2Long, to = T2Double; break;
+    case BcF2l: from = T2Float, to = T2Long; break;
+    case BcD2l: from = T2Double, to = T2Long; break;
+    default: from = to = T2Int;  // i2b, i2c, i2s
   }
   T2Opnd x = pop(b, from);
   T2Instr* in = emitValue(b, T2Convert, from, to);
@@ -366,13 +403,14 @@ void branchTo(Builder* b, uint8_t kind, uint8_t cond, T2Opnd x, T2Opnd y, int32_
   in->a = x;
   in->b = y;
   in->aux = target;
-  b->cur->succ[0] = target;
-  b->cur->succ[1] = next;
+  const int32_t successors[2] = {target, next};
+  setSuccessors(b, successors, 2);
 }
 
-// fcmpl/fcmpg/dcmpl/dcmpg; when an if<cond> follows in the same block the two become one branch.
+// lcmp/fcmpl/fcmpg/dcmpl/dcmpg; when an if<cond> follows in the same block the two become one
+// branch.
 uint32_t compare(Builder* b, int op) {
-  uint8_t kind = op <= BcFcmpg ? T2Float : T2Double;
+  uint8_t kind = op == BcLcmp ? T2Long : op <= BcFcmpg ? T2Float : T2Double;
   bool nanIsLess = op == BcFcmpl || op == BcDcmpl;
   T2Opnd y = pop(b, kind), x = pop(b, kind);
   uint32_t next = b->pc + 1;
@@ -403,6 +441,7 @@ void loadConstant(Builder* b, int index, bool twoWords) {
     case ConstInteger: push(b, intImm((int32_t)cp[index])); return;
     case ConstFloat: push(b, T2Opnd{T2Imm, T2Float, (int32_t)cp[index], 0}); return;
     case ConstDouble: push(b, T2Opnd{T2Imm, T2Double, (int32_t)cp[index], (int32_t)cp[index + 1]}); return;
+    case ConstLong: push(b, T2Opnd{T2Imm, T2Long, (int32_t)cp[index], (int32_t)cp[index + 1]}); return;
     case ConstString: case ConstClass:
       if (!twoWords && resolveCarefully(b->cx, index)) {
         push(b, intImm((int32_t)cp[index]));
@@ -429,7 +468,7 @@ void* resolvedMember(Builder* b, int index, int wantedTag, int use) {
 uint8_t fieldKind(Builder* b, FieldBlock* fb) {
   const char* p = fb->signature;
   uint8_t kind = signatureKind(b->f, &p);
-  if (kind == T2KindCount) JITTier2Decline(b->f, "long field");
+  if (kind == T2KindCount) JITTier2Decline(b->f, "bad field signature");
   return kind;
 }
 
@@ -441,11 +480,13 @@ void fieldAccess(Builder* b, int op) {
   FieldBlock* fb = (FieldBlock*)resolvedMember(b, (int)JITReadU16(b->code + b->pc + 1), ConstFieldref, use);
   if (((fb->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "field changed from or to static");
   uint8_t kind = fieldKind(b, fb);
-  // A double static's word points to its own 8-byte storage.
-  int32_t address = kind == T2Double ? (int32_t)fb->offsetOrValue : (int32_t)(uintptr_t)&fb->offsetOrValue;
+  // A long or double static's word points to its own 8-byte storage.
+  int32_t address = JITTier2IsWide(kind) ? (int32_t)fb->offsetOrValue : (int32_t)(uintptr_t)&fb->offsetOrValue;
   uint8_t isVolatile = (fb->access & AccVolatile) ? 1 : 0;
   if (isStatic && isGet) {
-    emitValue(b, T2GetStatic, kind, kind)->aux = address;
+    T2Instr* in = emitValue(b, T2GetStatic, kind, kind);
+    in->aux = address;
+    in->cond = isVolatile;
   } else if (isStatic) {
     T2Instr* in = emit(b, T2PutStatic, kind);
     in->a = pop(b, kind);
@@ -456,6 +497,7 @@ void fieldAccess(Builder* b, int op) {
     T2Instr* in = emitValue(b, T2GetField, kind, kind);
     in->a = object;
     in->aux = (int32_t)fb->offsetOrValue;
+    in->cond = isVolatile;
   } else {
     T2Instr* in = emit(b, T2PutField, kind);
     in->b = pop(b, kind);
@@ -465,6 +507,55 @@ void fieldAccess(Builder* b, int op) {
   }
 }
 
+// A class entry of the pool, resolved now.
+Handle resolvedClass(Builder* b, int index) {
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  void* entry = nullptr;
+  if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount ||
+      JITConstantTag(cp, index) != ConstClass || !JITResolvedEntry(&entry, b->cx, index))
+    JITTier2Decline(b->f, "class not resolved");
+  return (Handle)entry;
+}
+
+void allocate(Builder* b, int op) {
+  const uint8_t* at = b->code + b->pc;
+  if (op == BcNew || op == BcNewQuick) {
+    Handle cls = resolvedClass(b, (int)JITReadU16(at + 1));
+    const ClassBlock* cb = JITClassOf(cls);
+    if (!(cb->status & ClassStatusInitialized) || (cb->access & (ClassAbstract | ClassInterface)))
+      JITTier2Decline(b->f, "class not initialised or not instantiable");
+    emitValue(b, T2New, T2Int, T2Int)->aux = (int32_t)(uintptr_t)cls;
+    return;
+  }
+  T2Opnd length = pop(b, T2Int);
+  T2Instr* in = emitValue(b, T2NewArray, T2Int, T2Int);
+  in->a = length;
+  if (op == BcNewarray) {
+    if (at[1] < ArrayOfBoolean || at[1] > ArrayOfLong) JITTier2Decline(b->f, "bad array type");
+    in->aux = at[1];
+  } else {
+    in->cond = 1;
+    in->aux = (int32_t)(uintptr_t)resolvedClass(b, (int)JITReadU16(at + 1));
+  }
+}
+
+// checkcast leaves its operand on the stack; instanceof replaces it.
+void typeTest(Builder* b, int op) {
+  Handle cls = resolvedClass(b, (int)JITReadU16(b->code + b->pc + 1));
+  if (op == BcCheckcast || op == BcCheckcastQuick) {
+    T2Instr* in = emit(b, T2CheckCast, T2Int);
+    in->a = b->stack[b->depth - 1];
+    in->aux = (int32_t)(uintptr_t)cls;
+    return;
+  }
+  T2Opnd object = pop(b, T2Int);
+  T2Instr* in = emitValue(b, T2InstanceOf, T2Int, T2Int);
+  in->a = object;
+  in->aux = (int32_t)(uintptr_t)cls;
+}
+
+void emitCall(Builder* b, MethodBlock* m, uint8_t how);
+
 bool finalTarget(const MethodBlock* m) {
   return (m->access & (AccFinal | AccPrivate)) || (JITClassOf(m->classHandle)->access & ClassFinal);
 }
@@ -472,15 +563,41 @@ bool finalTarget(const MethodBlock* m) {
 void invoke(Builder* b, int op) {
   bool isStatic = op == BcInvokestatic || op == BcInvokestaticQuick;
   bool isVirtual = op == BcInvokevirtual || op == BcInvokevirtualQuickW;
-  int use = isStatic ? UseInvokeStatic : isVirtual ? UseInvokeVirtual : UseInvokeSpecial;
-  MethodBlock* m = (MethodBlock*)resolvedMember(b, (int)JITReadU16(b->code + b->pc + 1), ConstMethodref, use);
+  bool isInterface = op == BcInvokeinterface;
+  int use = isStatic ? UseInvokeStatic : isVirtual ? UseInvokeVirtual : isInterface ? UseInvokeInterface : UseInvokeSpecial;
+  MethodBlock* m = (MethodBlock*)resolvedMember(b, (int)JITReadU16(b->code + b->pc + 1),
+                                                isInterface ? ConstInterfaceMethodref : ConstMethodref, use);
   if (((m->access & AccStatic) != 0) != isStatic) JITTier2Decline(b->f, "method changed from or to static");
-  if (!isStatic && !isVirtual && JITUsesSuperRule(b->cx->classHandle, m)) JITTier2Decline(b->f, "super call");
-  uint8_t how = isStatic ? 1 : 0;
-  if (isVirtual && !finalTarget(m)) {
+  // invokespecial by the superclass rule calls what the superclass's method table holds there
+  if (!isStatic && !isVirtual && !isInterface && JITUsesSuperRule(b->cx->classHandle, m))
+    m = JITClassOf(JITClassOf(b->cx->classHandle)->superclass)->methodTable->slot[m->tableIndex];
+  // A private method is called directly, also through invokeinterface; an interface method that
+  // resolved to a method of a class (the root class's) is dispatched by its method-table slot.
+  bool viaTable = (isVirtual && !finalTarget(m)) ||
+                  (isInterface && !(JITClassOf(m->classHandle)->access & ClassInterface) && !(m->access & AccPrivate));
+  uint8_t how = isStatic ? 1 : isInterface && !viaTable && !(m->access & AccPrivate) ? 3 : 0;
+  if (viaTable) {
     if (m->classHandle == *hostRootClass) JITTier2Decline(b->f, "virtual call of a root-class method");
     how = 2;
   }
+  emitCall(b, m, how);
+}
+
+// A linked invokedynamic call site is a static call of the method the host made for it.
+void invokeDynamic(Builder* b) {
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  int index = (int)JITReadU16(b->code + b->pc + 1);
+  void* entry = nullptr;
+  if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount ||
+      JITConstantTag(cp, index) != ConstInvokeDynamic || !JITResolvedEntry(&entry, b->cx, index))
+    JITTier2Decline(b->f, "call site not linked");
+  if (!(((MethodBlock*)entry)->access & AccStatic)) JITTier2Decline(b->f, "call site of an instance method");
+  emitCall(b, (MethodBlock*)entry, 1);
+}
+
+// The call of m: its arguments from the stack, its result onto it.
+void emitCall(Builder* b, MethodBlock* m, uint8_t how) {
+  bool isStatic = how == 1;
   const char* p = m->signature + 1;
   uint8_t kinds[256];
   int32_t count = isStatic ? 0 : 1;
@@ -488,12 +605,10 @@ void invoke(Builder* b, int op) {
   while (*p && *p != ')') {
     if (count == 255) JITTier2Decline(b->f, "too many arguments");
     kinds[count] = signatureKind(b->f, &p);
-    if (kinds[count++] == T2KindCount) JITTier2Decline(b->f, "long argument");
+    if (kinds[count++] == T2KindCount) JITTier2Decline(b->f, "bad signature");
   }
   if (*p == ')') p++;
-  const char* resultAt = p;
-  uint8_t result = *resultAt == 'V' ? (uint8_t)T2KindCount : signatureKind(b->f, &p);
-  if (*resultAt == 'J') JITTier2Decline(b->f, "long result");
+  uint8_t result = signatureKind(b->f, &p);
   T2Opnd* args = (T2Opnd*)JITWorkspaceAlloc(b->cx, sizeof(T2Opnd) * (count + 1));
   for (int32_t i = count - 1; i >= 0; i--) args[i] = pop(b, kinds[i]);
   T2Instr* in = result == T2KindCount ? emit(b, T2Call, T2Int) : emitValue(b, T2Call, result, result);
@@ -510,9 +625,7 @@ void arrayAccess(Builder* b, int op) {
   bool store = op >= BcIastore;
   int i = op - (store ? BcIastore : BcIaload);
   uint8_t type = types[i];
-  if (type == ArrayOfLong) JITTier2Decline(b->f, "long array");
-  if (store && type == ArrayOfRefs) JITTier2Decline(b->f, "reference array store");
-  uint8_t kind = type == ArrayOfFloat ? T2Float : type == ArrayOfDouble ? T2Double : T2Int;
+  uint8_t kind = type == ArrayOfFloat ? T2Float : type == ArrayOfDouble ? T2Double : type == ArrayOfLong ? T2Long : T2Int;
   if (store) {
     T2Instr* in = emit(b, T2ArrayStore, kind);
     in->c = pop(b, kind);
@@ -533,7 +646,39 @@ void finish(Builder* b, int32_t target) {
     flushStack(b, target, -1);
     emit(b, T2Jump, T2Int)->aux = target;
   }
-  b->cur->succ[0] = target;
+  setSuccessors(b, &target, target >= 0 ? 1 : 0);
+}
+
+// tableswitch and lookupswitch: a compare and branch for each key, then a jump to the default.
+uint32_t switchOn(Builder* b, int op) {
+  const uint8_t* code = b->code;
+  uint32_t at = JITSwitchOperands(b->pc);
+  int32_t defaultBlock = blockOf(b, (int32_t)b->pc + JITReadS32(code + at));
+  int32_t low = 0, count;
+  if (op == BcTableswitch) {
+    low = JITReadS32(code + at + 4);
+    count = JITReadS32(code + at + 8) - low + 1;
+  } else {
+    count = JITReadS32(code + at + 4);
+  }
+  if (count < 0 || count > 4096) JITTier2Decline(b->f, "switch too large");
+  T2Opnd key = pop(b, T2Int);
+  int32_t* targets = (int32_t*)JITWorkspaceAlloc(b->cx, sizeof(int32_t) * (count + 1));
+  for (int32_t i = 0; i < count; i++) {
+    const uint8_t* entry = op == BcTableswitch ? code + at + 12 + 4 * i : code + at + 8 + 8 * i;
+    int32_t match = op == BcTableswitch ? low + i : JITReadS32(entry);
+    targets[i] = blockOf(b, (int32_t)b->pc + JITReadS32(entry + (op == BcTableswitch ? 0 : 4)));
+    if (b->depth) flushStackTo(b, targets[i]);
+    T2Instr* in = emit(b, T2Branch, T2Int);
+    in->cond = T2Eq;
+    in->a = key;
+    in->b = intImm(match);
+    in->aux = targets[i];
+  }
+  targets[count] = defaultBlock;
+  finish(b, defaultBlock);
+  setSuccessors(b, targets, count + 1);
+  return b->pc + (uint32_t)JITInstructionSpan(code, b->pc);
 }
 
 void returnValue(Builder* b, uint8_t kind) {
@@ -544,7 +689,7 @@ void returnValue(Builder* b, uint8_t kind) {
 
 uint8_t localKindOf(int op) {
   int group = (op - BcIload) % 5;  // iload lload fload dload aload, and the stores alike
-  static const uint8_t kinds[5] = {T2Int, T2KindCount, T2Float, T2Double, T2Int};
+  static const uint8_t kinds[5] = {T2Int, T2Long, T2Float, T2Double, T2Int};
   return kinds[group];
 }
 
@@ -559,7 +704,6 @@ bool localAccess(Builder* b, int op, uint32_t local) {
   } else {
     return false;
   }
-  if (kind == T2KindCount) JITTier2Decline(b->f, "long local");
   if (store) storeLocal(b, local, kind);
   else push(b, vregOpnd(localVreg(b, local, kind), kind));
   return true;
@@ -618,6 +762,7 @@ uint32_t translate(Builder* b) {
       push(b, T2Opnd{T2Imm, T2Float, bits[op - BcFconst0], 0});
       return next;
     }
+    case BcLconst0: case BcLconst1: push(b, T2Opnd{T2Imm, T2Long, op - BcLconst0, 0}); return next;
     case BcDconst0: case BcDconst1:
       push(b, T2Opnd{T2Imm, T2Double, 0, op == BcDconst1 ? 0x3ff00000 : 0});
       return next;
@@ -646,10 +791,11 @@ uint32_t translate(Builder* b) {
     case BcIneg: negate(b, T2Int); return next;
     case BcFneg: negate(b, T2Float); return next;
     case BcDneg: negate(b, T2Double); return next;
+    case BcLneg: negate(b, T2Long); return next;
     case BcIinc: increment(b, at[1], (int8_t)at[2]); return next;
-    case BcI2f: case BcI2d: case BcF2i: case BcF2d: case BcD2i: case BcD2f: case BcI2b: case BcI2c:
-    case BcI2s: convert(b, op); return next;
-    case BcFcmpl: case BcFcmpg: case BcDcmpl: case BcDcmpg: return compare(b, op);
+    case BcI2l: case BcI2f: case BcI2d: case BcL2i: case BcL2f: case BcL2d: case BcF2i: case BcF2l:
+    case BcF2d: case BcD2i: case BcD2l: case BcD2f: case BcI2b: case BcI2c: case BcI2s: convert(b, op); return next;
+    case BcLcmp: case BcFcmpl: case BcFcmpg: case BcDcmpl: case BcDcmpg: return compare(b, op);
     case BcIfnull: case BcIfnonnull: {
       T2Opnd x = pop(b, T2Int);
       branchTo(b, T2Int, op == BcIfnull ? T2Eq : T2Ne, x, intImm(0), blockOf(b, branchTarget(b->code, b->pc)), 0);
@@ -659,12 +805,29 @@ uint32_t translate(Builder* b) {
     case BcIreturn: case BcAreturn: returnValue(b, T2Int); finish(b, -1); return next;
     case BcFreturn: returnValue(b, T2Float); finish(b, -1); return next;
     case BcDreturn: returnValue(b, T2Double); finish(b, -1); return next;
+    case BcLreturn: returnValue(b, T2Long); finish(b, -1); return next;
     case BcReturn: returnValue(b, T2KindCount); finish(b, -1); return next;
     case BcGetstatic: case BcPutstatic: case BcGetfield: case BcPutfield: case BcGetstaticQuick:
     case BcPutstaticQuick: case BcGetstatic2Quick: case BcPutstatic2Quick: case BcGetfieldQuickW:
     case BcPutfieldQuickW: fieldAccess(b, op); return next;
     case BcInvokevirtual: case BcInvokespecial: case BcInvokestatic: case BcInvokestaticQuick:
-    case BcInvokenonvirtualQuick: case BcInvokevirtualQuickW: invoke(b, op); return next;
+    case BcInvokenonvirtualQuick: case BcInvokevirtualQuickW: case BcInvokeinterface: invoke(b, op); return next;
+    case BcNew: case BcNewQuick: case BcNewarray: case BcAnewarray: case BcAnewarrayQuick: allocate(b, op); return next;
+    case BcCheckcast: case BcCheckcastQuick: case BcInstanceof: case BcInstanceofQuick: typeTest(b, op); return next;
+    case BcTableswitch: case BcLookupswitch: return switchOn(b, op);
+    case BcInvokedynamic: invokeDynamic(b); return next;
+    case BcMonitorenter: case BcMonitorexit: {
+      T2Instr* in = emit(b, T2Monitor, T2Int);
+      in->a = pop(b, T2Int);
+      in->aux = op == BcMonitorexit;
+      return next;
+    }
+    case BcAthrow: {
+      T2Instr* in = emit(b, T2Throw, T2Int);
+      in->a = pop(b, T2Int);
+      finish(b, -1);
+      return next;
+    }
     case BcArraylength: {
       T2Opnd array = pop(b, T2Int);
       emitValue(b, T2ArrayLength, T2Int, T2Int)->a = array;
@@ -683,6 +846,10 @@ uint32_t translate(Builder* b) {
 
 void buildBlock(Builder* b, int32_t k) {
   startBlock(b, k);
+  if (b->cur->isHandler) {
+    b->pc = (uint32_t)b->cur->startPc;
+    emit(b, T2Caught, T2Int)->dst = b->stack[0].v;
+  }
   uint32_t end = k + 1 < b->f->blockCount ? (uint32_t)b->f->blocks[k + 1].startPc : b->mb->codeLength;
   b->pc = (uint32_t)b->cur->startPc;
   bool open = true;
@@ -690,16 +857,17 @@ void buildBlock(Builder* b, int32_t k) {
     if (!(b->cx->pcInfo[b->pc].flags & PcVisited)) break;  // unreachable code after the block
     int op = b->code[b->pc];
     b->pc = translate(b);
-    if (endsBlock(op) || op == BcFcmpl || op == BcFcmpg || op == BcDcmpl || op == BcDcmpg) {
-      open = !(b->cur->last && (b->cur->last->op == T2Branch || b->cur->last->op == T2Jump ||
-                                b->cur->last->op == T2Return));
+    if (endsBlock(op) || (op >= BcLcmp && op <= BcDcmpg)) {
+      uint8_t last = b->cur->last ? b->cur->last->op : (uint8_t)T2OpCount;
+      open = !(last == T2Branch || last == T2Jump || last == T2Return || last == T2Throw);
       if (!open) break;
     }
   }
   if (open) {
     if (k + 1 >= b->f->blockCount || b->pc != end) JITTier2Decline(b->f, "falls off the code");
     flushStack(b, k + 1, -1);
-    b->cur->succ[0] = k + 1;
+    const int32_t next = k + 1;
+    setSuccessors(b, &next, 1);
   }
 }
 
@@ -718,8 +886,6 @@ void markLoops(T2Function* f) {
 void JITTier2Build(T2Function* f) {
   CompileContext* cx = f->cx;
   MethodBlock* mb = cx->method;
-  if (mb->access & AccSynchronized) JITTier2Decline(f, "synchronized");
-  if (mb->exceptionCount) JITTier2Decline(f, "exception handlers");
   if (mb->codeLength == 0) JITTier2Decline(f, "no code");
   JITPass1(cx);
   Builder b = {};

@@ -8,8 +8,12 @@
 
 #include "JIT.h"
 
-// Value kinds: ints, the narrow types and references share the general registers.
-enum T2Kind : uint8_t { T2Int, T2Float, T2Double, T2KindCount };
+// Value kinds: ints, the narrow types and references share the general registers. A long is a
+// pair of vregs, the low word's (of kind T2Long) and the high word's right after it (T2Int).
+enum T2Kind : uint8_t { T2Int, T2Float, T2Double, T2Long, T2KindCount };
+
+inline bool JITTier2IsWide(uint8_t kind) { return kind == T2Double || kind == T2Long; }
+inline bool JITTier2IsXmm(uint8_t kind) { return kind == T2Float || kind == T2Double; }
 
 enum T2Op : uint8_t {
   T2Arg,          // dst = the incoming argument word at aux(%ebp)
@@ -17,9 +21,9 @@ enum T2Op : uint8_t {
   T2Add, T2Sub, T2Mul, T2Div, T2Rem, T2And, T2Or, T2Xor, T2Shl, T2Shr, T2Ushr,
   T2Neg,          // dst = -a
   T2Convert,      // dst = a converted by the bytecode aux (i2f, d2i, i2b, ...)
-  T2Compare,      // dst = -1, 0 or 1: fcmpl/fcmpg/dcmpl/dcmpg in aux
+  T2Compare,      // dst = -1, 0 or 1: lcmp/fcmpl/fcmpg/dcmpl/dcmpg in aux
   T2Branch,       // if (a cond b) goto block aux; float kinds: cond is the fused compare's
-  T2Jump,         // goto block aux
+  T2Jump,         // goto block aux (also the default of a switch, after its branches)
   T2Return,       // return a (or nothing)
   T2ArrayLength,  // dst = a.length
   T2ArrayLoad,    // dst = a[b], element type code aux
@@ -28,7 +32,14 @@ enum T2Op : uint8_t {
   T2PutField,     // a.field at body offset aux = b
   T2GetStatic,    // dst = the static at address aux
   T2PutStatic,    // the static at address aux = a
-  T2Call,         // dst = callee(args); aux: 0 direct, 1 static (class word first), 2 virtual
+  T2Call,         // dst = callee(args); aux: 0 direct, 1 static (class word first), 2 virtual, 3 interface
+  T2New,          // dst = a new object of the class handle aux
+  T2NewArray,     // dst = a new array of length a: cond 0, element type code aux; cond 1, of class aux
+  T2Throw,        // throw a
+  T2CheckCast,    // a must be null or an instance of the class handle aux
+  T2InstanceOf,   // dst = whether a is an instance of the class handle aux
+  T2Monitor,      // enter (aux 0) or exit (aux 1) the monitor of a
+  T2Caught,       // dst = the exception a handler starts with
   T2OpCount
 };
 
@@ -40,8 +51,8 @@ enum T2OpndIs : uint8_t { T2None, T2Vreg, T2Imm };
 struct T2Opnd {
   uint8_t is;
   uint8_t kind;   // of the value
-  int32_t v;      // vreg number or immediate bits (a float's bits; a double's low word)
-  int32_t high;   // a double immediate's high word
+  int32_t v;      // vreg number (a long's low word's) or immediate bits (a long's or double's low word)
+  int32_t high;   // a long or double immediate's high word
 };
 
 struct T2Instr {
@@ -67,9 +78,11 @@ struct T2Block {
   T2Instr* last;
   uint32_t* liveIn;   // bitsets over vregs
   uint32_t* liveOut;
-  int32_t succ[2];    // block numbers, -1 for none
+  int32_t* succ;      // the block numbers it may go to
+  int32_t succCount;
   int32_t codeOffset; // where its code starts, once lowered
   int8_t entryStack;  // 1 once the kinds of its entry stack are known
+  int8_t isHandler;   // an exception handler: entered only by the unwinder
 };
 
 // Where allocation put a vreg: a register number or a frame slot (an ebp offset).

@@ -8,14 +8,26 @@
 
 namespace {
 
-// The vregs an instruction reads, through a callback.
+// The vregs an instruction reads, through a callback; a long operand reads both of its vregs.
 template <typename F>
 void forEachUse(const T2Instr* in, F use) {
-  const T2Opnd* direct[3] = {&in->a, &in->b, &in->c};
-  for (const T2Opnd* o : direct)
-    if (o->is == T2Vreg) use(o->v);
-  for (int32_t i = 0; i < in->argCount; i++)
-    if (in->args[i].is == T2Vreg) use(in->args[i].v);
+  auto read = [&](const T2Opnd& o) {
+    if (o.is != T2Vreg) return;
+    use(o.v);
+    if (o.kind == T2Long) use(o.v + 1);
+  };
+  read(in->a);
+  read(in->b);
+  read(in->c);
+  for (int32_t i = 0; i < in->argCount; i++) read(in->args[i]);
+}
+
+// The vregs an instruction writes.
+template <typename F>
+void forEachDef(const T2Function* f, const T2Instr* in, F def) {
+  if (in->dst < 0) return;
+  def(in->dst);
+  if (f->vregs[in->dst].kind == T2Long) def(in->dst + 1);
 }
 
 int32_t words(const T2Function* f) { return (f->vregCount + 31) / 32; }
@@ -26,9 +38,8 @@ void localSets(const T2Function* f, const T2Block* b, uint32_t* use, uint32_t* d
     forEachUse(in, [&](int32_t v) {
       if (!JITTier2BitTest(def, v)) JITTier2BitSet(use, v);
     });
-    if (in->dst >= 0) JITTier2BitSet(def, in->dst);
+    forEachDef(f, in, [&](int32_t v) { JITTier2BitSet(def, v); });
   }
-  (void)f;
 }
 
 void solve(T2Function* f, uint32_t* uses, uint32_t* defs) {
@@ -39,8 +50,7 @@ void solve(T2Function* f, uint32_t* uses, uint32_t* defs) {
       T2Block* b = &f->blocks[k];
       for (int32_t w = 0; w < n; w++) {
         uint32_t out = 0;
-        for (int32_t s : b->succ)
-          if (s >= 0) out |= f->blocks[s].liveIn[w];
+        for (int32_t s = 0; s < b->succCount; s++) out |= f->blocks[b->succ[s]].liveIn[w];
         uint32_t in = uses[k * n + w] | (out & ~defs[k * n + w]);
         if (out != b->liveOut[w] || in != b->liveIn[w]) changed = true;
         b->liveOut[w] = out;
@@ -116,10 +126,10 @@ void JITTier2Liveness(T2Function* f) {
         extend(&f->vregs[v], pos);
         f->vregs[v].weight += weight;
       });
-      if (in->dst >= 0) {
-        extend(&f->vregs[in->dst], pos + 1);
-        f->vregs[in->dst].weight += weight;
-      }
+      forEachDef(f, in, [&](int32_t v) {
+        extend(&f->vregs[v], pos + 1);
+        f->vregs[v].weight += weight;
+      });
     }
     int32_t last = pos > first ? pos - 1 : first;
     for (int32_t v = 0; v < f->vregCount; v++) {
