@@ -1,8 +1,11 @@
 // Class initialisation in the JVM's order: one thread initialises while others wait on the class,
-// the superclass first, then the ConstantValue statics, then <clinit>; an exception from
-// <clinit> becomes ExceptionInInitializerError (Errors pass as they are) and later uses of the
-// class raise NoClassDefFoundError.
+// the superclass first and then the superinterfaces that declare default methods, then the
+// ConstantValue statics, then <clinit>; an exception from <clinit> becomes
+// ExceptionInInitializerError (Errors pass as they are) and later uses of the class raise
+// NoClassDefFoundError.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "host.h"
 
@@ -39,6 +42,39 @@ bool setConstantValues(ThreadEnv* env, HostClass* c) {
 bool roomToInitialize(ThreadEnv* env) {
   HostThread* t = hostThread(env);
   return t->initializing > 0 || (cStackHasRoom(t, HostWorkBytes) && javaStackHasRoom(env, InitializerWords));
+}
+
+// A method with a body that is not static (a default or private one) makes an interface part of
+// the initialisation of the classes that implement it.
+bool declaresInstanceMethodWithBody(const HostClass* i) {
+  for (uint16_t k = 0; k < i->methodCount; k++)
+    if (!(i->methods[k].access & (AccAbstract | AccStatic))) return true;
+  return false;
+}
+
+// The superinterfaces of c, direct or not, that declare such a method, each after its own
+// superinterfaces, in the order of the interfaces arrays; seen holds those already walked.
+bool initializeSuperinterfaces(ThreadEnv* env, HostClass* c, std::vector<HostClass*>& seen) {
+  for (uint16_t k = 0; k < c->interfaceCount; k++) {
+    HostClass* i = classOf(c->interfaces[k]);
+    if (std::find(seen.begin(), seen.end(), i) != seen.end()) continue;
+    seen.push_back(i);
+    if (!initializeSuperinterfaces(env, i, seen)) return false;
+    if (declaresInstanceMethodWithBody(i) && !classReady(i) && !initializeClass(env, i)) return false;
+  }
+  return true;
+}
+
+// What a class's initialisation initialises first: its superclass, then its superinterfaces.
+// An interface's initialisation initialises none of its superinterfaces.
+bool initializeSupertypes(ThreadEnv* env, HostClass* c) {
+  if (isInterface(c)) return true;
+  if (c->superclass) {
+    HostClass* s = classOf(c->superclass);
+    if (!classReady(s) && !initializeClass(env, s)) return false;
+  }
+  std::vector<HostClass*> seen;
+  return initializeSuperinterfaces(env, c, seen);
 }
 
 void finish(ThreadEnv* env, HostClass* c, InitState state) {
@@ -80,12 +116,9 @@ bool initializeClass(ThreadEnv* env, HostClass* c) {
   // Found now, while loading a class may still run code: once the class's code runs, the
   // compiler's careful resolution checks private access within the nest without loading.
   nestHostOf(env, c);
-  if (!isInterface(c) && c->superclass) {
-    HostClass* s = classOf(c->superclass);
-    if (!classReady(s) && !initializeClass(env, s)) {
-      finish(env, c, InitFailed);
-      return false;
-    }
+  if (!initializeSupertypes(env, c)) {
+    finish(env, c, InitFailed);
+    return false;
   }
   MethodBlock* clinit = findMethod(c, internName("<clinit>"), internName("()V"));
   if (!setConstantValues(env, c) || (clinit && !callJava(env, clinit, nullptr, nullptr))) {
