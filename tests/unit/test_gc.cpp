@@ -299,14 +299,19 @@ void holdInRegister() {
       : "esi", "memory");
 }
 
+// Writes the held handle into *slot, a word of the caller's frame, and leaves it in no register.
+__attribute__((noinline)) void holdIn(volatile uintptr_t* slot) {
+  __asm__ volatile("movl %1, %%eax\n\txorl $0x5a5a5a5a, %%eax\n\tmovl %%eax, (%0)\n\txorl %%eax, %%eax"
+                   :
+                   : "r"(slot), "m"(heldBits)
+                   : "eax", "memory");
+  heldOnAltStack = onAltStack(slot);
+}
+
 // The handle only in a word of the frame of a signal handler on the alternate stack.
 void holdInSignalHandler(int) {
   volatile uintptr_t slot;
-  __asm__ volatile("movl %1, %%eax\n\txorl $0x5a5a5a5a, %%eax\n\tmovl %%eax, %0\n\txorl %%eax, %%eax"
-                   : "=m"(slot)
-                   : "m"(heldBits)
-                   : "eax");
-  heldOnAltStack = onAltStack(&slot);
+  holdIn(&slot);
   waitUntilLetGo();
   slot = 0;
 }
@@ -371,11 +376,7 @@ ThreadEnv* altStackEnv;
 
 void collectInSignalHandler(int) {
   volatile uintptr_t slot;
-  __asm__ volatile("movl %1, %%eax\n\txorl $0x5a5a5a5a, %%eax\n\tmovl %%eax, %0\n\txorl %%eax, %%eax"
-                   : "=m"(slot)
-                   : "m"(heldBits)
-                   : "eax");
-  heldOnAltStack = onAltStack(&slot);
+  holdIn(&slot);
   collectAndRefill(altStackEnv);
   collectedOnAltStackIntact = intact(Hidden{heldBits}, altStackSeed);
   slot = 0;
