@@ -1,13 +1,14 @@
 # The two commands of the README: `make run` builds and runs the example program,
 # `make test` builds and runs every test. Both first install what is missing. `make bench` builds
 # and runs the benchmarks (bench/run), which are never part of the tests. `make fuzz N=10000
-# SEED=...` runs a differential campaign of N generated programs (tests/fuzz/README.md).
+# SEED=...` runs a differential campaign of N generated programs (tests/fuzz/README.md); `make
+# mutate N=10000 SEED=...` a campaign of N damaged class files (tests/mutate/campaign.py).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
 N ?= 1000
 
-.PHONY: setup build run test bench fuzz
+.PHONY: setup build run test bench fuzz mutate
 
 setup:
 	bash scripts/setup.sh
@@ -30,3 +31,6 @@ bench: build
 fuzz: build
 	python3 tests/fuzz/campaign.py --build $(BUILD) -n $(N) $(if $(SEED),--seed $(SEED)) \
 	  --jobs $(JOBS) $(FUZZ_ARGS)
+
+mutate: build
+	python3 tests/mutate/campaign.py --build $(BUILD) -n $(N) $(if $(SEED),--seed $(SEED)) --jobs $(JOBS)

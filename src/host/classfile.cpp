@@ -21,6 +21,7 @@ const char* classErrorClassName(ClassErrorKind kind) {
     case ErrClassFormat: return "java/lang/ClassFormatError";
     case ErrUnsupportedVersion: return "java/lang/UnsupportedClassVersionError";
     case ErrVerify: return "java/lang/VerifyError";
+    case ErrNoClassDef: return "java/lang/NoClassDefFoundError";
     case ErrNone: break;
   }
   return nullptr;
@@ -32,7 +33,7 @@ enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
 enum {
   AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
   FirstMajorRequiringAbstractInterfaces = 50, FirstMajorRequiringStaticClinit = 51,
-  FirstMajorOfMethodParameters = 52, FirstMajorOfStackMaps = 50, MaxArgumentWords = 255
+  FirstMajorOfMethodParameters = 52, FirstMajorOfModules = 53, AccModule = 0x8000, FirstMajorOfStackMaps = 50, MaxArgumentWords = 255
 };
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
@@ -103,6 +104,8 @@ struct Parser {
   bool readNestMembers(uint32_t length);
   bool readPermittedSubclasses(uint32_t length);
   bool readRecord(uint32_t length);
+  bool readInnerClasses(uint32_t length);
+  bool hasTag(uint16_t index, uint8_t tag) { return index > 0 && index < cf->cp.size() && cf->cp[index].tag == tag; }
   bool readClassList(uint32_t length, const char* attributeName, std::vector<const char*>* names);
   bool checkClassAttributes(bool sawBootstrapMethods);
   bool skipAttribute(uint32_t length) { return in.take(length) || truncated(); }
@@ -387,14 +390,15 @@ bool Parser::checkConstant(uint16_t index) {
 
 // --- this class, its superclass and interfaces
 
-// An interface is abstract and not final (class files before version 50 may leave the abstract
-// bit out: it is implied); nothing is both final and abstract.
+// The class's flags (an interface of a class file before version 50 may leave the abstract bit
+// out: it is implied); a module-info is no class. Before version 53 the module flag means nothing.
 bool Parser::checkClassAccess() {
   if ((cf->access & AccInterface) && cf->major < FirstMajorRequiringAbstractInterfaces)
     cf->access |= AccAbstract;
-  bool isInterface = cf->access & AccInterface;
-  bool finalAndAbstract = (cf->access & AccFinal) && (cf->access & AccAbstract);
-  if (finalAndAbstract || (isInterface && (!(cf->access & AccAbstract) || (cf->access & AccFinal))))
+  if (cf->major < FirstMajorOfModules) cf->access &= ~AccModule;
+  if (cf->access & AccModule)
+    return fail(ErrNoClassDef, "%s is not a class because access_flag ACC_MODULE is set", name);
+  if (!legalClassAccess(cf->access, cf->major))
     return fail(ErrClassFormat, "Illegal class modifiers in class %s: 0x%X", name, cf->access);
   return true;
 }
@@ -481,7 +485,13 @@ bool Parser::readMemberHead(uint16_t* access, const char** memberName, const cha
                 *memberName, name, *descriptor);
   if (method && argumentWords(*descriptor) + !(*access & AccStatic) > MaxArgumentWords)
     return fail(ErrClassFormat, "Too many arguments in method signature in class file %s", name);
-  return !method || checkInitializer(access, *memberName, *descriptor);
+  if (method && !checkInitializer(access, *memberName, *descriptor)) return false;
+  bool inInterface = cf->access & AccInterface;
+  if (!method && !legalFieldAccess(*access, inInterface, cf->major))
+    return fail(ErrClassFormat, "Illegal field modifiers in class %s: 0x%X", name, *access);
+  if (method && !legalMethodAccess(*access, *memberName, inInterface, cf->major))
+    return fail(ErrClassFormat, "Method %s in class %s has illegal modifiers: 0x%X", *memberName, name, *access);
+  return true;
 }
 
 // The initializers run without (<clinit>) and with (<init>) a receiver, whatever the flags say:
@@ -725,8 +735,34 @@ const ClassAttribute classAttributes[] = {
     {"NestMembers", 55, &Parser::readNestMembers},
     {"Record", 60, &Parser::readRecord},
     {"PermittedSubclasses", 61, &Parser::readPermittedSubclasses},
+    {"InnerClasses", MinMajor, &Parser::readInnerClasses},
 };
 enum { ClassAttributeCount = sizeof classAttributes / sizeof classAttributes[0], BootstrapMethodsRow = 1 };
+
+// Every entry names a class, its outer class (or none) and its simple name (or none); reflection
+// reads the bytes themselves later.
+bool Parser::readInnerClasses(uint32_t length) {
+  uint16_t count = in.u2();
+  if (in.truncated) return truncated();
+  if (length != 2 + 8u * count) return formatError("Wrong InnerClasses attribute length");
+  for (uint16_t k = 0; k < count; k++) {
+    uint16_t inner = in.u2(), outer = in.u2(), simpleName = in.u2();
+    in.u2();   // access flags
+    if (in.truncated) return truncated();
+    if (!hasTag(inner, ConstClass))
+      return fail(ErrClassFormat, "inner_class_info_index %u has bad constant type in class file %s", inner, name);
+    if (outer != 0 && !hasTag(outer, ConstClass))
+      return fail(ErrClassFormat, "outer_class_info_index %u has bad constant type in class file %s", outer, name);
+    if (simpleName != 0 && !hasTag(simpleName, ConstUtf8))
+      return fail(ErrClassFormat, "inner_name_index %u has bad constant type in class file %s", simpleName, name);
+    if (inner == outer) return formatError("Class is both outer and inner class");
+  }
+  const uint8_t* end = in.bytes + in.pos;
+  uint8_t* copy = allocate(length);
+  memcpy(copy, end - length, length);
+  cf->reflected.push_back(CfAttribute{"InnerClasses", copy, length});
+  return true;
+}
 
 bool Parser::readSourceFile(uint32_t length) {
   if (length != 2) return formatError("Wrong size for SourceFile attribute");

@@ -11,7 +11,7 @@
 
 namespace cjvm {
 
-enum ClassErrorKind { ErrNone, ErrClassFormat, ErrUnsupportedVersion, ErrVerify };
+enum ClassErrorKind { ErrNone, ErrClassFormat, ErrUnsupportedVersion, ErrVerify, ErrNoClassDef };
 struct ClassError {
   ClassErrorKind kind;
   char message[512];   // names the class (when known) and the fault
@@ -113,6 +113,12 @@ bool parseClassFile(const uint8_t* bytes, size_t length, ClassFile* out, ClassEr
 // (typesVerified) is spared the checks of depths, locals and return instructions: the type
 // verifier makes them with its own messages.
 bool verifyClassFile(const ClassFile* cf, ClassError* err, bool typesVerified = false);
+
+// The access-flag combinations a class file may give its class, fields and methods
+// (access_flags.cpp), by the class file's major version.
+bool legalClassAccess(uint16_t access, unsigned major);
+bool legalFieldAccess(uint16_t access, bool inInterface, unsigned major);
+bool legalMethodAccess(uint16_t access, const char* name, bool inInterface, unsigned major);
 
 }  // namespace cjvm
 

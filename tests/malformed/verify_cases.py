@@ -59,6 +59,20 @@ def version(major, *edits):
     return edit
 
 
+def access(member, flags):
+    """Set the access flags of the class (member "class"), a field or a method."""
+    def where(layout):
+        if member == "class":
+            return layout.access
+        return (layout.fields.get(member) or layout.methods[member])["access"]
+    return u2_at(where, lambda layout: flags)
+
+
+def inner_classes(at, value):
+    """Set a word of the first InnerClasses entry (0 inner, 2 outer, 4 name) to value(layout)."""
+    return u2_at(lambda l: l.attributes["InnerClasses"] + 2 + at, value)
+
+
 def class_index(name):
     return lambda layout: layout.class_entry(name)
 
@@ -68,7 +82,7 @@ def stack_map_class(method, at, name):
     return u2_at(lambda l: l.methods[method]["stack_map"] + at, class_index(name))
 
 
-# ---- the cases: name -> (edit, what java prints)
+# ---- the cases: name -> (edit, what java prints, or a function of the layout that says it)
 # Fixture code (javac -target 8), as javap shows it:
 #   asString: 0 aload_0, 1 checkcast String, 4 areturn
 #   plusOne: 0 iload_0, 1 iconst_1, 2 iadd, 3 ireturn
@@ -132,6 +146,30 @@ CASES = {
     "inference_long_read_from_its_second_word": (version(49, code("sum", 1, "1f")),
                                                  VERIFY + "(class: Shapes, method: sum signature: (JJ)J) "
                                                  "Register pair 1/2 contains wrong type"),
+    # access flags that no class, field or method may combine
+    "final_abstract_class": (access("class", 0x0431), FORMAT + "Illegal class modifiers in class Shapes: 0x431"),
+    "annotation_that_is_no_interface": (access("class", 0x2021), FORMAT + "Illegal class modifiers in class Shapes: 0x2021"),
+    "module_flag_from_version_53": (version(53, access("class", 0x8021)),
+                                    "java.lang.NoClassDefFoundError: Shapes is not a class because access_flag ACC_MODULE is set"),
+    "field_public_and_private": (access("count", 0x0003), FORMAT + "Illegal field modifiers in class Shapes: 0x3"),
+    "field_final_and_volatile": (access("count", 0x0050), FORMAT + "Illegal field modifiers in class Shapes: 0x50"),
+    "method_private_and_protected": (access("setHeld", 0x0006), FORMAT + "Method setHeld in class Shapes has illegal modifiers: 0x6"),
+    "abstract_final_method": (access("setHeld", 0x0410), FORMAT + "Method setHeld in class Shapes has illegal modifiers: 0x410"),
+    "abstract_strictfp_method_in_version_52": (access("setHeld", 0x0c00),
+                                               FORMAT + "Method setHeld in class Shapes has illegal modifiers: 0xC00"),
+    "synchronized_constructor": (access("<init>()V", 0x0020), FORMAT + "Method <init> in class Shapes has illegal modifiers: 0x20"),
+    # the InnerClasses attribute names classes and a simple name
+    "inner_class_of_another_kind": (inner_classes(0, lambda l: l.first_constant(1)),
+                                    lambda l: FORMAT + "inner_class_info_index %d has bad constant type in class file Shapes" % l.first_constant(1)),
+    "outer_class_of_another_kind": (inner_classes(2, lambda l: l.first_constant(1)),
+                                    lambda l: FORMAT + "outer_class_info_index %d has bad constant type in class file Shapes" % l.first_constant(1)),
+    "inner_name_of_another_kind": (inner_classes(4, lambda l: l.class_entry("Shapes")),
+                                   lambda l: FORMAT + "inner_name_index %d has bad constant type in class file Shapes" % l.class_entry("Shapes")),
+    "class_inside_itself": (inner_classes(2, lambda l: l.class_entry("Shapes$Inner")),
+                            FORMAT + "Class is both outer and inner class in class file Shapes"),
+    # valid: flags that the rules leave free
+    "module_flag_before_version_53": (access("class", 0x8021), "loaded"),
+    "abstract_strictfp_method_in_version_61": (version(61, access("setHeld", 0x0c00)), FORMAT + "Code attribute in native or abstract methods in class file Shapes"),
     # valid: version 50 falls back to inference when its stack maps are wrong
     "version_50_falls_back_to_inference": (version(50, stack_map_class("parse", 4, "java/lang/String")), "loaded"),
 }
@@ -151,6 +189,9 @@ def prepare(args):
         shutil.copytree(fixture_dir, case_dir)
         with open(os.path.join(case_dir, FIXTURE + ".class"), "wb") as f:
             f.write(data)
+        expected = expected(layout) if callable(expected) else expected
+        with open(os.path.join(case_dir, "expected"), "w") as f:
+            f.write(expected)
         said = probe([args.java], case_dir)
         if said != expected:
             wrong.append("%s: java says %r, the table %r" % (name, said, expected))
@@ -168,9 +209,11 @@ def probe(command, class_dir):
 
 
 def run_case(args):
-    _, expected = CASES[args.case]
+    case_dir = os.path.join(args.work, "cases", args.case)
+    with open(os.path.join(case_dir, "expected")) as f:
+        expected = f.read()
     options = ["-Xint"] if args.mode == "int" else []
-    said = probe([args.cjvm] + options, os.path.join(args.work, "cases", args.case))
+    said = probe([args.cjvm] + options, case_dir)
     print("%-40s %s" % (args.case, said))
     if said != expected:
         print("  FAIL: expected %r" % expected)

@@ -467,7 +467,8 @@ TEST(ClassFileChecker, ClassModifiers) {
     {"final abstract class", 52, 0x0431, false},
   };
   for (const Case& c : cases) {
-    Outcome got = load(buildClass(Method({RETURN}), c.major, c.access));
+    // a static initialiser: a method any class or interface may have
+    Outcome got = load(buildClass(Method({RETURN}), c.major, c.access, "()V", "<clinit>", 0x0008));
     EXPECT_EQ(got.kind, c.ok ? ErrNone : ErrClassFormat) << c.name << ": " << got.message;
     if (!c.ok) {
       EXPECT_NE(got.message.find("Illegal class modifiers in class T"), std::string::npos)
