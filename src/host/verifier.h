@@ -60,6 +60,9 @@ struct VerifyContext {
   const char* errorClass;       // the error to raise (null: loading's own error is pending)
   std::string message;
   std::unordered_map<const char*, HostClass*> loaded;   // by interned name
+  // Interned once per verification, by the address of the class file's text (stable meanwhile):
+  std::unordered_map<const char*, const char*> names;
+  std::unordered_map<const char*, std::pair<VType, uint32_t>> descriptors;   // type, text length
 };
 
 // The type state at an instruction.
@@ -121,8 +124,17 @@ struct TypeInterpreter {
 };
 
 // --- types (verify_types.cpp)
+// The types the rules name.
+struct KnownTypes {
+  VType object, string, throwable, cls, methodType, methodHandle;
+};
+const KnownTypes& knownTypes();
 // The verification type of the field type at *p (B, C, S, Z are int); *p steps past it.
 VType typeOfDescriptor(const char*& p);
+// The same for a descriptor in the verified class file, and its text as an interned name, each
+// made once per verification.
+VType descriptorType(VerifyContext* ctx, const char*& p);
+const char* verifierName(VerifyContext* ctx, const char* text);
 // The class named name, loaded by the verified class's loader when it is not yet; null with the
 // loading error pending (and ctx->failed set).
 HostClass* verifierClass(VerifyContext* ctx, const char* name);

@@ -205,9 +205,9 @@ bool verifyFault(VerifyContext* ctx, const CfMethod* m, uint32_t pc, VerifyFault
 }
 
 bool handlerCatchTypes(VerifyContext* ctx, const CfMethod* m, std::vector<VType>* types) {
-  VType throwable = refType(internName("java/lang/Throwable"));
+  VType throwable = knownTypes().throwable;
   for (const CfHandler& h : m->handlers) {
-    VType t = h.catchType ? refType(internName(ctx->cf->cp[ctx->cf->cp[h.catchType].a].utf8)) : throwable;
+    VType t = h.catchType ? refType(verifierName(ctx, ctx->cf->cp[ctx->cf->cp[h.catchType].a].utf8)) : throwable;
     bool ok = isAssignable(ctx, t, throwable);
     if (ctx->failed) return false;
     if (!ok)
@@ -226,7 +226,7 @@ VState initialState(VerifyContext* ctx, const CfMethod* m) {
     s.locals[i++] = s.thisUninit ? vtype(VUninitThis) : refType(ctx->cls->name);
   }
   for (const char* p = m->descriptor + 1; *p != ')';) {
-    VType t = typeOfDescriptor(p);
+    VType t = descriptorType(ctx, p);
     s.locals[i++] = t;
     if (isWide(t)) s.locals[i++] = vtype(VTop);
   }

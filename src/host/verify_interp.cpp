@@ -143,8 +143,8 @@ VType letterType(char letter) {
 const char* className(const ClassFile* cf, uint16_t classIndex) { return cf->cp[cf->cp[classIndex].a].utf8; }
 
 // The reference type of a class entry's name: a class name or an array descriptor.
-VType classEntryType(const ClassFile* cf, uint16_t classIndex) {
-  return refType(internName(className(cf, classIndex)));
+VType classEntryType(VerifyContext* ctx, uint16_t classIndex) {
+  return refType(verifierName(ctx, className(ctx->cf, classIndex)));
 }
 
 // The array type whose elements are of type t (a class or array type).
@@ -162,7 +162,7 @@ TypeInterpreter::TypeInterpreter(VerifyContext* context, const CfMethod* method)
       acting(refType(accessingClass(context->cls)->name)), returnType(vtype(VTop)), pc(0),
       fallsThrough(false), storedLocal(-1), storedCount(0), retLocal(-1), jsr(false) {
   const char* r = strchr(method->descriptor, ')') + 1;
-  if (*r != 'V') returnType = typeOfDescriptor(r);
+  if (*r != 'V') returnType = descriptorType(context, r);
   cur = initialState(context, method);
 }
 
@@ -214,7 +214,7 @@ bool TypeInterpreter::popReference(VType* got, bool initialized) {
   bool ok = isReference(*got) || (!initialized && isUninitialized(*got));
   if (ok) return true;
   cur.stack.push_back(*got);   // for the message's index
-  VType object = refType(internName("java/lang/Object"));
+  VType object = knownTypes().object;
   return fail(FaultStackType, VRef, notAssignable(*got, "stack", cur.stack.size() - 1, object));
 }
 
@@ -237,7 +237,7 @@ bool TypeInterpreter::load(uint32_t index, char letter) {
   if (letter == 'R') ok = isReference(t) || isUninitialized(t);
   else ok = t == letterType(letter);
   if (!ok) {
-    VType expected = letter == 'R' ? refType(internName("java/lang/Object")) : letterType(letter);
+    VType expected = letter == 'R' ? knownTypes().object : letterType(letter);
     std::string reason = notAssignable(t, "locals", index, expected);
     if (isWide(expected)) return fail(FaultLocalPairType, long(index), reason, long(index) + 1);
     return fail(FaultLocalType, long(index), reason);
@@ -251,7 +251,7 @@ bool TypeInterpreter::store(uint32_t index, char letter) {
     if (!popAny(&t)) return false;
     if (!isReference(t) && !isUninitialized(t) && t.kind != VReturnAddress) {
       cur.stack.push_back(t);
-      return fail(FaultStackType, VRef, notAssignable(t, "stack", cur.stack.size() - 1, refType(internName("java/lang/Object"))));
+      return fail(FaultStackType, VRef, notAssignable(t, "stack", cur.stack.size() - 1, knownTypes().object));
     }
   } else {
     t = letterType(letter);
@@ -280,8 +280,8 @@ bool TypeInterpreter::arrayAccess(uint8_t op, char element, bool isStore) {
   if (!ok) return fail(FaultStackTypeIn, op, "Type " + typeText(array) + " is not an array of the accessed type");
   if (isStore) return true;
   if (element != 'L' || array.kind == VNull) return push(value);
-  return push(refType(internName(array.name[1] == 'L' ? std::string(array.name + 2, strlen(array.name) - 3).c_str()
-                                                      : array.name + 1)));
+  const char* elementType = array.name + 1;
+  return push(descriptorType(ctx, elementType));
 }
 
 bool TypeInterpreter::ldc(uint16_t index) {
@@ -292,13 +292,13 @@ bool TypeInterpreter::ldc(uint16_t index) {
     case ConstFloat: return push(vtype(VFloat));
     case ConstLong: return push(vtype(VLong));
     case ConstDouble: return push(vtype(VDouble));
-    case ConstString: return push(refType(internName("java/lang/String")));
-    case ConstClass: return push(refType(internName("java/lang/Class")));
-    case CfMethodType: return push(refType(internName("java/lang/invoke/MethodType")));
-    case CfMethodHandle: return push(refType(internName("java/lang/invoke/MethodHandle")));
+    case ConstString: return push(knownTypes().string);
+    case ConstClass: return push(knownTypes().cls);
+    case CfMethodType: return push(knownTypes().methodType);
+    case CfMethodHandle: return push(knownTypes().methodHandle);
     default: {   // a dynamic constant: the structural checks allow no other kind
       const char* d = cf->cp[cf->cp[c.b].b].utf8;
-      return push(typeOfDescriptor(d));
+      return push(descriptorType(ctx, d));
     }
   }
 }
@@ -359,8 +359,8 @@ bool TypeInterpreter::field(uint8_t op, uint16_t index) {
   const char* name = cf->cp[nat.a].utf8;
   const char* descriptor = cf->cp[nat.b].utf8;
   const char* p = descriptor;
-  VType type = typeOfDescriptor(p);
-  VType owner = classEntryType(cf, ref.a);
+  VType type = descriptorType(ctx, p);
+  VType owner = classEntryType(ctx, ref.a);
   if (op == OpGetstatic) return push(type);
   if (op == OpPutstatic) return pop(type, FaultFieldType);
   if (op == OpPutfield && !pop(type, FaultFieldType)) return false;
@@ -382,12 +382,12 @@ bool TypeInterpreter::field(uint8_t op, uint16_t index) {
 bool TypeInterpreter::initialize(VType receiver, const char* refClass) {
   VType made;
   if (receiver.kind == VUninitThis) {
-    const char* super = ctx->cf->superName ? internName(ctx->cf->superName) : nullptr;
+    const char* super = ctx->cf->superName ? verifierName(ctx, ctx->cf->superName) : nullptr;
     if (refClass != self.name && refClass != super) return fail(FaultWrongInit);
     made = self;
     cur.thisUninit = false;
   } else if (receiver.kind == VUninit) {
-    made = classEntryType(ctx->cf, u16(m->code + receiver.pc + 1));
+    made = classEntryType(ctx, u16(m->code + receiver.pc + 1));
     if (made.name != refClass) return fail(FaultWrongInit);
   } else {
     return fail(FaultBadInit, 0, "Type " + typeText(receiver) + " is not an uninitialized object");
@@ -408,11 +408,11 @@ bool TypeInterpreter::invoke(uint8_t op, uint16_t index) {
   VType arguments[256];
   int count = 0;
   const char* p = descriptor + 1;
-  while (*p != ')') arguments[count++] = typeOfDescriptor(p);
+  while (*p != ')') arguments[count++] = descriptorType(ctx, p);
   for (int i = count; i-- > 0;)
     if (!pop(arguments[i], FaultArgumentType)) return false;
   if (op != OpInvokestatic && op != OpInvokedynamic) {
-    VType owner = classEntryType(cf, ref.a);
+    VType owner = classEntryType(ctx, ref.a);
     VType receiver = cur.stack.empty() ? vtype(VTop) : cur.stack.back();
     if (op == OpInvokespecial && strcmp(name, "<init>") == 0) {
       if (!popReference(&receiver, false) || !initialize(receiver, owner.name)) return false;
@@ -428,7 +428,7 @@ bool TypeInterpreter::invoke(uint8_t op, uint16_t index) {
     }
   }
   p++;
-  return *p == 'V' || push(typeOfDescriptor(p));
+  return *p == 'V' || push(descriptorType(ctx, p));
 }
 
 // The stack instructions in opcode order from pop: the words they take from the top, the
@@ -515,16 +515,19 @@ bool TypeInterpreter::step(uint32_t at) {
     case RuleReturn: fallsThrough = false; return returns(op, e.pushes[0]);
     case RuleAthrow:
       fallsThrough = false;
-      return pop(refType(internName("java/lang/Throwable")));
+      return pop(knownTypes().throwable);
     case RuleField: return field(op, u16(code + pc + 1));
     case RuleInvoke: return invoke(op, u16(code + pc + 1));
     case RuleNew: return push(VType{VUninit, uint16_t(pc), nullptr});
-    case RuleNewArray: return push(refType(internName(newarrayDescriptors[code[pc + 1]])));
-    case RuleANewArray: return push(arrayOf(classEntryType(ctx->cf, u16(code + pc + 1))));
+    case RuleNewArray: {
+      const char* descriptor = newarrayDescriptors[code[pc + 1]];
+      return push(descriptorType(ctx, descriptor));
+    }
+    case RuleANewArray: return push(arrayOf(classEntryType(ctx, u16(code + pc + 1))));
     case RuleMultiANewArray:
       for (int i = 0; i < code[pc + 3]; i++)
         if (!pop(vtype(VInt))) return false;
-      return push(classEntryType(ctx->cf, u16(code + pc + 1)));
+      return push(classEntryType(ctx, u16(code + pc + 1)));
     case RuleArrayLength: {
       VType array;
       if (!popAny(&array)) return false;
@@ -535,7 +538,7 @@ bool TypeInterpreter::step(uint32_t at) {
     case RuleCheckcast: case RuleInstanceof: {
       VType got;
       if (!popReference(&got, true)) return false;
-      if (e.rule == RuleCheckcast) return push(classEntryType(ctx->cf, u16(code + pc + 1)));
+      if (e.rule == RuleCheckcast) return push(classEntryType(ctx, u16(code + pc + 1)));
       break;
     }
   }

@@ -62,7 +62,7 @@ bool MapReader::item(VType* t) {
       const ClassFile* cf = ctx->cf;
       if (index == 0 || index >= cf->cp.size() || cf->cp[index].tag != ConstClass)
         return formatError("bad class index");
-      *t = refType(internName(cf->cp[cf->cp[index].a].utf8));
+      *t = refType(verifierName(ctx, cf->cp[cf->cp[index].a].utf8));
       return true;
     }
     case ItemUninit:

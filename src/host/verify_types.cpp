@@ -99,6 +99,34 @@ VType typeOfDescriptor(const char*& p) {
   }
 }
 
+const KnownTypes& knownTypes() {
+  static const KnownTypes known = {
+      refType(objectName()), refType(internName("java/lang/String")), refType(internName("java/lang/Throwable")),
+      refType(internName("java/lang/Class")), refType(internName("java/lang/invoke/MethodType")),
+      refType(internName("java/lang/invoke/MethodHandle"))};
+  return known;
+}
+
+VType descriptorType(VerifyContext* ctx, const char*& p) {
+  auto known = ctx->descriptors.find(p);
+  if (known != ctx->descriptors.end()) {
+    p += known->second.second;
+    return known->second.first;
+  }
+  const char* start = p;
+  VType t = typeOfDescriptor(p);
+  ctx->descriptors.emplace(start, std::make_pair(t, uint32_t(p - start)));
+  return t;
+}
+
+const char* verifierName(VerifyContext* ctx, const char* text) {
+  auto known = ctx->names.find(text);
+  if (known != ctx->names.end()) return known->second;
+  const char* name = internName(text);
+  ctx->names.emplace(text, name);
+  return name;
+}
+
 HostClass* verifierClass(VerifyContext* ctx, const char* name) {
   if (name == ctx->cls->name) return ctx->cls;
   auto known = ctx->loaded.find(name);
