@@ -215,8 +215,14 @@ void JITTraceLeave(MethodBlock* mb);
 // program's output when the output is a pipe or a file.
 void JITPrintOut(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void JITFatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void JITAssert(int condition, const char* file, int line);
 [[noreturn]] void JITPanic();
+// The failure of an internal invariant: ends the process with the check's line and file. Out of
+// line and cold, so that the checks themselves stay a compare and a branch.
+[[noreturn]] __attribute__((noinline, cold)) void JITAssertFailed(const char* file, int line);
+// Returns when the condition holds.
+inline void JITAssert(int condition, const char* file, int line) {
+  if (__builtin_expect(!condition, 0)) JITAssertFailed(file, line);
+}
 
 // An internal invariant; a broken one ends the process with the check's line and file.
 #define JIT_ASSERT(cond) JITAssert((cond) ? 1 : 0, __FILE_NAME__, __LINE__)

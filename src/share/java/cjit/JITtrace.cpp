@@ -43,8 +43,6 @@ void JITFatal(const char* format, ...) {
   _exit(1);
 }
 
-void JITAssert(int condition, const char* file, int line) {
-  if (!condition) JITFatal("Assertion failed, line %d of %s", line, file);
-}
+void JITAssertFailed(const char* file, int line) { JITFatal("Assertion failed, line %d of %s", line, file); }
 
 void JITPanic() { JITFatal("JITPanic called"); }
