@@ -10,6 +10,8 @@ run or from build to build without saying anything about the generated code is n
   and then the bytes of an instruction line that shows one, since they encode it;
 - hexadecimal addresses (a listing's code address, a patch block's address, jmpAdr, cp) and the
   displacement of a patch block's call to the patch trampoline;
+- the bytes of an instruction with a patched operand ($9999 in its text): the assembler writes
+  code addresses into those of tag addresses (data words, jump tables, jsr return addresses);
 - the order of the compilations of a program whose threads compile in parallel: each
   compilation's part of the output (from its "DYNAMICALLY COMPILING" header to the next) is
   sorted, since the threads finish them in any order.
@@ -41,7 +43,7 @@ def normalise_instruction(line):
     """An instruction line: the bytes, then the mnemonic and operands."""
     text = line[BYTES_COLUMNS:]
     masked = mask_big(text)
-    if masked == text:
+    if masked == text and "9999" not in text:
         return line, False
     return "#" * BYTES_COLUMNS + masked, True
 
@@ -116,8 +118,11 @@ def compare(before, after):
             print("%s: only in one of the two" % name)
             differ += 1
             continue
+        # Normalised again (it changes nothing twice): captures made before a rule was added
+        # compare under it too.
         with gzip.open(a, "rt") as fa, gzip.open(b, "rt") as fb:
-            la, lb = fa.read().splitlines(), fb.read().splitlines()
+            la = "\n".join(by_compilation(normalise(fa.read()))).splitlines()
+            lb = "\n".join(by_compilation(normalise(fb.read()))).splitlines()
         if la == lb:
             continue
         differ += 1

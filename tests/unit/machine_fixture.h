@@ -1,5 +1,5 @@
 // A compilation set up far enough for the machine layer: a method of a class with a constant pool,
-// a workspace, a CodeGenState with an empty instruction list, and host memory from an mmap'd
+// a workspace, an assembler with an empty instruction list, a CodeGenState, and host memory from an mmap'd
 // read-write-execute arena whose next block can be placed at an address ending in 0 or 8.
 #pragma once
 #include <gtest/gtest.h>
@@ -51,6 +51,7 @@ class MachineTest : public testing::Test {
   MethodBlock method{};
   CompileContext cx{};
   CodeGenState st{};
+  X86Assembler as{};
   uintptr_t tagAtOffset[64] = {};
 
   void SetUp() override {
@@ -76,11 +77,14 @@ class MachineTest : public testing::Test {
     method.codeLength = 64;
     cx.method = &method;
     cx.codeGen = &st;
+    cx.assembler = &as;
     JITWorkspaceInit(&cx);
     st.context = &cx;
-    st.tagCount = 2;
+    as.context = &cx;
     st.codeLength = method.codeLength;
     st.tagAtOffset = tagAtOffset;
+    as.bytecodeMarks = tagAtOffset;
+    as.bytecodeLength = method.codeLength;
     j86StartCode(&cx);
   }
   void TearDown() override {
@@ -95,7 +99,7 @@ class MachineTest : public testing::Test {
     return j86Emit(&cx, op, &a, nullptr, comment);
   }
   X86Instr* emit(uint8_t op) { return j86Emit(&cx, op, nullptr, nullptr, nullptr); }
-  int32_t newTag() { return st.tagCount++; }
+  int32_t newTag() { return j86NewTag(&cx); }
   X86Instr* tag(int32_t n) { return emit(OpTag, j86TagOpnd(n)); }
   Opnd reg(RegMask r) { return j86RegOpnd(r); }
   Opnd imm(int32_t v) { return j86ConstOpnd(&st, v); }

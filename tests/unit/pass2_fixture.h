@@ -82,9 +82,9 @@ inline uint64_t callWords(void* code, ThreadEnv* env, std::vector<uint32_t> word
 }
 
 // The instructions of a list as text: "op a, b (comment)", tags as "tagN: (comment)".
-inline std::vector<std::string> listing(const CodeGenState* st) {
+inline std::vector<std::string> listing(const X86Assembler* as) {
   std::vector<std::string> out;
-  for (const X86Instr* i = st->instrHead; i; i = i->next) {
+  for (const X86Instr* i = as->instrHead; i; i = i->next) {
     std::string line;
     if (i->op == OpTag) {
       line = std::string(j86OpndImage(&i->a)) + ":";
@@ -121,6 +121,7 @@ struct Pass2Test : testing::Test {
   fake::Method m;
   FakeThread thread;
   CodeGenState st = {};
+  X86Assembler as = {};
   CompileContext* cx = nullptr;
 
   void SetUp() override {
@@ -153,7 +154,7 @@ struct Pass2Test : testing::Test {
     cx = m.context();
     return fake::failureOf(cx, [&] {
       JITPass1(cx);
-      j86GenerateCode(cx, &st);
+      j86GenerateCode(cx, &st, &as);
     });
   }
   // Both passes and assembly: the code, or null with the failure in *failure.
@@ -174,7 +175,7 @@ struct Pass2Test : testing::Test {
     args.insert(args.begin(), (uint32_t)(uintptr_t)m.cls.self());
     return callWords(code, &thread.env, args, x87);
   }
-  std::string text() const { return joined(listing(&st)); }
+  std::string text() const { return joined(listing(&as)); }
 };
 
 }  // namespace pass2_test

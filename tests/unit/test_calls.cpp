@@ -142,7 +142,7 @@ TEST_F(CallTest, CallSitesAreStaticCallsOfTheirTargets) {
   ASSERT_EQ(generate(body), "");
   EXPECT_NE(text().find("movl $9999, %ecx (mb)\npushl (%ecx) (cb)\ncall 68(%ecx)\n"), std::string::npos) << text();
   int patched = 0;
-  for (const X86Instr* i = st.instrHead; i; i = i->next) {
+  for (const X86Instr* i = as.instrHead; i; i = i->next) {
     if (!i->a.patch) continue;
     patched++;
     EXPECT_STREQ(i->comment, "mb");

@@ -72,7 +72,7 @@ class Listing : public MachineTest {
  protected:
   X86Instr* encoded(uint8_t op, Opnd a, Opnd b, const char* comment) {
     X86Instr* ins = j86Emit(&cx, op, a.kind ? &a : nullptr, b.kind ? &b : nullptr, comment);
-    j86Encode(&st, ins);
+    j86Encode(&as, ins);
     return ins;
   }
   std::string printed(const X86Instr* ins) {
@@ -154,12 +154,12 @@ TEST_F(Listing, PatchedInstructionPrintsItsBlock) {
 
 TEST_F(Listing, MethodListing) {
   Opnd ebp = reg(RegEbp), esp = reg(RegEsp);
-  j86EmitAfter(&cx, st.instrHead, OpPushl, &ebp, nullptr, nullptr);
+  j86EmitAfter(&cx, as.instrHead, OpPushl, &ebp, nullptr, nullptr);
   emit(OpMovl, esp, ebp);
   emit(OpTag, j86TagOpnd(1), "epilogue");
   emit(OpLeave);
   emit(OpRet);
-  for (X86Instr* ins = st.instrHead; ins; ins = ins->next) j86Encode(&st, ins);
+  for (X86Instr* ins = as.instrHead; ins; ins = ins->next) j86Encode(&as, ins);
   std::string out = stderrOf([&] { j86ListCode(&cx, (const uint8_t*)0x12340, "again"); });
   EXPECT_EQ(out,
             "\n12340: m (again)\n"

@@ -154,9 +154,9 @@ TEST_F(FieldsTest, StoreOfAConstantIsOneImmediateMove) {
 }
 
 // The patch kinds of the operands of the method's instructions, counted.
-std::map<int, int> patchKindsOf(const CodeGenState& st) {
+std::map<int, int> patchKindsOf(const X86Assembler& as) {
   std::map<int, int> kinds;
-  for (const X86Instr* i = st.instrHead; i; i = i->next) {
+  for (const X86Instr* i = as.instrHead; i; i = i->next) {
     if (i->a.patch) kinds[i->a.patch->kind]++;
     if (i->b.patch) kinds[i->b.patch->kind]++;
   }
@@ -173,7 +173,7 @@ TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
   int f = m.cls.fieldRef(c, "f", "J");
   staticMethod("(LTest;)J", 1, 1, 2);
   ASSERT_EQ(generate(bytes({{BcAload0, BcGetfield}, u16(f), {BcLreturn}})), "");
-  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldOffset, 2}})) << text();
+  EXPECT_EQ(patchKindsOf(as), (std::map<int, int>{{PatchGetFieldOffset, 2}})) << text();
   std::string listing = text();
   size_t resolve = listing.find("nopl 9999 (resolve first)"), body = listing.find("movl (%");
   EXPECT_TRUE(resolve != std::string::npos && body != std::string::npos && resolve < body) << listing;
@@ -182,13 +182,13 @@ TEST_F(FieldsTest, UnresolvedFieldsGoThroughPatchBlocks) {
   int g = m.cls.fieldRef(c, "g", "D");
   staticMethod("()V", 0, 0, 2);
   ASSERT_EQ(generate(bytes({{BcGetstatic}, u16(g), {BcPutstatic}, u16(g), {BcReturn}})), "");
-  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchGetFieldAddress, 1}, {PatchPutFieldAddress, 1}})) << text();
+  EXPECT_EQ(patchKindsOf(as), (std::map<int, int>{{PatchGetFieldAddress, 1}, {PatchPutFieldAddress, 1}})) << text();
   EXPECT_NE(text().find("fldl 9999 (volatile dbl fld)\nfstpl 9999 (store stat dbl fld)\nmfence (volatile store)"),
             std::string::npos) << text();
   // A long instance field stored from words.
   staticMethod("(LTest;J)V", 3, 3, 3);
   ASSERT_EQ(generate(bytes({{BcAload0, BcLload1, BcPutfield}, u16(f), {BcReturn}})), "");
-  EXPECT_EQ(patchKindsOf(st), (std::map<int, int>{{PatchPutFieldOffset, 2}})) << text();
+  EXPECT_EQ(patchKindsOf(as), (std::map<int, int>{{PatchPutFieldOffset, 2}})) << text();
   EXPECT_NE(text().find("fildq 16(%ebp) (volatile 8 bytes)\nfistpq 9999(%"), std::string::npos) << text();
 }
 
@@ -320,7 +320,7 @@ TEST_F(FieldsTest, FieldsLeftToTheInterpreter) {
     bool generated = false;
     std::string failure = fake::failureOf(cx, [&] {
       JITPass1(cx);
-      j86GenerateCode(cx, &st);
+      j86GenerateCode(cx, &st, &as);
       generated = true;
     });
     EXPECT_FALSE(generated);

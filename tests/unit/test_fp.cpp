@@ -393,8 +393,8 @@ struct X87Model : Pass2Test {
   }
   // An empty list, stack and x87 stack.
   void clear() {
-    st.instrHead->next = nullptr;
-    st.instrTail = st.instrHead;
+    as.instrHead->next = nullptr;
+    as.instrTail = as.instrHead;
     st.cgsDepth = 0;
     st.fpHeight = 0;
     st.free = j86Available(&st);

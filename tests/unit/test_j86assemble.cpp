@@ -3,6 +3,7 @@
 // compiled exception table and CodeInfo; code that is assembled and then run; loop heads.
 #include <cstring>
 
+#include "JITPass1.h"
 #include "JITruntime.h"
 #include "machine_fixture.h"
 
@@ -137,7 +138,7 @@ TEST_F(Assembler, RuntimePatchBlocksFollowTheCode) {
   j86NewPatchBlock(&st, PatchGetFieldOffset, 13);
   Opnd field = based(RegEbx, 0);
   X86Instr* load = emit(OpMovl, field, reg(RegEax));
-  X86Instr* push = st.instrHead->next;
+  X86Instr* push = as.instrHead->next;
   emit(OpRet);
   CodeInfo* info = assemble();
   uint8_t* code = info->code;
@@ -246,14 +247,14 @@ TEST_P(RunAssembled, ComputesTheRightSum) {
   CodeInfo* info = assemble();
   EXPECT_EQ(back->bytes[0], 0x0F) << "the loop is too long for a short branch";
   EXPECT_EQ(skip->length, 5);
-  EXPECT_EQ(st.patchCount, 0);
+  EXPECT_EQ(as.patchCount, 0);
   EXPECT_EQ(info->extent, info->codeLength);
   EXPECT_TRUE(arena.freed.count(callRecord) && arena.freed.count(loadRecord))
       << "assembly-time records are released";
   EXPECT_EQ(callSub->a.patch, nullptr);
   EXPECT_EQ(load->a.patch, nullptr);
   // The listing prints each instruction's bytes: they are the code's, assembly-time fields included.
-  for (X86Instr* ins = st.instrHead; ins; ins = ins->next)
+  for (X86Instr* ins = as.instrHead; ins; ins = ins->next)
     EXPECT_EQ(hexBytes(ins->bytes, ins->length), hexBytes(info->code + ins->offset, ins->length))
         << x86OpNames[ins->op] << " at " << ins->offset;
   int (*f)() = (int (*)())info->code;
@@ -273,20 +274,20 @@ class ExceptionTable : public Assembler {
   // nothing, 5 none, 7 holds a tag number reserved for it but was never generated; then the
   // prologue goes in behind tag 0.
   void generate() {
-    st.tagAtOffset[0] = (uintptr_t)st.instrTail;
+    st.tagAtOffset[0] = (uintptr_t)as.instrTail;
     emit(OpMovl, based(RegEbp, 8), reg(RegEax));
     emit(OpMovl, based(RegEax, 0), reg(RegEcx));
-    st.tagAtOffset[2] = (uintptr_t)st.instrTail;
-    st.tagAtOffset[3] = (uintptr_t)st.instrTail;
+    st.tagAtOffset[2] = (uintptr_t)as.instrTail;
+    st.tagAtOffset[3] = (uintptr_t)as.instrTail;
     emit(OpCall, imm(0x1000));
     int32_t handler = newTag();
     st.tagAtOffset[7] = (uintptr_t)newTag();
-    st.tagAtOffset[10] = (uintptr_t)st.instrTail;
+    st.tagAtOffset[10] = (uintptr_t)as.instrTail;
     tag(handler);
     emit(OpMovl, based(RegEbp, -12), reg(RegEax));
     emit(OpRet);
     Opnd ebp = reg(RegEbp), esp = reg(RegEsp);
-    X86Instr* p = j86EmitAfter(&cx, st.instrHead, OpPushl, &ebp, nullptr, nullptr);
+    X86Instr* p = j86EmitAfter(&cx, as.instrHead, OpPushl, &ebp, nullptr, nullptr);
     j86EmitAfter(&cx, p, OpMovl, &esp, &ebp, nullptr);
   }
 };

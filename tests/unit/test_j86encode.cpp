@@ -35,11 +35,11 @@ class Encoder : public MachineTest {
   // Emits and encodes one instruction; 'a' or 'b' in patch gives that operand a patch block.
   X86Instr* encode(uint8_t op, Opnd a, Opnd b, char patch = 0) {
     if (patch) {
-      j86NewPatchBlock(&st, PatchGetFieldOffset, 7);
-      j86TakePendingPatch(&st, patch == 'a' ? &a : &b);
+      j86NewPatchBlock(&cx, PatchGetFieldOffset, 7);
+      j86TakePendingPatch(&cx, patch == 'a' ? &a : &b);
     }
     X86Instr* ins = j86Emit(&cx, op, a.kind ? &a : nullptr, b.kind ? &b : nullptr, nullptr);
-    j86Encode(&st, ins);
+    j86Encode(&as, ins);
     return ins;
   }
 };
@@ -65,20 +65,20 @@ TEST(Registers, Tables) {
 }
 
 TEST_F(MachineTest, NewListHoldsThePrologueTag) {
-  X86Instr* head = st.instrHead;
-  EXPECT_EQ(head, st.instrTail);
+  X86Instr* head = as.instrHead;
+  EXPECT_EQ(head, as.instrTail);
   EXPECT_EQ(head->op, OpTag);
   EXPECT_EQ(head->a.kind, OpndTag);
   EXPECT_EQ(head->a.value, 0);
   EXPECT_STREQ(head->comment, "prologue");
   EXPECT_EQ(head->next, nullptr);
-  EXPECT_EQ(st.tagCount, 2);
+  EXPECT_EQ(as.tagCount, 2);
 }
 
 TEST_F(MachineTest, PatchedOperandGetsPlaceholderAndKeepsBlock) {
   Opnd o = patched(PatchGetFieldOffset, 3, j86ConstOpnd, 16);
   EXPECT_EQ(o.kind, OpndConst | OpndPatched);
-  EXPECT_EQ(st.pendingPatch, nullptr);
+  EXPECT_EQ(as.pendingPatch, nullptr);
   X86Instr* ins = emit(OpPushl, o);
   EXPECT_EQ(ins->a.kind, OpndConst);
   EXPECT_EQ(ins->a.value, PatchPlaceholder);
@@ -94,10 +94,10 @@ TEST_F(MachineTest, PatchedOperandGetsPlaceholderAndKeepsBlock) {
 
 TEST_F(MachineTest, BuildersTakeThePendingPatchButRegistersAndTagsDoNot) {
   j86NewPatchBlock(&st, PatchGetFieldOffset, 1);
-  PatchBlock* pb = st.pendingPatch;
+  PatchBlock* pb = as.pendingPatch;
   EXPECT_EQ(reg(RegEax).patch, nullptr);
   EXPECT_EQ(j86TagOpnd(5).patch, nullptr);
-  EXPECT_EQ(st.pendingPatch, pb);
+  EXPECT_EQ(as.pendingPatch, pb);
   Opnd m = based(RegEbx, 8);
   EXPECT_EQ(m.patch, pb);
   EXPECT_EQ(m.kind, OpndBased | OpndPatched);
@@ -106,17 +106,17 @@ TEST_F(MachineTest, BuildersTakeThePendingPatchButRegistersAndTagsDoNot) {
 
 TEST_F(MachineTest, NewPatchBlockRecordsKindIndexAndPool) {
   j86NewPatchBlock(&st, PatchStaticMethodBlock, 42);
-  PatchBlock* pb = st.pendingPatch;
+  PatchBlock* pb = as.pendingPatch;
   EXPECT_EQ(pb->kind, PatchStaticMethodBlock);
   EXPECT_EQ(pb->ndx, 42u);
   EXPECT_EQ(pb->cp, constantPool);
   EXPECT_EQ(pb->call[0], 0xE8);
-  EXPECT_EQ(st.patchCount, 1);
-  st.pendingPatch = nullptr;
+  EXPECT_EQ(as.patchCount, 1);
+  as.pendingPatch = nullptr;
   j86NewPatchBlock(&st, PatchTagAddress, 5);  // assembly-time kinds are not run-time patches
-  EXPECT_EQ(st.pendingPatch->cp, nullptr);
-  EXPECT_EQ(st.pendingPatch->call[0], 0);
-  EXPECT_EQ(st.patchCount, 1);
+  EXPECT_EQ(as.pendingPatch->cp, nullptr);
+  EXPECT_EQ(as.pendingPatch->call[0], 0);
+  EXPECT_EQ(as.patchCount, 1);
   EXPECT_EQ(patchKindMask[PatchClassBlock], 0x80);
   EXPECT_EQ(patchKindMask[PatchPutFieldAddress2], 0x200);
   EXPECT_EQ(patchKindMask[PatchVirtualMethodTableOffset], 0x400);
@@ -130,18 +130,18 @@ TEST_F(MachineTest, EmitWithoutOperandsAndEmitAfter) {
   EXPECT_EQ(ret->a.kind, OpndNone);
   EXPECT_EQ(ret->b.kind, OpndNone);
   EXPECT_EQ(ret->comment, nullptr);
-  EXPECT_EQ(st.bodyHead, ret);
+  EXPECT_EQ(as.bodyHead, ret);
   // Insertions behind tag 0 chain, and one after the tail becomes the tail.
   Opnd ebp = R(RegEbp);
-  X86Instr* p1 = j86EmitAfter(&cx, st.instrHead, OpPushl, &ebp, nullptr, "c1");
+  X86Instr* p1 = j86EmitAfter(&cx, as.instrHead, OpPushl, &ebp, nullptr, "c1");
   X86Instr* p2 = j86EmitAfter(&cx, p1, OpLeave, nullptr, nullptr, nullptr);
-  EXPECT_EQ(st.instrHead->next, p1);
+  EXPECT_EQ(as.instrHead->next, p1);
   EXPECT_EQ(p1->next, p2);
   EXPECT_EQ(p2->next, ret);
   EXPECT_STREQ(p1->comment, "c1");
   X86Instr* last = j86EmitAfter(&cx, ret, OpCltd, nullptr, nullptr, nullptr);
-  EXPECT_EQ(st.instrTail, last);
-  EXPECT_EQ(st.bodyHead, ret) << "insertions do not move the start of the body";
+  EXPECT_EQ(as.instrTail, last);
+  EXPECT_EQ(as.bodyHead, ret) << "insertions do not move the start of the body";
 }
 
 TEST_F(MachineTest, EmitEchoesWhenDumping) {
@@ -149,7 +149,7 @@ TEST_F(MachineTest, EmitEchoesWhenDumping) {
   JITDumpList = all;
   std::string out = stderrOf([&] { emit(OpMovl, B(RegEbp, -8), R(RegEax)); });
   EXPECT_EQ(out, std::string(18, ' ') + " movl   -8(%ebp), %eax\n");
-  out = stderrOf([&] { j86EmitAfter(&cx, st.instrHead, OpRet, nullptr, nullptr, nullptr); });
+  out = stderrOf([&] { j86EmitAfter(&cx, as.instrHead, OpRet, nullptr, nullptr, nullptr); });
   EXPECT_EQ(out, "") << "insertions are not echoed";
 }
 
@@ -256,9 +256,9 @@ TEST_P(EncoderBytes, Match) {
   if (c.patch) {
     PatchBlock* pb = c.patch == 'a' ? ins->a.patch : ins->b.patch;
     EXPECT_EQ(pb->lp1, c.lp1);
-    EXPECT_EQ(st.patchList, ins);
+    EXPECT_EQ(as.patchList, ins);
   } else {
-    EXPECT_EQ(st.patchList, nullptr);
+    EXPECT_EQ(as.patchList, nullptr);
   }
 }
 
@@ -276,15 +276,19 @@ TEST_F(Encoder, ShiftCountIsMaskedInTheInstructionToo) {
   EXPECT_EQ(ins->a.value, 1);
 }
 
-TEST_F(Encoder, DoubleShiftTakesTheCountOfDsc) {
-  X86Instr* dsc = encode(OpDsc, C(3), None());
+TEST_F(Encoder, DoubleShiftCarriesItsCountAfterTheDscThatListsIt) {
+  Opnd three = C(3), ecx = R(RegEcx), eax = R(RegEax), edx = R(RegEdx);
+  X86Instr* shld = j86EmitDoubleShift(&cx, OpShldl, &three, &eax, &edx);
+  X86Instr* shrd = j86EmitDoubleShift(&cx, OpShrdl, &ecx, &edx, &eax);
+  for (X86Instr* ins = as.instrHead->next; ins; ins = ins->next) j86Encode(&as, ins);
+  X86Instr* dsc = as.instrHead->next;
+  EXPECT_EQ(dsc->op, OpDsc);
+  EXPECT_EQ(dsc->a.value, 3);
   EXPECT_EQ(dsc->length, 0);
-  EXPECT_EQ(st.shiftCount.kind, OpndConst);
-  X86Instr* shld = encode(OpShldl, R(RegEax), R(RegEdx));
+  EXPECT_EQ(dsc->next, shld);
   EXPECT_EQ(hexBytes(shld->bytes, shld->length), "0F A4 C2 03");
-  EXPECT_EQ(st.shiftCount.kind, OpndNone);
-  encode(OpDsc, R(RegEcx), None());
-  X86Instr* shrd = encode(OpShrdl, R(RegEdx), R(RegEax));
+  EXPECT_EQ(shld->next->op, OpDsc);
+  EXPECT_EQ(shld->next->a.base, RegEcx);
   EXPECT_EQ(hexBytes(shrd->bytes, shrd->length), "0F AD D0");
 }
 
@@ -295,15 +299,15 @@ TEST_F(Encoder, ListsFiledInOrder) {
   X86Instr* indirect = encode(OpCall, R(RegEax), None());
   X86Instr* al = encode(OpAlign, Align(16, 8), None());
   X86Instr* p = encode(OpPushl, C(0), None(), 'a');
-  EXPECT_EQ(st.tagList, t);
-  EXPECT_EQ(st.tagTail, t);
-  EXPECT_EQ(st.spanList, t);
+  EXPECT_EQ(as.tagList, t);
+  EXPECT_EQ(as.tagTail, t);
+  EXPECT_EQ(as.spanList, t);
   EXPECT_EQ(t->spanNext, j);
   EXPECT_EQ(j->spanNext, c);
   EXPECT_EQ(c->spanNext, al) << "an indirect call needs no displacement";
-  EXPECT_EQ(st.spanTail, al);
+  EXPECT_EQ(as.spanTail, al);
   EXPECT_EQ(indirect->spanNext, nullptr);
-  EXPECT_EQ(st.patchList, p);
+  EXPECT_EQ(as.patchList, p);
 }
 
 // ---- the second opinion: objdump reads every form back
@@ -581,13 +585,8 @@ TEST_F(Disassembly, EveryOpAndOperandFormReadsBack) {
   std::vector<uint8_t> code;
   std::vector<uint32_t> offsets;
   for (DisasmCase& c : cases) {
-    if (c.count.kind) {
-      X86Instr dsc{};
-      dsc.op = OpDsc;
-      dsc.a = c.count;
-      j86Encode(&st, &dsc);
-    }
-    j86Encode(&st, &c.ins);
+    c.ins.count = c.count;
+    j86Encode(&as, &c.ins);
     offsets.push_back(code.size());
     code.insert(code.end(), c.ins.bytes, c.ins.bytes + c.ins.length);
   }
@@ -633,11 +632,11 @@ TEST_F(MachineDeath, UnencodableOperandsAreFatal) {
   move.a = B(RegEbx, 4);
   move.b = B(RegEcx, 8);
   move.comment = "copy";
-  EXPECT_EXIT(j86Encode(&st, &move), testing::ExitedWithCode(1),
+  EXPECT_EXIT(j86Encode(&as, &move), testing::ExitedWithCode(1),
               "Case MOVW: Source neither reg nor const; targ not a reg\n.*movw   4\\(%ebx\\), 8\\(%ecx\\)"
               "  \\(copy\\)\nGiving up\\.");
   move.op = OpMovl;
-  EXPECT_EXIT(j86Encode(&st, &move), testing::ExitedWithCode(1), "Case MOVL: Source");
+  EXPECT_EXIT(j86Encode(&as, &move), testing::ExitedWithCode(1), "Case MOVL: Source");
 }
 
 TEST_F(MachineDeath, OperandRulesOfTheTablesAreAssertions) {
@@ -653,7 +652,7 @@ TEST_F(MachineDeath, OperandRulesOfTheTablesAreAssertions) {
       {OpLeal, R(RegEax), R(RegEcx)},            // an address needs a memory operand
       {OpMovl, B(0x03, 8), R(RegEax)},           // not one register
       {OpPushl, R(0), None()},
-      {OpShldl, R(RegEax), R(RegEdx)},           // no "dsc" before
+      {OpShldl, R(RegEax), R(RegEdx)},           // no count
       {OpAlign, Align(12, 8), None()},           // not a power of two
   };
   for (const Bad& c : bad) {
@@ -661,7 +660,7 @@ TEST_F(MachineDeath, OperandRulesOfTheTablesAreAssertions) {
     ins.op = c.op;
     ins.a = c.a;
     ins.b = c.b;
-    EXPECT_EXIT(j86Encode(&st, &ins), testing::ExitedWithCode(1), "Assertion failed")
+    EXPECT_EXIT(j86Encode(&as, &ins), testing::ExitedWithCode(1), "Assertion failed")
         << x86OpNames[c.op];
   }
 }
@@ -670,7 +669,7 @@ TEST_F(Encoder, UnknownOpGivesTheMethodUp) {
   X86Instr ins{};
   ins.op = X86OpCount;
   std::string out = stderrOf([&] {
-    if (setjmp(cx.failExit) == 0) j86Encode(&st, &ins);
+    if (setjmp(cx.failExit) == 0) j86Encode(&as, &ins);
   });
   EXPECT_EQ(out.substr(0, out.find('\n') + 1), "X86 op " + std::to_string(X86OpCount) + " not implemented yet\n");
   EXPECT_NE(out.find("Warning: JIT compiler failed for p/C.m()V"), std::string::npos);

@@ -27,7 +27,7 @@ struct ObjectsTest : Pass2Test {
   }
   int patchesOf(uint8_t kind) {
     int n = 0;
-    for (const X86Instr* i = st.instrHead; i; i = i->next) n += i->a.patch && i->a.patch->kind == kind;
+    for (const X86Instr* i = as.instrHead; i; i = i->next) n += i->a.patch && i->a.patch->kind == kind;
     return n;
   }
 };

@@ -176,8 +176,8 @@ TEST_F(Pass2Test, LongHalvesSwappedInRegisters) {
   // the machine stack. Built by hand: the low word in edx, the high word in eax.
   staticMethod("()J", 0, 0, 2);
   ASSERT_EQ(generate({BcLconst0, BcLreturn}), "");
-  st.instrTail = st.instrHead;
-  st.instrHead->next = nullptr;
+  as.instrTail = as.instrHead;
+  as.instrHead->next = nullptr;
   st.curPc = 1;
   st.nextPc = 2;
   st.cgsDepth = 2;
@@ -280,7 +280,7 @@ TEST_F(Pass2Test, DumpHeaderAndEmptyRoutine) {
   cx = m.context();
   ASSERT_EQ(setjmp(cx->failExit), 0);
   JITPass1(cx);
-  j86GenerateCode(cx, &st);
+  j86GenerateCode(cx, &st, &as);
   std::string err = testing::internal::GetCapturedStderr();
   JITDumpList = nullptr;
   EXPECT_NE(err.find("\nm (nlocals=3, maxstack=2, args_size=1, static=1, lvb=28):\n"), std::string::npos) << err;

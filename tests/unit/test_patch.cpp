@@ -341,7 +341,7 @@ TEST_F(Patch, ResolvingFirstLeavesANop) {
   fake.resolvesTo[1] = world.hide;
   prologue(0);
   j86ResolveFirst(&st, PatchVirtualMethodTableOffset, 1);
-  patchedInstr = st.instrTail;
+  patchedInstr = as.instrTail;
   emit(OpMovl, imm(5), reg(RegEax));
   epilogue();
   finishAssembly(nullptr);

@@ -16,8 +16,8 @@ struct Regs : Pass2Test {
     m.mb.localWords = 4;
     m.mb.maxStack = 8;
     ASSERT_EQ(generate({BcReturn}), "");
-    st.instrHead->next = nullptr;
-    st.instrTail = st.instrHead;
+    as.instrHead->next = nullptr;
+    as.instrTail = as.instrHead;
     st.cgsDepth = 0;
     st.locked = 0;
     regForgetAll(&st);

@@ -1,11 +1,10 @@
 // Listings of generated code: operand images, one line per instruction with its bytes and comment,
-// patch blocks field by field, a method's final listing with offsets, the code-generation stack;
-// all printed to the compilation's diagnostics stream.
+// patch blocks field by field, a method's final listing with offsets; all printed to the
+// compilation's diagnostics stream.
 #include <cstdio>
 #include <cstring>
 
 #include "dumps.h"
-#include "pass2.h"
 #include "patch.h"
 
 enum {
@@ -131,25 +130,10 @@ void j86ListCode(CompileContext* cx, const uint8_t* code, const char* title) {
   if (title) fprintf(out, " (%s)", title);
   fputc('\n', out);
   int offset = 0;
-  for (const X86Instr* ins = cx->codeGen->instrHead; ins; ins = ins->next) {
+  for (const X86Instr* ins = cx->assembler->instrHead; ins; ins = ins->next) {
     if (ins->op != OpTag) fprintf(out, "%04x: ", offset);
     j86PrintInstr(ins);
     offset += ins->length;
   }
   fprintf(out, "%04x:\n", offset);
-}
-
-void j86PrintCgs(CodeGenState* st, const char* prefix) {
-  FILE* out = JITDiagnostics();
-  fprintf(out, "  %scgs: ", prefix);
-  for (int j = 0; j < st->cgsDepth; j++) {
-    const Opnd* e = &st->cgs[j];
-    fprintf(out, "%s%s", j ? ", " : "", j86OpndImage(e));
-    if ((e->kind & OpndKindMask) == OpndStDouble) {
-      // The two words of a double on the x87 stack are modelled as a pair of adjacent entries.
-      JIT_ASSERT(j + 1 < st->cgsDepth && (st->cgs[j + 1].kind & OpndKindMask) == OpndStDouble);
-      fprintf(out, ", %s", j86OpndImage(&st->cgs[++j]));
-    }
-  }
-  fprintf(out, "   fpHeight = %d\n", st->fpHeight);
 }

@@ -206,7 +206,7 @@ static void emitFusedBranch(CodeGenState* st, uint8_t bytecode) {
   Opnd target = j86TagOpnd(j86TagForOffset(st, branchPc + JITReadS16(st->bytecode + branchPc + 1)));
   j86SkipBytecodes(2, st, 0);
   if (mode == UnorderedFallsThrough) {
-    Opnd over = j86TagOpnd(st->tagCount++);
+    Opnd over = j86TagOpnd(j86NewTag(st));
     j86Emit(cx, OpJp, &over, nullptr, nullptr);
     j86Emit(cx, f.op, &target, nullptr, nullptr);
     j86Emit(cx, OpTag, &over, nullptr, nullptr);
@@ -220,7 +220,7 @@ static void emitFusedBranch(CodeGenState* st, uint8_t bytecode) {
 static void emitCompareResult(CodeGenState* st, uint8_t bytecode) {
   CompileContext* cx = st->context;
   Opnd eax = j86RegOpnd(RegEax), zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1);
-  Opnd t1 = j86TagOpnd(st->tagCount++), t2 = j86TagOpnd(st->tagCount++);
+  Opnd t1 = j86TagOpnd(j86NewTag(st)), t2 = j86TagOpnd(j86NewTag(st));
   j86Emit(cx, OpMovl, &zero, &eax, nullptr);
   j86Emit(cx, OpJe, &t1, nullptr, nullptr);       // equal or unordered
   j86Emit(cx, OpSbbl, &zero, &eax, nullptr);      // -CF

@@ -1,14 +1,12 @@
 // Final assembly of a method: encoding, tag offsets, jump shortening and alignment in one pass,
 // code memory and its placement, fix-ups, patch blocks, the listing, the compiled exception table,
-// the bytecode map (code offsets back to bytecode offsets) and the CodeInfo record; and the
-// loop-head query pass 2 uses to align loops.
+// the bytecode map (code offsets back to bytecode offsets) and the CodeInfo record.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "dumps.h"
 #include "j86emit.h"
-#include "pass2.h"
 #include "patch.h"
 
 enum : uint8_t { NearJump = 0xE9, NearCall = 0xE8, TwoByteOpcode = 0x0F };
@@ -43,35 +41,35 @@ static X86Instr* keepInOneFetchBlock(CompileContext* cx, X86Instr* before, X86In
 
 // Step 2: every instruction gets its unshrunk offset and bytes; the encoder fills the lists.
 static void encodeAll(CompileContext* cx) {
-  CodeGenState* st = cx->codeGen;
+  X86Assembler* as = cx->assembler;
   int32_t offset = 0;
   X86Instr* previous = nullptr;
-  for (X86Instr* ins = st->instrHead; ins; previous = ins, ins = ins->next) {
-    X86Instr* lastSpan = st->spanTail;
-    j86Encode(st, ins);
+  for (X86Instr* ins = as->instrHead; ins; previous = ins, ins = ins->next) {
+    X86Instr* lastSpan = as->spanTail;
+    j86Encode(as, ins);
     if (rewrittenAtRunTime(ins)) {
-      JIT_ASSERT(st->spanTail == lastSpan);  // not a span itself: the align goes on the list in order
+      JIT_ASSERT(as->spanTail == lastSpan);  // not a span itself: the align goes on the list in order
       X86Instr* align = keepInOneFetchBlock(cx, previous, ins);
-      j86Encode(st, align);
+      j86Encode(as, align);
       align->offset = offset;
       offset += align->length;
     }
     ins->offset = offset;
     offset += ins->length;
   }
-  if (st->spanTail) st->spanTail->spanNext = nullptr;
-  if (st->tagTail) st->tagTail->tagNext = nullptr;
-  if (st->patchTail) st->patchTail->patchNext = nullptr;
+  if (as->spanTail) as->spanTail->spanNext = nullptr;
+  if (as->tagTail) as->tagTail->tagNext = nullptr;
+  if (as->patchTail) as->patchTail->patchNext = nullptr;
 }
 
 enum { TagUndefined = -1 };
 
-static int32_t* recordTagOffsets(CompileContext* cx, CodeGenState* st) {
-  int32_t* tagOffsets = (int32_t*)JITWorkspaceAlloc(cx, st->tagCount * sizeof(int32_t));
-  memset(tagOffsets, 0xFF, st->tagCount * sizeof(int32_t));
+static int32_t* recordTagOffsets(CompileContext* cx, X86Assembler* as) {
+  int32_t* tagOffsets = (int32_t*)JITWorkspaceAlloc(cx, as->tagCount * sizeof(int32_t));
+  memset(tagOffsets, 0xFF, as->tagCount * sizeof(int32_t));
   static_assert((int32_t)0xFFFFFFFF == TagUndefined, "memset fills the table with TagUndefined");
-  for (X86Instr* ins = st->tagList; ins; ins = ins->tagNext) {
-    JIT_ASSERT(ins->op == OpTag && ins->a.value >= 0 && ins->a.value < st->tagCount);
+  for (X86Instr* ins = as->tagList; ins; ins = ins->tagNext) {
+    JIT_ASSERT(ins->op == OpTag && ins->a.value >= 0 && ins->a.value < as->tagCount);
     JIT_ASSERT(tagOffsets[ins->a.value] == TagUndefined);  // one definition per tag
     tagOffsets[ins->a.value] = ins->offset;
   }
@@ -80,8 +78,8 @@ static int32_t* recordTagOffsets(CompileContext* cx, CodeGenState* st) {
 
 // The offset of a tag that a jump or a patch names: taken from the method's counter, which sizes
 // the table, and defined by a "tag" instruction.
-static int32_t tagOffset(const CodeGenState* st, const int32_t* tagOffsets, int32_t n) {
-  JIT_ASSERT(n >= 0 && n < st->tagCount);
+static int32_t tagOffset(const X86Assembler* as, const int32_t* tagOffsets, int32_t n) {
+  JIT_ASSERT(n >= 0 && n < as->tagCount);
   JIT_ASSERT(tagOffsets[n] != TagUndefined);
   return tagOffsets[n];
 }
@@ -106,12 +104,12 @@ static int32_t alignPadding(const X86Instr* align, int32_t o) {
 // Step 4: one forward pass over calls, jumps, aligns and tags with the bytes removed so far.
 // Forward distances are measured on unshrunk offsets, which are never shorter than the final ones,
 // so nothing ever grows back. Answers the fix-up list, linked through spanNext.
-static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
+static X86Instr* shortenJumps(X86Assembler* as, int32_t* tagOffsets) {
   int32_t shrink = 0;
   X86Instr* fixups = nullptr;
   X86Instr** fixTail = &fixups;
   X86Instr* next;
-  for (X86Instr* ins = st->spanList; ins; ins = next) {
+  for (X86Instr* ins = as->spanList; ins; ins = next) {
     next = ins->spanNext;
     int32_t o = ins->offset - shrink;
     bool needsFixup = false;
@@ -126,7 +124,7 @@ static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
       ins->length = (uint8_t)pad;
     } else {
       JIT_ASSERT(j86IsJump(ins->op));
-      int32_t target = tagOffset(st, tagOffsets, ins->a.value);
+      int32_t target = tagOffset(as, tagOffsets, ins->a.value);
       if (target > o) {
         if (fitsByte(target - (ins->offset + ins->length))) makeShort(ins, &shrink);
         ins->offset = o;
@@ -150,8 +148,8 @@ static X86Instr* shortenJumps(CodeGenState* st, int32_t* tagOffsets) {
 // Step 5: the block is 8-byte aligned; code that would not be 16-byte aligned starts 8 bytes in,
 // with the shift recorded in the byte before it for whoever frees the block.
 static uint8_t* allocateCode(CompileContext* cx, int32_t codeLength) {
-  CodeGenState* st = cx->codeGen;
-  uint32_t size = codeLength + PatchBlockSize * (st->patchCount + 1) + CodeShift;
+  X86Assembler* as = cx->assembler;
+  uint32_t size = codeLength + PatchBlockSize * (as->patchCount + 1) + CodeShift;
   uint8_t* block = (uint8_t*)JITMustAlloc(cx, size);
   JIT_ASSERT((uintptr_t)block % 8 == 0);
   if ((uintptr_t)block % CodeAlignment == 0) return block;
@@ -161,14 +159,14 @@ static uint8_t* allocateCode(CompileContext* cx, int32_t codeLength) {
 }
 
 // Step 6: displacements that needed final offsets.
-static void fixUp(const CodeGenState* st, X86Instr* fixups, const int32_t* tagOffsets, const uint8_t* code) {
+static void fixUp(const X86Assembler* as, X86Instr* fixups, const int32_t* tagOffsets, const uint8_t* code) {
   for (X86Instr* ins = fixups; ins; ins = ins->spanNext) {
     if (ins->op == OpCall) {
       JIT_ASSERT(ins->a.kind == OpndConst && ins->b.kind == OpndNone && ins->length == 5);
       put32(ins->bytes + 1, relative((const void*)(uintptr_t)ins->a.value, code + ins->offset + 5));
       continue;
     }
-    int32_t d = tagOffset(st, tagOffsets, ins->a.value) - (ins->offset + ins->length);
+    int32_t d = tagOffset(as, tagOffsets, ins->a.value) - (ins->offset + ins->length);
     if (ins->bytes[0] == NearJump) {
       JIT_ASSERT(ins->length == 5);
       put32(ins->bytes + 1, d);
@@ -183,9 +181,9 @@ static void fixUp(const CodeGenState* st, X86Instr* fixups, const int32_t* tagOf
 }
 
 // Step 7: answers the code length.
-static int32_t copyCode(const CodeGenState* st, uint8_t* code) {
+static int32_t copyCode(const X86Assembler* as, uint8_t* code) {
   int32_t offset = 0;
-  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) {
+  for (X86Instr* ins = as->instrHead; ins; ins = ins->next) {
     memcpy(code + offset, ins->bytes, ins->length);
     ins->offset = offset;
     offset += ins->length;
@@ -214,14 +212,14 @@ static PatchBlock* patchOf(const X86Instr* ins) { return ins->a.patch ? ins->a.p
 // Step 8, before the copy: tag addresses and calls to tags are written into the instructions
 // themselves, so that the listing shows the bytes the code holds. Calls and tags have their
 // final offsets already.
-static void fillAssemblyTimePatches(CodeGenState* st, const uint8_t* code, const int32_t* tagOffsets) {
-  for (X86Instr* ins = st->patchList; ins; ins = ins->patchNext) {
+static void fillAssemblyTimePatches(X86Assembler* as, const uint8_t* code, const int32_t* tagOffsets) {
+  for (X86Instr* ins = as->patchList; ins; ins = ins->patchNext) {
     JIT_ASSERT(!ins->a.patch != !ins->b.patch);  // exactly one patched field per instruction
     PatchBlock* pb = patchOf(ins);
     // The encoder gave the patched field its 32-bit form inside the instruction.
     JIT_ASSERT(pb->lp1 >= 4 && pb->lp1 <= ins->length);
     if (!j86IsAssemblyTimePatch(pb->kind)) continue;
-    const uint8_t* target = code + tagOffset(st, tagOffsets, (int32_t)pb->ndx);
+    const uint8_t* target = code + tagOffset(as, tagOffsets, (int32_t)pb->ndx);
     if (pb->kind == PatchTagAddress) {
       put32(ins->bytes + pb->lp1 - 4, (int32_t)(uintptr_t)target);
     } else {
@@ -233,42 +231,42 @@ static void fillAssemblyTimePatches(CodeGenState* st, const uint8_t* code, const
 }
 
 // Step 8, after the copy: every block still attached goes behind the code.
-static void installRuntimePatches(CodeGenState* st, uint8_t* code, int32_t codeLength) {
+static void installRuntimePatches(X86Assembler* as, uint8_t* code, int32_t codeLength) {
   uint8_t* slot = code + codeLength;
   int32_t installed = 0;
-  for (X86Instr* ins = st->patchList; ins; ins = ins->patchNext) {
+  for (X86Instr* ins = as->patchList; ins; ins = ins->patchNext) {
     PatchBlock* pb = patchOf(ins);
     if (!pb) continue;  // filled in before the copy
-    JIT_ASSERT(installed < st->patchCount);  // the code block has room for patchCount blocks
+    JIT_ASSERT(installed < as->patchCount);  // the code block has room for patchCount blocks
     installRuntimePatch(ins, pb, code + ins->offset, slot);
     slot += PatchBlockSize;
     installed++;
   }
 }
 
-// The instruction that was the list tail when pass 2 began generating pc, or null for an offset
-// it never generated. Until an offset is generated its word holds 0 or a reserved tag number,
-// which is below tagCount; afterwards it holds an instruction's address, which never is.
-static const X86Instr* tailBefore(const CodeGenState* st, uint32_t pc) {
-  uintptr_t word = st->tagAtOffset[pc];
-  return word >= (uintptr_t)st->tagCount ? (const X86Instr*)word : nullptr;
+// The instruction that was the list tail when the code generator began generating pc, or null for
+// an offset it never generated: a mark below tagCount (0 or a tag number the generator reserved)
+// is no instruction's address.
+static const X86Instr* tailBefore(const X86Assembler* as, uint32_t pc) {
+  uintptr_t word = as->bytecodeMarks[pc];
+  return word >= (uintptr_t)as->tagCount ? (const X86Instr*)word : nullptr;
 }
 
-// Where the first instruction generated for bytecode offset pc went, or -1 when pass 2 generated
-// nothing for pc. The code of offset 0 follows the prologue, which was inserted behind tag 0 after
+// Where the first instruction generated for bytecode offset pc went, or -1 when the generator
+// generated nothing for pc. The code of offset 0 follows the prologue, which was inserted behind tag 0 after
 // the body had been generated.
-static int32_t codeOffsetAt(const CodeGenState* st, uint32_t pc, int32_t codeLength) {
-  const X86Instr* tail = tailBefore(st, pc);
+static int32_t codeOffsetAt(const X86Assembler* as, uint32_t pc, int32_t codeLength) {
+  const X86Instr* tail = tailBefore(as, pc);
   if (!tail) return -1;
-  const X86Instr* first = tail == st->instrHead ? st->bodyHead : tail->next;
+  const X86Instr* first = tail == as->instrHead ? as->bodyHead : tail->next;
   return first ? first->offset : codeLength;
 }
 
 // The code offset of bytecode offset pc. An offset that produced no code maps to the next one
 // that did, or to the end.
-static int32_t codeOffsetOf(const CodeGenState* st, uint32_t pc, int32_t codeLength) {
-  for (; pc < st->codeLength; pc++) {
-    int32_t offset = codeOffsetAt(st, pc, codeLength);
+static int32_t codeOffsetOf(const X86Assembler* as, uint32_t pc, int32_t codeLength) {
+  for (; pc < as->bytecodeLength; pc++) {
+    int32_t offset = codeOffsetAt(as, pc, codeLength);
     if (offset >= 0) return offset;
   }
   return codeLength;
@@ -278,17 +276,17 @@ static int32_t codeOffsetOf(const CodeGenState* st, uint32_t pc, int32_t codeLen
 // ascending code order. Where several offsets start at one code offset (the earlier ones produced
 // no code), the last of them owns the code.
 static BytecodeMapEntry* buildBytecodeMap(CompileContext* cx, int32_t codeLength) {
-  const CodeGenState* st = cx->codeGen;
+  const X86Assembler* as = cx->assembler;
   uint32_t count = 0;
-  for (uint32_t pc = 0; pc < st->codeLength; pc++) {
-    int32_t offset = codeOffsetAt(st, pc, codeLength);
+  for (uint32_t pc = 0; pc < as->bytecodeLength; pc++) {
+    int32_t offset = codeOffsetAt(as, pc, codeLength);
     if (offset >= 0 && offset < codeLength) count++;
   }
   if (count == 0) return nullptr;
   BytecodeMapEntry* map = (BytecodeMapEntry*)JITMustAlloc(cx, (count + 1) * sizeof(BytecodeMapEntry));
   BytecodeMapEntry* e = map;
-  for (uint32_t pc = 0; pc < st->codeLength; pc++) {
-    int32_t offset = codeOffsetAt(st, pc, codeLength);
+  for (uint32_t pc = 0; pc < as->bytecodeLength; pc++) {
+    int32_t offset = codeOffsetAt(as, pc, codeLength);
     if (offset >= 0 && offset < codeLength) *e++ = {uint32_t(offset), pc};
   }
   std::sort(map, e, [](const BytecodeMapEntry& a, const BytecodeMapEntry& b) {
@@ -306,7 +304,7 @@ static BytecodeMapEntry* buildBytecodeMap(CompileContext* cx, int32_t codeLength
 
 static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeLength, bool listed) {
   MethodBlock* mb = cx->method;
-  const CodeGenState* st = cx->codeGen;
+  const X86Assembler* as = cx->assembler;
   if (mb->exceptionCount == 0) return nullptr;
   uint32_t size = mb->exceptionCount * sizeof(ExceptionEntry);
   ExceptionEntry* table = (ExceptionEntry*)JITMustAlloc(cx, size);
@@ -315,9 +313,9 @@ static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeL
   for (uint32_t i = 0; i < mb->exceptionCount; i++) {
     const ExceptionEntry* from = &mb->exceptionTable[i];
     ExceptionEntry* to = &table[i];
-    to->start = codeOffsetOf(st, from->start, codeLength);
-    to->end = codeOffsetOf(st, from->end, codeLength);
-    to->handler = codeOffsetOf(st, from->handler, codeLength);
+    to->start = codeOffsetOf(as, from->start, codeLength);
+    to->end = codeOffsetOf(as, from->end, codeLength);
+    to->handler = codeOffsetOf(as, from->handler, codeLength);
     to->catchType = from->catchType;
     if (listed)
       fprintf(JITDiagnostics(), "    s=%04x e=%04x h=%04x t=%d\n", to->start, to->end, to->handler,
@@ -327,20 +325,20 @@ static ExceptionEntry* translateExceptionTable(CompileContext* cx, int32_t codeL
 }
 
 void j86Assemble(CompileContext* cx) {
-  CodeGenState* st = cx->codeGen;
+  X86Assembler* as = cx->assembler;
   MethodBlock* mb = cx->method;
-  st->instrTail->next = nullptr;
-  st->spanList = st->spanTail = st->tagList = st->tagTail = st->patchList = st->patchTail = nullptr;
+  as->instrTail->next = nullptr;
+  as->spanList = as->spanTail = as->tagList = as->tagTail = as->patchList = as->patchTail = nullptr;
   encodeAll(cx);
-  int32_t* tagOffsets = recordTagOffsets(cx, st);
-  X86Instr* fixups = shortenJumps(st, tagOffsets);
+  int32_t* tagOffsets = recordTagOffsets(cx, as);
+  X86Instr* fixups = shortenJumps(as, tagOffsets);
   int32_t finalLength = 0;
-  for (X86Instr* ins = st->instrHead; ins; ins = ins->next) finalLength += ins->length;
+  for (X86Instr* ins = as->instrHead; ins; ins = ins->next) finalLength += ins->length;
   uint8_t* code = allocateCode(cx, finalLength);
-  fixUp(st, fixups, tagOffsets, code);
-  fillAssemblyTimePatches(st, code, tagOffsets);
-  int32_t codeLength = copyCode(st, code);
-  installRuntimePatches(st, code, codeLength);
+  fixUp(as, fixups, tagOffsets, code);
+  fillAssemblyTimePatches(as, code, tagOffsets);
+  int32_t codeLength = copyCode(as, code);
+  installRuntimePatches(as, code, codeLength);
 
   bool listed = JITMethodListMatch(JITDumpList, JITClassOf(mb->classHandle)->name, mb->name);
   if (listed) {
@@ -357,18 +355,7 @@ void j86Assemble(CompileContext* cx) {
   info->savedMaxStack = mb->maxStack;
   info->savedLocalWords = mb->localWords;
   info->codeLength = codeLength;
-  info->extent = codeLength + PatchBlockSize * st->patchCount;
+  info->extent = codeLength + PatchBlockSize * as->patchCount;
   info->exceptionCount = mb->exceptionCount;
   mb->codeInfo = info;
-}
-
-// At each nesting level from the root: skip the loops that end before pc; pc must lie in the loop
-// reached, which is the answer when it starts at pc, and otherwise the level below is searched.
-LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root) {
-  for (LoopNode* node = root; node; node = node->firstChild) {
-    while (node && node->endPc < pc) node = node->nextSibling;
-    if (!node || pc < node->headPc) return nullptr;
-    if (node->headPc == pc) return node;
-  }
-  return nullptr;
 }

@@ -1,10 +1,9 @@
 // The instruction list of a method: the register and op tables, the operand builders that take a
 // pending patch block, creating instructions, copying operands into them (a patched operand gets
-// the placeholder), and appending or inserting them.
+// the placeholder), appending or inserting them, and tag numbers.
 #include "j86emit.h"
 
 #include "dumps.h"
-#include "pass2.h"
 #include "patch.h"
 
 static constexpr uint8_t numberRule(unsigned b) {
@@ -59,15 +58,16 @@ static Opnd opnd(uint8_t kind, RegMask base, RegMask index, int aux, int32_t val
   return o;
 }
 
-void j86TakePendingPatch(CodeGenState* st, Opnd* o) {
-  if (!st->pendingPatch) return;
+void j86TakePendingPatch(CompileContext* cx, Opnd* o) {
+  X86Assembler* as = cx->assembler;
+  if (!as->pendingPatch) return;
   o->kind |= OpndPatched;
-  o->patch = st->pendingPatch;
-  st->pendingPatch = nullptr;
+  o->patch = as->pendingPatch;
+  as->pendingPatch = nullptr;
 }
 
-static Opnd patchable(CodeGenState* st, Opnd o) {
-  j86TakePendingPatch(st, &o);
+static Opnd patchable(CompileContext* cx, Opnd o) {
+  j86TakePendingPatch(cx, &o);
   return o;
 }
 
@@ -79,22 +79,22 @@ Opnd j86StOpnd(uint8_t kind, int position) {
   return opnd(kind, 0, 0, position, 0);
 }
 
-Opnd j86ConstOpnd(CodeGenState* st, int32_t value) {
-  return patchable(st, opnd(OpndConst, 0, 0, 0, value));
+Opnd j86ConstOpnd(CompileContext* cx, int32_t value) {
+  return patchable(cx, opnd(OpndConst, 0, 0, 0, value));
 }
 
-Opnd j86BasedOpnd(CodeGenState* st, RegMask base, int32_t disp) {
-  return patchable(st, opnd(OpndBased, base, 0, 0, disp));
+Opnd j86BasedOpnd(CompileContext* cx, RegMask base, int32_t disp) {
+  return patchable(cx, opnd(OpndBased, base, 0, 0, disp));
 }
 
-Opnd j86IndexedOpnd(CodeGenState* st, RegMask base, RegMask index, int scalePower, int32_t disp) {
+Opnd j86IndexedOpnd(CompileContext* cx, RegMask base, RegMask index, int scalePower, int32_t disp) {
   // esp cannot be an index (its SIB code means "no index"); scales are x1 to x8.
   JIT_ASSERT(index != RegEsp && scalePower >= 0 && scalePower <= 3);
-  return patchable(st, opnd(OpndIndexed, base, index, scalePower, disp));
+  return patchable(cx, opnd(OpndIndexed, base, index, scalePower, disp));
 }
 
-Opnd j86AbsoluteOpnd(CodeGenState* st, int32_t address) {
-  return patchable(st, opnd(OpndAbsolute, 0, 0, 0, address));
+Opnd j86AbsoluteOpnd(CompileContext* cx, int32_t address) {
+  return patchable(cx, opnd(OpndAbsolute, 0, 0, 0, address));
 }
 
 // ---- instructions
@@ -129,44 +129,64 @@ static X86Instr* buildInstr(CompileContext* cx, uint8_t op, const Opnd* a, const
 }
 
 void j86StartCode(CompileContext* cx) {
-  CodeGenState* st = cx->codeGen;
+  X86Assembler* as = cx->assembler;
   Opnd entry = j86TagOpnd(0);
-  st->instrHead = st->instrTail = buildInstr(cx, OpTag, &entry, nullptr, "prologue");
-  st->bodyHead = nullptr;
+  as->instrHead = as->instrTail = buildInstr(cx, OpTag, &entry, nullptr, "prologue");
+  as->bodyHead = nullptr;
+  as->tagCount = 2;
 }
+
+int32_t j86NewTag(CompileContext* cx) { return cx->assembler->tagCount++; }
+
+// Whether an instruction with this operand first runs its patch block's resolution, which calls
+// out of compiled code and keeps no flags.
+static bool runsPatch(const Opnd* o) { return o->patch && !j86IsAssemblyTimePatch(o->patch->kind); }
 
 // Whether the instruction may run other code first: the patch trampoline, a support routine, a
 // method or exitSetup. None of them keeps the flags.
 static bool callsOut(const X86Instr* ins) {
-  return ins->op == OpCall || j86RunsPatch(&ins->a) || j86RunsPatch(&ins->b);
+  return ins->op == OpCall || runsPatch(&ins->a) || runsPatch(&ins->b);
 }
 
 // Every flag consumer reads the flags of the instruction that set them: nothing that calls out
 // may come in between.
-static void checkFlagsRule(CodeGenState* st, const X86Instr* ins) {
-  if (callsOut(ins)) st->flagsClobbered = true;
-  JIT_ASSERT(!(x86OpFlags[ins->op] & FlagsRead) || !st->flagsClobbered);
-  if (x86OpFlags[ins->op] & FlagsSet) st->flagsClobbered = false;
+static void checkFlagsRule(X86Assembler* as, const X86Instr* ins) {
+  if (callsOut(ins)) as->flagsClobbered = true;
+  JIT_ASSERT(!(x86OpFlags[ins->op] & FlagsRead) || !as->flagsClobbered);
+  if (x86OpFlags[ins->op] & FlagsSet) as->flagsClobbered = false;
+}
+
+static X86Instr* append(CompileContext* cx, X86Instr* ins) {
+  X86Assembler* as = cx->assembler;
+  checkFlagsRule(as, ins);
+  if (JITDumpList) j86PrintInstr(ins);
+  as->instrTail->next = ins;
+  as->instrTail = ins;
+  if (!as->bodyHead) as->bodyHead = ins;
+  return ins;
 }
 
 X86Instr* j86Emit(CompileContext* cx, uint8_t op, const Opnd* a, const Opnd* b, const char* comment) {
   JIT_ASSERT(a || !b);  // a destination is never given without a source
-  CodeGenState* st = cx->codeGen;
-  X86Instr* ins = buildInstr(cx, op, a, b, comment);
-  checkFlagsRule(st, ins);
-  if (JITDumpList) j86PrintInstr(ins);
-  st->instrTail->next = ins;
-  st->instrTail = ins;
-  if (!st->bodyHead) st->bodyHead = ins;
-  return ins;
+  return append(cx, buildInstr(cx, op, a, b, comment));
+}
+
+X86Instr* j86EmitDoubleShift(CompileContext* cx, uint8_t op, const Opnd* count, const Opnd* a, const Opnd* b) {
+  JIT_ASSERT(op == OpShldl || op == OpShrdl);
+  // A constant count or cl: the two forms the processor has.
+  JIT_ASSERT(count->kind == OpndConst || (count->kind == OpndReg && count->base == RegEcx));
+  j86Emit(cx, OpDsc, count, nullptr, nullptr);
+  X86Instr* ins = buildInstr(cx, op, a, b, nullptr);
+  copyOperand(&ins->count, count);
+  return append(cx, ins);
 }
 
 X86Instr* j86EmitAfter(CompileContext* cx, X86Instr* after, uint8_t op, const Opnd* a, const Opnd* b,
                        const char* comment) {
-  CodeGenState* st = cx->codeGen;
+  X86Assembler* as = cx->assembler;
   X86Instr* ins = buildInstr(cx, op, a, b, comment);
   ins->next = after->next;
   after->next = ins;
-  if (after == st->instrTail) st->instrTail = ins;
+  if (after == as->instrTail) as->instrTail = ins;
   return ins;
 }

@@ -1,5 +1,7 @@
-// The x86 instruction model: registers, operands, ops and instructions as pass 2 builds them, and
-// the functions that create, link, encode and assemble a method's instruction list.
+// The x86 assembler: registers, operands, ops and instructions, the assembler's record of one
+// method's instruction list (with the lists the encoder files instructions on, the tags and the
+// patch blocks), and the functions that create, link, encode and assemble the list. A code
+// generator builds operands and emits instructions through these; nothing here knows a generator.
 #pragma once
 #include <cstdint>
 
@@ -57,14 +59,14 @@ static_assert(sizeof(Opnd) == 12, "an operand is three words");
 // Operand builders for the code generators. Constant and memory operands take the pending patch
 // block, if there is one (j86NewPatchBlock parks it for the next operand built).
 Opnd j86RegOpnd(RegMask reg);
-Opnd j86ConstOpnd(CodeGenState* st, int32_t value);
-Opnd j86BasedOpnd(CodeGenState* st, RegMask base, int32_t disp);
-Opnd j86IndexedOpnd(CodeGenState* st, RegMask base, RegMask index, int scalePower, int32_t disp);
-Opnd j86AbsoluteOpnd(CodeGenState* st, int32_t address);
+Opnd j86ConstOpnd(CompileContext* cx, int32_t value);
+Opnd j86BasedOpnd(CompileContext* cx, RegMask base, int32_t disp);
+Opnd j86IndexedOpnd(CompileContext* cx, RegMask base, RegMask index, int scalePower, int32_t disp);
+Opnd j86AbsoluteOpnd(CompileContext* cx, int32_t address);
 Opnd j86TagOpnd(int32_t tag);
 Opnd j86StOpnd(uint8_t kind, int position);  // OpndStDouble or OpndStFloat at st(position)
 // Gives the pending patch block, if any, to an operand a code generator has built by hand.
-void j86TakePendingPatch(CodeGenState* st, Opnd* o);
+void j86TakePendingPatch(CompileContext* cx, Opnd* o);
 
 // ---- ops: the values are fixed (jump tables are indexed by them, jumps are contiguous)
 enum X86Op : uint8_t {
@@ -107,26 +109,61 @@ struct X86Instr {
   uint8_t op;             // X86Op
   uint8_t length;
   uint8_t bytes[X86MaxInstrBytes];
+  // The third operand of a double shift (shldl, shrdl): the count, a constant or %ecx. The
+  // "dsc" before it shows the count in listings.
+  Opnd count;
+};
+
+// ---- the assembler's record of one method
+struct X86Assembler {
+  CompileContext* context;
+  X86Instr* instrHead;
+  X86Instr* instrTail;
+  // The first instruction j86Emit appended: the start of the body once the prologue has been
+  // inserted behind tag 0 (the code of bytecode offset 0 begins here, not at the prologue).
+  X86Instr* bodyHead;
+  int32_t tagCount;           // next tag number; 0 is the entry, 1 the common exit
+  X86Instr* spanList;         // the encoder's lists, in list order
+  X86Instr* tagList;
+  X86Instr* spanTail;
+  X86Instr* tagTail;
+  X86Instr* patchList;
+  X86Instr* patchTail;
+  PatchBlock* pendingPatch;   // created and not yet taken by an operand
+  int32_t patchCount;         // run-time patch blocks created
+  // The bytecode marks that map the method's bytecode offsets to code: per offset, the instruction
+  // that was the list's tail when the offset's code began, or a word below tagCount (0 or a tag
+  // number) for an offset that produced no code; set by the code generator.
+  const uintptr_t* bytecodeMarks;
+  uint32_t bytecodeLength;
+  // An instruction that calls out has been appended since the last one that set the flags.
+  bool flagsClobbered;
 };
 
 // ---- the instruction list (j86emit.cpp)
+// Starts the list of the compilation's assembler (cx->assembler): tag 0, "prologue"; the next
+// tag is 2.
 void j86StartCode(CompileContext* cx);
 X86Instr* j86NewInstr(CompileContext* cx);
 X86Instr* j86Emit(CompileContext* cx, uint8_t op, const Opnd* a, const Opnd* b, const char* comment);
 X86Instr* j86EmitAfter(CompileContext* cx, X86Instr* after, uint8_t op, const Opnd* a, const Opnd* b,
                        const char* comment);
+// A double shift with its count: the "dsc" that lists the count, then the shift itself.
+X86Instr* j86EmitDoubleShift(CompileContext* cx, uint8_t op, const Opnd* count, const Opnd* a, const Opnd* b);
+// A new tag number.
+int32_t j86NewTag(CompileContext* cx);
 
 // ---- the encoder (j86encode.cpp)
-void j86Encode(CodeGenState* st, X86Instr* ins);
+void j86Encode(X86Assembler* as, X86Instr* ins);
 int doModRM(uint8_t* bytes, int at, int reg, const Opnd* o);
 void j86EncodeModRM(X86Instr* ins, uint8_t opcode, int reg, const Opnd* o);
-void j86EncodeAlu(CodeGenState* st, X86Instr* ins, uint8_t imm8Group, uint8_t accImm,
-                  uint8_t imm32Group, uint8_t regFromRm, int digit);
+void j86EncodeAlu(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group, uint8_t regFromRm,
+                  int digit);
 void j86EncodeAluRegImm(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group,
                         int digit);
 // The first byte of the 2-byte form of "jmp" or a conditional jump.
 uint8_t j86ShortJumpOpcode(uint8_t op);
 
 // ---- final assembly (j86assemble.cpp)
+// Assembles the list of cx->assembler into the method's code, patch blocks and CodeInfo.
 void j86Assemble(CompileContext* cx);
-LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root);

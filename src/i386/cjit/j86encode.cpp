@@ -7,7 +7,6 @@
 
 #include "dumps.h"
 #include "j86emit.h"
-#include "pass2.h"
 #include "patch.h"
 
 // How an op's operands turn into bytes; each form is one case of encodeForm. The meaning of the
@@ -28,7 +27,7 @@ enum EncodeForm : uint8_t {
   FormFstsw,        // opcode code2 code3, with eax
   FormData,
   FormAlign,        // opcode: the padding byte
-  FormDsc,
+  FormDsc,          // the count of the double shift after it, in listings only
   FormTag,
   FormIncDec,       // register: opcode + r; code2 non-zero: a based operand takes code2 /digit
   FormUnaryReg,     // register only: opcode /digit
@@ -40,7 +39,8 @@ enum EncodeForm : uint8_t {
   FormPop,          // register: opcode + r; otherwise code2 /0
   FormPush,         // register: opcode + r; otherwise code2 /digit
   FormShift,        // digit: group digit
-  FormDoubleShift,  // 0F code2 with a constant count, 0F code3 with the count in cl
+  FormDoubleShift,  // 0F code2 with a constant count, 0F code3 with the count in cl (the
+                    // instruction's third operand)
 };
 
 struct OpEncoding {
@@ -298,8 +298,8 @@ void j86EncodeAluRegImm(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_
   }
 }
 
-void j86EncodeAlu(CodeGenState*, X86Instr* ins, uint8_t imm8Group, uint8_t accImm,
-                  uint8_t imm32Group, uint8_t regFromRm, int digit) {
+void j86EncodeAlu(X86Instr* ins, uint8_t imm8Group, uint8_t accImm, uint8_t imm32Group, uint8_t regFromRm,
+                  int digit) {
   const Opnd* a = &ins->a;
   const Opnd* b = &ins->b;
   if (b->kind == OpndReg) {
@@ -371,16 +371,15 @@ static void encodeShift(X86Instr* ins, int digit) {
   appendByte(ins, modrm);
 }
 
-static void encodeDoubleShift(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
-  Opnd* count = &st->shiftCount;
+static void encodeDoubleShift(X86Instr* ins, const OpEncoding* e) {
+  const Opnd* count = &ins->count;
   bool constant = count->kind == OpndConst;
-  // "dsc" must have left the count: a constant or cl.
+  // A double shift carries its count: a constant or cl.
   JIT_ASSERT(constant || (count->kind == OpndReg && count->base == RegEcx));
   JIT_ASSERT(ins->b.kind == OpndReg);
   const uint8_t opcode[2] = {e->opcode, constant ? e->code2 : e->code3};
   encodeWithModRM(ins, opcode, 2, regOf(&ins->a), &ins->b);
   if (constant) appendByte(ins, count->value);
-  *count = Opnd{};
 }
 
 static void fileOn(X86Instr** head, X86Instr** tail, X86Instr* X86Instr::*link, X86Instr* ins) {
@@ -389,26 +388,26 @@ static void fileOn(X86Instr** head, X86Instr** tail, X86Instr* X86Instr::*link, 
   *tail = ins;
 }
 
-static void fileSpan(CodeGenState* st, X86Instr* ins) {
-  fileOn(&st->spanList, &st->spanTail, &X86Instr::spanNext, ins);
+static void fileSpan(X86Assembler* as, X86Instr* ins) {
+  fileOn(&as->spanList, &as->spanTail, &X86Instr::spanNext, ins);
 }
 
 // A call or jump with a 32-bit displacement that the assembler sizes and fixes later.
-static void encodeRelative(CodeGenState* st, X86Instr* ins, const uint8_t* opcode, int count) {
+static void encodeRelative(X86Assembler* as, X86Instr* ins, const uint8_t* opcode, int count) {
   memcpy(ins->bytes, opcode, count);
   ins->length = (uint8_t)count;
   Opnd zero = {};
   zero.patch = ins->a.patch;  // a call to a tag: the assembler writes the displacement
   append32(ins, &zero);
-  fileSpan(st, ins);
+  fileSpan(as, ins);
 }
 
-static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
+static void encodeForm(X86Assembler* as, X86Instr* ins, const OpEncoding* e) {
   Opnd* a = &ins->a;
   Opnd* b = &ins->b;
   switch (e->form) {
     case FormAlu:
-      j86EncodeAlu(st, ins, Imm8Group, e->opcode, Imm32Group, e->code2, e->digit);
+      j86EncodeAlu(ins, Imm8Group, e->opcode, Imm32Group, e->code2, e->digit);
       return;
     case FormCmp:
       if (a->kind == OpndConst) j86EncodeAluRegImm(ins, Imm8Group, 0, Imm32Group, e->digit);
@@ -427,13 +426,13 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
     case FormCall:
     case FormJmp:
       JIT_ASSERT(b->kind == OpndNone);
-      if (a->kind == (e->form == FormCall ? OpndConst : OpndTag)) encodeRelative(st, ins, &e->opcode, 1);
+      if (a->kind == (e->form == FormCall ? OpndConst : OpndTag)) encodeRelative(as, ins, &e->opcode, 1);
       else encodeWithModRM(ins, &e->code2, 1, e->digit, a);
       return;
     case FormJcc: {
       JIT_ASSERT(a->kind == OpndTag && b->kind == OpndNone);
       const uint8_t opcode[2] = {e->opcode, e->code2};
-      encodeRelative(st, ins, opcode, 2);
+      encodeRelative(as, ins, opcode, 2);
       return;
     }
     case FormBare:
@@ -488,17 +487,16 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
       JIT_ASSERT(pad >= 0 && pad <= X86MaxInstrBytes);  // the padding lives in the byte field
       memset(ins->bytes, e->opcode, pad);
       ins->length = (uint8_t)pad;
-      fileSpan(st, ins);
+      fileSpan(as, ins);
       return;
     }
     case FormDsc:
-      JIT_ASSERT(st->shiftCount.kind == OpndNone);  // one count per double shift
-      st->shiftCount = *a;
+      JIT_ASSERT(a->kind == OpndConst || a->kind == OpndReg);
       return;
     case FormTag:
       JIT_ASSERT(a->kind == OpndTag && b->kind == OpndNone);
-      fileOn(&st->tagList, &st->tagTail, &X86Instr::tagNext, ins);
-      fileSpan(st, ins);
+      fileOn(&as->tagList, &as->tagTail, &X86Instr::tagNext, ins);
+      fileSpan(as, ins);
       return;
     case FormIncDec:
       JIT_ASSERT(b->kind == OpndNone);
@@ -556,20 +554,20 @@ static void encodeForm(CodeGenState* st, X86Instr* ins, const OpEncoding* e) {
       encodeShift(ins, e->digit);
       return;
     case FormDoubleShift:
-      encodeDoubleShift(st, ins, e);
+      encodeDoubleShift(ins, e);
       return;
   }
 }
 
-void j86Encode(CodeGenState* st, X86Instr* ins) {
+void j86Encode(X86Assembler* as, X86Instr* ins) {
   if (ins->op >= X86OpCount) {
     char number[12];
     snprintf(number, sizeof number, "%d", ins->op);
-    JITCompileError(st->context, "X86 op %s not implemented yet", number);
+    JITCompileError(as->context, "X86 op %s not implemented yet", number);
   }
   ins->length = 0;
-  encodeForm(st, ins, &encodings[ins->op]);
+  encodeForm(as, ins, &encodings[ins->op]);
   JIT_ASSERT(ins->length <= X86MaxInstrBytes);
   if (ins->a.patch || ins->b.patch)
-    fileOn(&st->patchList, &st->patchTail, &X86Instr::patchNext, ins);
+    fileOn(&as->patchList, &as->patchTail, &X86Instr::patchNext, ins);
 }

@@ -339,19 +339,21 @@ static void checkExceptionTable(CodeGenState* st) {
         e->handler >= st->codeLength)
       JITCompileFailed(st->context, "Exception Table malformed\n");
     // Nothing is generated yet: every handler, one at offset 0 too, lies ahead of the walk.
-    if (st->tagAtOffset[e->handler] == 0) st->tagAtOffset[e->handler] = (uintptr_t)st->tagCount++;
+    if (st->tagAtOffset[e->handler] == 0) st->tagAtOffset[e->handler] = (uintptr_t)j86NewTag(st);
   }
 }
 
-static LoopNode* setUp(CompileContext* cx, CodeGenState* st) {
+static LoopNode* setUp(CompileContext* cx, CodeGenState* st, X86Assembler* as) {
   MethodBlock* mb = cx->method;
   *st = CodeGenState();
+  *as = X86Assembler();
   cx->codeGen = st;
+  cx->assembler = as;
   st->context = cx;
+  as->context = cx;
   st->allocatable = RegAllocatable;
   st->uncached = st->allocatable;
   LoopNode* loops = JITBuildLoopTree(cx);
-  st->tagCount = 2;
   int32_t frameSize = j86FrameSize(mb);
   st->localsBase = -frameSize;
   st->bytecode = mb->code;
@@ -361,6 +363,8 @@ static LoopNode* setUp(CompileContext* cx, CodeGenState* st) {
   st->tagAtOffset = (uintptr_t*)JITWorkspaceCalloc(cx, st->codeLength, sizeof(uintptr_t));
   if (mb->localWords > 0)
     st->localLoadMarks = (uint32_t*)JITWorkspaceCalloc(cx, mb->localWords, sizeof(uint32_t));
+  as->bytecodeMarks = st->tagAtOffset;
+  as->bytecodeLength = st->codeLength;
   j86StartCode(cx);
   if (JITDumpList)
     fprintf(JITDiagnostics(), "\n%s (nlocals=%d, maxstack=%d, args_size=%d, static=%d, lvb=%d):\n", mb->name,
@@ -420,7 +424,7 @@ static void generateBytecode(CodeGenState* st) {
   JIT_ASSERT(noEntryAwaitsPatch(st));
   st->locked = 0;
   st->free = j86Available(st);
-  X86Instr* tail = st->instrTail;
+  X86Instr* tail = cx->assembler->instrTail;
   if (uintptr_t reserved = st->tagAtOffset[st->curPc]) {
     Opnd tag = j86TagOpnd((int32_t)reserved);
     j86Emit(cx, OpTag, &tag, nullptr, nullptr);
@@ -479,8 +483,8 @@ static void startBlock(CodeGenState* st, LoopNode* loops, bool fellThrough) {
   }
 }
 
-void j86GenerateCode(CompileContext* cx, CodeGenState* st) {
-  LoopNode* loops = setUp(cx, st);
+void j86GenerateCode(CompileContext* cx, CodeGenState* st, X86Assembler* as) {
+  LoopNode* loops = setUp(cx, st, as);
   bool fellThrough = true;
   while (st->curPc < st->codeLength) {
     startBlock(st, loops, fellThrough);
@@ -504,7 +508,25 @@ void j86GenerateCode(CompileContext* cx, CodeGenState* st) {
 
 void j86Pass2(CompileContext* cx) {
   CodeGenState state;
-  j86GenerateCode(cx, &state);
+  X86Assembler assembler;
+  j86GenerateCode(cx, &state, &assembler);
   j86Assemble(cx);
-  cx->codeGen = nullptr;  // the state dies with this frame
+  cx->codeGen = nullptr;  // the records die with this frame
+  cx->assembler = nullptr;
 }
+
+void j86PrintCgs(CodeGenState* st, const char* prefix) {
+  FILE* out = JITDiagnostics();
+  fprintf(out, "  %scgs: ", prefix);
+  for (int j = 0; j < st->cgsDepth; j++) {
+    const Opnd* e = &st->cgs[j];
+    fprintf(out, "%s%s", j ? ", " : "", j86OpndImage(e));
+    if ((e->kind & OpndKindMask) == OpndStDouble) {
+      // The two words of a double on the x87 stack are modelled as a pair of adjacent entries.
+      JIT_ASSERT(j + 1 < st->cgsDepth && (st->cgs[j + 1].kind & OpndKindMask) == OpndStDouble);
+      fprintf(out, ", %s", j86OpndImage(&st->cgs[++j]));
+    }
+  }
+  fprintf(out, "   fpHeight = %d\n", st->fpHeight);
+}
+

@@ -37,36 +37,39 @@ struct CodeGenState {
   Opnd* cgs;                  // max_stack entries; 0 is the bottom of the operand stack
   int32_t cgsDepth;
   int32_t fpHeight;           // modelled values on the x87 stack
-  int32_t tagCount;           // next tag number; 0 is the entry, 1 the common exit
   int32_t exitSetupTag;
-  X86Instr* instrHead;
-  X86Instr* instrTail;
-  // The first instruction j86Emit appended: the start of the body once the prologue has been
-  // inserted behind tag 0 (the code of bytecode offset 0 begins here, not at the prologue).
-  X86Instr* bodyHead;
   uint8_t* bytecode;
   uint32_t curPc;
   uint32_t nextPc;
   uint32_t codeLength;
   // Per bytecode offset: a tag number reserved by a forward branch before the offset is reached,
   // afterwards the instruction that was instrTail when the offset's code began.
+  // The assembler reads it as its bytecode marks (X86Assembler).
   uintptr_t* tagAtOffset;
-  X86Instr* spanList;
-  X86Instr* tagList;
-  X86Instr* spanTail;
-  X86Instr* tagTail;
-  X86Instr* patchList;
-  X86Instr* patchTail;
-  PatchBlock* pendingPatch;   // created and not yet taken by an operand
-  Opnd shiftCount;            // the count left by "dsc" for the next double shift
   int32_t spillCount;
-  int32_t patchCount;         // run-time patch blocks created
   Opnd* excludedOperand;      // the cgs entry the allocator is evaluating
   int32_t wideFlag;           // the current instruction follows "wide"
-  // An instruction that calls out has been appended since the last one that set the flags.
-  bool flagsClobbered;
   bool receiverFixed;         // an instance method whose local 0 keeps the receiver throughout
 };
+
+// ---- the generator's way to its compilation's assembler: the assembler's builders and emitters
+inline X86Instr* j86Emit(CodeGenState* st, uint8_t op, const Opnd* a, const Opnd* b, const char* comment) {
+  return j86Emit(st->context, op, a, b, comment);
+}
+inline int32_t j86NewTag(CodeGenState* st) { return j86NewTag(st->context); }
+inline Opnd j86ConstOpnd(CodeGenState* st, int32_t value) { return j86ConstOpnd(st->context, value); }
+inline Opnd j86BasedOpnd(CodeGenState* st, RegMask base, int32_t disp) {
+  return j86BasedOpnd(st->context, base, disp);
+}
+inline Opnd j86IndexedOpnd(CodeGenState* st, RegMask base, RegMask index, int scalePower, int32_t disp) {
+  return j86IndexedOpnd(st->context, base, index, scalePower, disp);
+}
+inline Opnd j86AbsoluteOpnd(CodeGenState* st, int32_t address) { return j86AbsoluteOpnd(st->context, address); }
+inline void j86TakePendingPatch(CodeGenState* st, Opnd* o) { j86TakePendingPatch(st->context, o); }
+inline void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index) {
+  j86NewPatchBlock(st->context, kind, index);
+}
+inline void j86ResolveFirst(CodeGenState* st, uint8_t kind, uint32_t index) { j86ResolveFirst(st->context, kind, index); }
 
 // Value types of elements, fields and comparisons, in the order of their signature letters.
 enum TypeCode : uint8_t { TypeB, TypeC, TypeD, TypeF, TypeI, TypeJ, TypeL, TypeS, TypeZ, TypeA };
@@ -139,8 +142,11 @@ inline Opnd cgsPop(CodeGenState* st) {
 // ---- pass 2 (pass2.cpp)
 // Generates and assembles the method; the machine code and CodeInfo are then in its record.
 void j86Pass2(CompileContext* cx);
-// The instruction list of the whole method, prologue and epilogue included, in st.
-void j86GenerateCode(CompileContext* cx, CodeGenState* st);
+// The instruction list of the whole method, prologue and epilogue included, in as; st is the
+// generator's state meanwhile.
+void j86GenerateCode(CompileContext* cx, CodeGenState* st, X86Assembler* as);
+// Prints the code-generation stack and fpHeight, after the prefix.
+void j86PrintCgs(CodeGenState* st, const char* prefix);
 
 // ---- operand materialisation (yetmorepass2.cpp)
 // Brings an operand into a register; answers the register newly taken, or 0.

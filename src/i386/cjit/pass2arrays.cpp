@@ -57,7 +57,7 @@ void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
   }
   if (!redundant) {
     j86Emit(cx, OpCmpl, index, &length, "len :: subscr");
-    Opnd ok = j86TagOpnd(st->tagCount++);
+    Opnd ok = j86TagOpnd(j86NewTag(st));
     j86Emit(cx, OpJa, &ok, nullptr, "if subscr ok");  // unsigned: a negative index fails too
     // The message names the length as well: the routine's third argument.
     j86Emit(cx, OpPushl, &length, nullptr, "length");

@@ -13,18 +13,18 @@ int32_t j86TagForOffset(CodeGenState* st, uint32_t target) {
   JIT_ASSERT(target < st->codeLength);
   if (target > st->curPc) {
     // Not generated yet: reserve a number, which pass 2 emits when it reaches the offset.
-    if (st->tagAtOffset[target] == 0) st->tagAtOffset[target] = (uintptr_t)st->tagCount++;
+    if (st->tagAtOffset[target] == 0) st->tagAtOffset[target] = (uintptr_t)j86NewTag(st);
     return (int32_t)st->tagAtOffset[target];
   }
   // Generated: the entry is the instruction that preceded the offset's code.
-  JIT_ASSERT(st->tagAtOffset[target] >= (uintptr_t)st->tagCount);
+  JIT_ASSERT(st->tagAtOffset[target] >= (uintptr_t)st->context->assembler->tagCount);
   X86Instr* before = (X86Instr*)st->tagAtOffset[target];
   X86Instr* first = before->next;
   if (first && first->op == OpTag) {
     JIT_ASSERT(first->a.kind == OpndTag);
     return first->a.value;
   }
-  Opnd tag = j86TagOpnd(st->tagCount++);
+  Opnd tag = j86TagOpnd(j86NewTag(st));
   j86EmitAfter(st->context, before, OpTag, &tag, nullptr, "");
   return tag.value;
 }
@@ -85,7 +85,7 @@ void j86Goto(CodeGenState* st, int32_t offset) {
 }
 
 void j86Jsr(CodeGenState* st, int32_t offset) {
-  int32_t back = st->tagCount++;
+  int32_t back = j86NewTag(st);
   // The return address: the assembler turns the constant into the address of the tag below.
   j86NewPatchBlock(st, PatchTagAddress, (uint32_t)back);
   cgsPush(st, j86ConstOpnd(st, 0));
@@ -105,7 +105,7 @@ void j86Ret(CodeGenState* st) {
 }
 
 X86Instr* j86CallExitSetup(CodeGenState* st, X86Instr* after) {
-  if (st->exitSetupTag == 0) st->exitSetupTag = st->tagCount++;
+  if (st->exitSetupTag == 0) st->exitSetupTag = j86NewTag(st);
   j86NewPatchBlock(st, PatchCallAddress, (uint32_t)st->exitSetupTag);
   Opnd call = j86ConstOpnd(st, st->exitSetupTag);
   if (!after) {

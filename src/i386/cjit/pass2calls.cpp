@@ -286,7 +286,7 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86Emit(cx, OpSubl, &one, &count, nullptr);
   j86PushArgs(st, 2);
   st->cgsDepth += 2;  // this and n stay in their registers until the expansion is complete
-  Opnd notZero = j86TagOpnd(st->tagCount++), done = j86TagOpnd(st->tagCount++);
+  Opnd notZero = j86TagOpnd(j86NewTag(st)), done = j86TagOpnd(j86NewTag(st));
   j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
   j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
   if (count.base != RegEax) j86Emit(cx, OpMovl, &count, &eax, nullptr);
@@ -535,7 +535,7 @@ static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, i
     // An array's second word holds its length and element type, not a method table: arrays use
     // the root class's table.
     Opnd u = j86RegOpnd(j86GetReg(st, RegAny, 0)), mask = j86ConstOpnd(st, ArrayTypeMask);
-    Opnd notArray = j86TagOpnd(st->tagCount++);
+    Opnd notArray = j86TagOpnd(j86NewTag(st));
     Opnd rootTable = j86ConstOpnd(st, (int32_t)(uintptr_t)JITClassOf(*hostRootClass)->methodTable);
     j86Emit(cx, OpMovl, &table, &u, "len wd?");
     j86Emit(cx, OpAndl, &mask, &u, nullptr);
@@ -601,7 +601,7 @@ static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
   RegMask r = e->base;
   st->locked |= r;
   Opnd handle = *e;
-  Opnd notNull = j86TagOpnd(st->tagCount++);
+  Opnd notNull = j86TagOpnd(j86NewTag(st));
   j86Emit(cx, OpAndl, &handle, &handle, nullptr);
   j86Emit(cx, OpJne, &notNull, nullptr, "if hdl not null");
   j86ThrowInternal(cx, InternalNullPointer, nullptr);

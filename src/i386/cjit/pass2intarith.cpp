@@ -202,7 +202,7 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
     st->locked |= yLow->base;
     j86Evaluate(st, yHigh);
     st->locked |= yHigh->base;
-    Opnd nonZero = j86TagOpnd(st->tagCount++);
+    Opnd nonZero = j86TagOpnd(j86NewTag(st));
     RegMask r = j86GetReg(st, RegAny, 0);
     Opnd test = j86RegOpnd(r);
     j86Emit(cx, OpMovl, yLow, &test, "1st half of divisor");

@@ -118,13 +118,12 @@ void j86LongShift(CodeGenState* st, Opnd* first, Opnd* second, Opnd* count, uint
     j86Emit(cx, fillOp, fillSource, first, nullptr);
   };
   auto shiftBy = [&](const Opnd* n) {
-    j86Emit(cx, OpDsc, n, nullptr, nullptr);
-    j86Emit(cx, doubleShiftOp, first, second, nullptr);
+    j86EmitDoubleShift(cx, doubleShiftOp, n, first, second);
     j86Emit(cx, shiftOp, n, first, nullptr);
   };
   if (!constant) {
     Opnd ecx = *count, mask = j86ConstOpnd(st, 63), words = j86ConstOpnd(st, 32);
-    Opnd small = j86TagOpnd(st->tagCount++);
+    Opnd small = j86TagOpnd(j86NewTag(st));
     j86Emit(cx, OpAndl, &mask, &ecx, nullptr);
     j86Emit(cx, OpCmpl, &words, &ecx, nullptr);
     j86Emit(cx, OpJb, &small, nullptr, nullptr);
@@ -138,8 +137,7 @@ void j86LongShift(CodeGenState* st, Opnd* first, Opnd* second, Opnd* count, uint
       if (n != 32) {
         // The first word is all fill now: shifting it as well changes nothing.
         Opnd rest = j86ConstOpnd(st, n - 32);
-        j86Emit(cx, OpDsc, &rest, nullptr, nullptr);
-        j86Emit(cx, doubleShiftOp, first, second, nullptr);
+        j86EmitDoubleShift(cx, doubleShiftOp, &rest, first, second);
       }
     } else if (n > 0) {
       Opnd by = j86ConstOpnd(st, n);
@@ -177,7 +175,7 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
     case BcIflt: jump(OpJl, &target); return;
     case BcIfge: jump(OpJge, &target); return;
     case BcIfgt: {
-      Opnd notGreater = j86TagOpnd(st->tagCount++);
+      Opnd notGreater = j86TagOpnd(j86NewTag(st));
       jump(OpJl, &notGreater);
       orWords(nullptr);
       jump(OpJne, &target);
@@ -196,7 +194,7 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
 static void longCompareResult(CodeGenState* st, Opnd* low) {
   CompileContext* cx = st->context;
   JIT_ASSERT(low->kind == OpndReg);  // j86LongBinop leaves the difference in registers
-  Opnd done = j86TagOpnd(st->tagCount++), unequalHigh = j86TagOpnd(st->tagCount++);
+  Opnd done = j86TagOpnd(j86NewTag(st)), unequalHigh = j86TagOpnd(j86NewTag(st));
   Opnd zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1), minusOne = j86ConstOpnd(st, -1);
   j86Emit(cx, OpJne, &unequalHigh, nullptr, "if high non-zero");
   // A zero high word with a signed overflow: the longs lie more than the long range apart, the

@@ -45,7 +45,7 @@ void j86TableSwitch(CodeGenState* st) {
   Opnd length = j86ConstOpnd(st, (int32_t)count);
   j86Emit(cx, OpCmpl, &length, &s, "sel :: len");
   j86Emit(cx, OpJae, &byDefault, nullptr, "if sel o-o-r");
-  int32_t table = st->tagCount++;
+  int32_t table = j86NewTag(st);
   Opnd tableAddress = addressOfTag(st, table);
   Opnd t = j86RegOpnd(j86GetReg(st, RegAny, 0));
   j86Emit(cx, OpMovl, &tableAddress, &t, "adr of jt");
@@ -122,7 +122,7 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
   }
   JIT_ASSERT(n >= 3);
   int32_t k = n / 2, mk = matchOf(pairs, k);
-  Opnd below = j86TagOpnd(st->tagCount++), above = j86TagOpnd(st->tagCount++);
+  Opnd below = j86TagOpnd(j86NewTag(st)), above = j86TagOpnd(j86NewTag(st));
   Opnd tk = target(k);
   j86CompareSplit(st, mk, s, &tk, &below, &above);
   // The keys below and above mk exist, so mk - 1 and mk + 1 stay in range.

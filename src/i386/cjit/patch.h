@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct CodeGenState;
+struct CompileContext;
 struct ThreadEnv;
 
 enum PatchKind : uint8_t {
@@ -62,11 +62,12 @@ extern "C" void j86DoPatch();
 // Writes "call target" (E8 rel32) as if placed at address at.
 void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target);
 
-void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index);
+// Creates a block and parks it in the assembler's pendingPatch for the next operand built.
+void j86NewPatchBlock(CompileContext* cx, uint8_t kind, uint32_t index);
 // Emits a "nopl" whose displacement a patch block of kind fills in for the reference at index,
 // which so resolves, with the checks of its use, before the instruction uses its object: a
 // linkage error comes before a NullPointerException. The use keeps a patch block of its own.
-void j86ResolveFirst(CodeGenState* st, uint8_t kind, uint32_t index);
+void j86ResolveFirst(CompileContext* cx, uint8_t kind, uint32_t index);
 
 // ---- at run time (patch.cpp, patch_md.S)
 // The four bytes a patched instruction starts with while it is being rewritten: a short jump to

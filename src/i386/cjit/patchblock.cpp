@@ -2,7 +2,7 @@
 // table of patch kinds with their names and the constant-pool entry types each kind resolves.
 #include <cstring>
 
-#include "pass2.h"
+#include "j86emit.h"
 #include "patch.h"
 
 enum : uint32_t {
@@ -31,22 +31,23 @@ void j86WriteRel32Call(uint8_t* bytes, const uint8_t* at, const void* target) {
   memcpy(bytes + 1, &rel, 4);
 }
 
-void j86NewPatchBlock(CodeGenState* st, uint8_t kind, uint32_t index) {
-  JIT_ASSERT(!st->pendingPatch);  // the previous block must have been taken by an operand
-  PatchBlock* pb = (PatchBlock*)JITMustAlloc(st->context, sizeof(PatchBlock));
+void j86NewPatchBlock(CompileContext* cx, uint8_t kind, uint32_t index) {
+  X86Assembler* as = cx->assembler;
+  JIT_ASSERT(!as->pendingPatch);  // the previous block must have been taken by an operand
+  PatchBlock* pb = (PatchBlock*)JITMustAlloc(cx, sizeof(PatchBlock));
   memset(pb, 0, sizeof *pb);
   pb->kind = kind;
   pb->ndx = index;
   if (!j86IsAssemblyTimePatch(kind)) {
     j86WriteRel32Call(pb->call, (const uint8_t*)pb, (const void*)j86DoPatch);
-    pb->cp = JITClassOf(st->context->method->classHandle)->constantPool;
-    st->patchCount++;
+    pb->cp = JITClassOf(cx->method->classHandle)->constantPool;
+    as->patchCount++;
   }
-  st->pendingPatch = pb;
+  as->pendingPatch = pb;
 }
 
-void j86ResolveFirst(CodeGenState* st, uint8_t kind, uint32_t index) {
-  j86NewPatchBlock(st, kind, index);
-  Opnd nothing = j86AbsoluteOpnd(st, 0);
-  j86Emit(st->context, OpNopl, &nothing, nullptr, "resolve first");
+void j86ResolveFirst(CompileContext* cx, uint8_t kind, uint32_t index) {
+  j86NewPatchBlock(cx, kind, index);
+  Opnd nothing = j86AbsoluteOpnd(cx, 0);
+  j86Emit(cx, OpNopl, &nothing, nullptr, "resolve first");
 }

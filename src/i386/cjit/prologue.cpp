@@ -146,9 +146,8 @@ static void emitEpilogue(CompileContext* cx, bool synchronized, bool tracing) {
 }
 
 static void emitPrologue(CompileContext* cx, bool synchronized, bool tracing) {
-  CodeGenState* st = cx->codeGen;
   int32_t frameSize = j86FrameSize(cx->method);
-  Sequence s = {cx, st->instrHead};
+  Sequence s = {cx, cx->assembler->instrHead};
   // A stack overflow shows at entry, not somewhere in the body, nor in the formatted output of
   // the trace routines, which need more stack than the red zone leaves them. The stack's guard
   // zone is deeper than a page and the red zone together: one probe past a smaller frame cannot
@@ -190,7 +189,8 @@ void j86EmitPrologueEpilogue(CompileContext* cx) {
   CodeGenState* st = cx->codeGen;
   bool synchronized = (cx->method->access & AccSynchronized) != 0;
   // A synchronized method takes its monitor even when its body does nothing.
-  if (st->instrHead == st->instrTail && !synchronized) {
+  const X86Assembler* as = cx->assembler;
+  if (as->instrHead == as->instrTail && !synchronized) {
     // Nothing to do: no frame, no monitor, no trace.
     j86Emit(cx, OpRet, nullptr, nullptr, "empty routine");
     return;
@@ -201,6 +201,6 @@ void j86EmitPrologueEpilogue(CompileContext* cx) {
   if (st->exitSetupTag) emitExitSetup(cx);
   if (JITStatsFlag) {
     if (st->spillCount) JITPrintOut("%d spills\n", st->spillCount);
-    if (st->patchCount) JITPrintOut("%d hard patches\n", st->patchCount);
+    if (as->patchCount) JITPrintOut("%d hard patches\n", as->patchCount);
   }
 }

@@ -105,6 +105,7 @@ struct BackEdge {
 };
 
 struct CodeGenState;
+struct X86Assembler;
 
 // What assembly leaves in a compiled method's record for the driver and the run-time exception code.
 // One entry of a compiled method's bytecode map: the code of the bytecode instruction at
@@ -162,8 +163,9 @@ struct CompileContext {
   uint8_t* wsHead;              // newest standard chunk; its first word links to the next chunk
   uint32_t wsUsed;
   uint32_t wsEnd;
-  // pass 2
+  // code generation: the generator's state and the assembler's record of the instruction list
   CodeGenState* codeGen;
+  X86Assembler* assembler;
   JITDiagnosticsBuffer diagnostics;
 };
 

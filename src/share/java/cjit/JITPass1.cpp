@@ -1,6 +1,6 @@
 // Pass 1: the depth-only abstract interpretation of a method's bytecode that fills the PcInfo
 // records, collects the backward conditional branches and decides whether the pattern pass runs;
-// and the loop tree built from those branches.
+// and the loop tree built from those branches, with the query of the loop that begins at an offset.
 #include "JITPass1.h"
 
 #include <cstring>
@@ -441,4 +441,15 @@ LoopNode* JITBuildLoopTree(CompileContext* cx) {
     stack[height++] = node;
   }
   return root;
+}
+
+// At each nesting level from the root: skip the loops that end before pc; pc must lie in the loop
+// reached, which is the answer when it starts at pc, and otherwise the level below is searched.
+LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root) {
+  for (LoopNode* node = root; node; node = node->firstChild) {
+    while (node && node->endPc < pc) node = node->nextSibling;
+    if (!node || pc < node->headPc) return nullptr;
+    if (node->headPc == pc) return node;
+  }
+  return nullptr;
 }

@@ -9,6 +9,8 @@ void JITPass1(CompileContext* cx);
 
 // The loop tree over the context's back edges; the root stands for the whole method.
 LoopNode* JITBuildLoopTree(CompileContext* cx);
+// The loop of the tree below root that begins at pc, or null.
+LoopNode* j86LoopStartsAt(int32_t pc, LoopNode* root);
 
 // Pass 1's own steps, exposed for tests of their edge cases.
 void JITRecordState(CompileContext* cx, uint32_t offset, int depth, bool join);
