@@ -10,9 +10,9 @@
 #include <string>
 
 #include "JIT.h"
+#include "codegen.h"
 #include "dumps.h"
 #include "j86emit.h"
-#include "pass2.h"
 #include "patch.h"
 
 namespace machine_test {

@@ -12,10 +12,9 @@
 
 #include "JITPass1.h"
 #include "analysis_fixture.h"
+#include "codegen.h"
 #include "dumps.h"
-#include "fp.h"
-#include "pass2.h"
-#include "regs.h"
+#include "lower.h"
 
 namespace pass2_test {
 

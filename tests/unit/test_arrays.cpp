@@ -4,7 +4,7 @@
 // cache proves redundant in straight-line code and those it must repeat; and the store types left
 // to the interpreter.
 #include "pass2_fixture.h"
-#include "pass2memory.h"
+#include "lower.h"
 
 namespace {
 

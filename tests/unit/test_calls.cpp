@@ -12,7 +12,7 @@
 
 #include "JITSupport.h"
 #include "pass2_fixture.h"
-#include "pass2lower.h"
+#include "lower.h"
 
 namespace {
 

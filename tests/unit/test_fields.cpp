@@ -3,7 +3,7 @@
 // to it; unresolved fields addressed through patch blocks; and the fields the compiler leaves to
 // the interpreter.
 #include "pass2_fixture.h"
-#include "pass2memory.h"
+#include "lower.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "pass2_fixture.h"
-#include "pass2lower.h"
+#include "lower.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // listings, classes resolved at compile time or through patch blocks, and the classes new leaves
 // to the interpreter.
 #include "pass2_fixture.h"
-#include "pass2memory.h"
+#include "lower.h"
 
 namespace {
 

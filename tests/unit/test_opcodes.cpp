@@ -5,7 +5,7 @@
 
 #include "JITopcodes.h"
 #include "analysis_fixture.h"
-#include "pass2.h"
+#include "codegen.h"
 
 using fake::bytes;
 using fake::u16;

@@ -13,6 +13,7 @@
 
 #include "JITresolve.h"
 #include "analysis_host.h"
+#include "lower.h"
 #include "machine_fixture.h"
 #include "runtime_fixture.h"
 #include "unwind.h"

@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "JITSupport.h"
-#include "patch.h"
-#include "regs.h"
+#include "codegen.h"
 
 enum {
   EpilogueTag = 1,

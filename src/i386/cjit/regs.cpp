@@ -2,9 +2,8 @@
 // preferring those that cache no local; when none is free, the register whose uses sit deepest in
 // the code-generation stack is freed by spilling those entries to their home slots. The register
 // cache remembers which registers still hold a local variable's value.
-#include "regs.h"
+#include "codegen.h"
 
-#include "JIT.h"
 
 static int regNumber(RegMask r) { return regNumberOf[r]; }
 

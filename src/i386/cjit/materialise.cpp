@@ -1,9 +1,7 @@
 // Operand materialisation: the few primitives through which every lowering moves a code-generation
 // stack entry one step (into a register, into a form a store can take, into a frame slot), keeps
 // lazy reads of a slot intact before the slot is written, and writes the stack back to its homes.
-#include "fp.h"
-#include "patch.h"
-#include "regs.h"
+#include "codegen.h"
 
 int32_t j86LocalOfOperand(CompileContext* cx, const Opnd* o) {
   if (o->kind != OpndBased || o->base != RegEbp) return -1;

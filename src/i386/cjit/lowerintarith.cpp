@@ -1,14 +1,16 @@
-// Integer arithmetic: two-operand int operations, long operations word by word, int shifts, the
-// narrowing conversions, int division and remainder (folded for constants, shifts and masks for
-// powers of two, idivl otherwise) and long division and remainder through support routines after
-// an explicit zero test. Operands come from the top of the cgs and the result replaces them.
+// The lowerings of integer arithmetic: two-operand int operations, long operations word by word,
+// int negation and shifts, the int-long and narrowing conversions, int division and remainder
+// (folded for constants, shifts and masks for powers of two, idivl otherwise) and long division and
+// remainder through support routines after an explicit zero test. Operands come from the top of the
+// cgs and the result replaces them.
 #include <climits>
 #include <initializer_list>
 
 #include "JITSupport.h"
 #include "JITopcodes.h"
-#include "pass2lower.h"
-#include "regs.h"
+#include "codegen.h"
+#include "lower.h"
+#include "supportarith.h"
 
 int j86Log2(uint32_t v) {
   if (v == 0 || (v & (v - 1))) return -1;
@@ -18,13 +20,14 @@ int j86Log2(uint32_t v) {
 }
 
 static bool isConst(const Opnd* o) { return o->kind == OpndConst; }
+
 static bool isReg(const Opnd* o) { return o->kind == OpndReg; }
 
-static bool isCommutative(uint8_t op) {
+static bool isCommutative(int32_t op) {
   return op == OpAddl || op == OpAndl || op == OpImull || op == OpOrl || op == OpXorl;
 }
 
-void j86IntBinop(CodeGenState* st, uint8_t op) {
+void j86IntBinop(CodeGenState* st, int32_t op, int32_t) {
   Opnd* d = cgsTop(st, 1);
   Opnd* s = cgsTop(st);
   // The operand already in a register (or the one that is no constant) becomes the destination.
@@ -48,7 +51,7 @@ void j86IntBinop(CodeGenState* st, uint8_t op) {
   cgsPop(st);
 }
 
-void j86LongBinop(CodeGenState* st, uint8_t lowOp, uint8_t highOp) {
+void j86LongBinop(CodeGenState* st, int32_t lowOp, int32_t highOp) {
   JIT_ASSERT(st->cgsDepth >= 4);
   Opnd* aLow = cgsTop(st, 3);
   Opnd* aHigh = cgsTop(st, 2);
@@ -64,7 +67,7 @@ void j86LongBinop(CodeGenState* st, uint8_t lowOp, uint8_t highOp) {
   st->cgsDepth -= 2;
 }
 
-void j86IntShift(CodeGenState* st, uint8_t op) {
+void j86IntShift(CodeGenState* st, int32_t op, int32_t) {
   Opnd* n = cgsTop(st);
   Opnd count = *n;
   if (!isConst(n)) {
@@ -83,7 +86,7 @@ void j86IntShift(CodeGenState* st, uint8_t op) {
   j86Emit(st->context, op, &count, v, nullptr);
 }
 
-void j86NarrowInt(CodeGenState* st, uint8_t op) {
+void j86NarrowInt(CodeGenState* st, int32_t op, int32_t) {
   Opnd* v = cgsTop(st);
   if (isConst(v)) {
     int32_t x = v->value;
@@ -101,8 +104,6 @@ void j86NarrowInt(CodeGenState* st, uint8_t op) {
   j86Emit(st->context, op, v, &r, "narrow int");
   *v = r;
 }
-
-// ---- int division
 
 static int32_t foldDivision(uint8_t bytecode, int32_t x, int32_t m) {
   if (x == INT32_MIN && m == -1) return bytecode == BcIdiv ? x : 0;
@@ -150,7 +151,7 @@ static Opnd divideByInstruction(CodeGenState* st, uint8_t bytecode, Opnd* x, Opn
   return j86RegOpnd(bytecode == BcIrem ? edx : eax);
 }
 
-void j86IntDivide(CodeGenState* st, uint8_t bytecode) {
+void j86IntDivide(CodeGenState* st, int32_t bytecode, int32_t) {
   CompileContext* cx = st->context;
   Opnd* x = cgsTop(st, 1);
   Opnd* y = cgsTop(st);
@@ -185,7 +186,10 @@ void j86IntDivide(CodeGenState* st, uint8_t bytecode) {
   *cgsTop(st) = result;
 }
 
-// ---- long division
+void j86LowerLongDivide(CodeGenState* st, int32_t bytecode, int32_t) {
+  if (bytecode == BcLdiv) j86LongDivide(st, j86Ldiv, "j86Ldiv");
+  else j86LongDivide(st, j86Lrem, "j86Lrem");
+}
 
 void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const char* comment) {
   CompileContext* cx = st->context;
@@ -224,10 +228,29 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
   st->locked = lockedBefore;
   st->cgsDepth -= 4;
   j86PushArgs(st, 0);
-  Opnd address = j86ConstOpnd(st, (int32_t)(uintptr_t)routine), size = j86ConstOpnd(st, 16);
-  Opnd esp = j86RegOpnd(RegEsp);
-  j86Emit(cx, OpCall, &address, nullptr, comment);
-  j86Emit(cx, OpAddl, &size, &esp, "pop args");
+  j86CallSupport(st, (const void*)routine, comment);
+  j86PopArgBytes(st, 16, "pop args");
   cgsPush(st, j86RegOpnd(RegEax));
   cgsPush(st, j86RegOpnd(RegEdx));
 }
+
+// ---- negation and the int-long conversions
+
+void j86Ineg(CodeGenState* st, int32_t, int32_t) {
+  Opnd* e = cgsTop(st);
+  j86Evaluate(st, e);
+  j86Emit(st->context, OpNegl, e, nullptr, nullptr);
+}
+
+void j86I2l(CodeGenState* st, int32_t, int32_t) {
+  Opnd* low = cgsTop(st);
+  j86Evaluate(st, low);
+  st->locked |= low->base;
+  Opnd high = j86RegOpnd(j86GetRegFor(st, RegAny, 0, low));
+  Opnd sign = j86ConstOpnd(st, 31);
+  j86Emit(st->context, OpMovl, low, &high, "soon-to-be most");
+  j86Emit(st->context, OpSarl, &sign, &high, "most");
+  cgsPush(st, high);
+}
+
+void j86L2i(CodeGenState* st, int32_t, int32_t) { cgsPop(st); }

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "JITopcodes.h"
+#include "codegen.h"
 #include "dumps.h"
-#include "pass2.h"
 
 static const PcInfo* pcInfoOf(const CodeGenState* st) { return st->context->pcInfo; }
 

@@ -7,9 +7,8 @@
 // resolved at run time may turn out volatile, so it is accessed the same way.
 #include "JITopcodes.h"
 #include "JITresolve.h"
-#include "fp.h"
-#include "pass2memory.h"
-#include "regs.h"
+#include "codegen.h"
+#include "lower.h"
 
 // What the lowering of one field instruction knows about its field.
 struct FieldRef {
@@ -70,8 +69,6 @@ static Opnd secondWord(const Opnd* first) {
   return o;
 }
 
-// ---- helpers shared with the other heap stores
-
 void j86FieldOperand(CompileContext* cx, Opnd* entry, int32_t offset) {
   CodeGenState* st = cx->codeGen;
   j86Evaluate(st, entry);
@@ -118,8 +115,6 @@ static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* d
   j86Emit(cx, OpMovl, high, &second, secondComment);
 }
 
-// ---- volatile fields
-
 // A long or a double moves through the x87 unit in one 8-byte access: fildq and fistpq copy any
 // 64 bits exactly. The field is aligned for it (the host places volatile longs and doubles so).
 static void moveEightBytes(CodeGenState* st, const Opnd* from, const Opnd* to) {
@@ -155,8 +150,6 @@ static void fenceAfterStore(CodeGenState* st, const FieldRef& f) {
   if (f.isVolatile) j86VolatileStoreFence(st);
 }
 
-// ---- getfield, getstatic, putstatic
-
 // Reads the top words of a field that a patch block resolves where its bytecode runs (resolution
 // may initialise the field's class or raise a linkage error, before anything the following
 // bytecodes do), or of a volatile field, whose read must not move past later accesses. The first
@@ -165,7 +158,7 @@ static void readAtOnce(CodeGenState* st, int32_t words) {
   for (int32_t k = words - 1; k >= 0; k--) j86Evaluate(st, cgsTop(st, k));
 }
 
-void j86GetField(CodeGenState* st) {
+void j86GetField(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   JIT_ASSERT(st->cgsDepth >= 1);
   FieldRef f = resolveField(st, false, false, PatchGetFieldOffset);
@@ -201,7 +194,7 @@ static Opnd staticOperand(CodeGenState* st, const FieldRef& f) {
   return j86AbsoluteOpnd(st, f.where);
 }
 
-void j86GetStatic(CodeGenState* st) {
+void j86GetStatic(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   FieldRef f = resolveField(st, true, false, PatchGetFieldAddress);
   Opnd first = staticOperand(st, f);
@@ -272,7 +265,7 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
   }
 }
 
-void j86PutStatic(CodeGenState* st) {
+void j86PutStatic(CodeGenState* st, int32_t, int32_t) {
   FieldRef f = resolveField(st, true, true, PatchPutFieldAddress);
   Opnd d = staticOperand(st, f);
   j86EvaluateHeapRefs(st, isTwoWords(f.type) ? 2 : 1,
@@ -281,11 +274,9 @@ void j86PutStatic(CodeGenState* st) {
   fenceAfterStore(st, f);
 }
 
-// ---- putfield
-
-void j86PutField(CodeGenState* st, uint8_t opcode) {
+// The quick form differs only in being resolved, which resolveField asserts.
+void j86PutField(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
-  (void)opcode;  // the quick form differs only in being resolved, which resolveField asserts
   FieldRef f = resolveField(st, false, true, PatchPutFieldOffset);
   int32_t n = isTwoWords(f.type) ? 3 : 2;
   JIT_ASSERT(st->cgsDepth >= n);

@@ -1,138 +1,44 @@
-// Calls out of compiled code: the argument pusher and result pusher that every call follows, the
-// monitor bytecodes, and the invocation sequences (direct, virtual, interface, super and dynamic
-// calls) with their two shortcuts, the Math intrinsics and the in-line expansion of trivial
-// callees. A linked invokedynamic call site is a static call of the method the host made for it.
-// A Java method is always entered through the code address in its MethodBlock, "call *68(r)".
+// The lowerings of calls: the invocation sequences (direct, virtual, interface, super and dynamic
+// calls) with their two shortcuts, the Math intrinsics and the in-line expansion of trivial callees;
+// the monitor bytecodes; and the null checks of the calls that are not made (invokeignored_quick,
+// nonnull_quick). A linked invokedynamic call site is a static call of the method the host made for
+// it. A Java method is always entered through the code address in its MethodBlock, "call *68(r)".
 #include <cstdio>
 #include <cstring>
 
 #include "JITSupport.h"
 #include "JITopcodes.h"
 #include "JITresolve.h"
-#include "fp.h"
-#include "pass2lower.h"
-#include "pass2memory.h"
+#include "codegen.h"
+#include "lower.h"
 #include "patterns.h"
-#include "regs.h"
 
 enum { CompiledCodeOffset = 68 };
+
 static_assert(offsetof(MethodBlock, compiledCode) == CompiledCodeOffset, "call *68(r)");
 
-static Opnd espOpnd() { return j86RegOpnd(RegEsp); }
-
-// ---- arguments and results
-
-// "Arg m", kept in the workspace so that it outlives the listing.
-static const char* argComment(CodeGenState* st, int32_t m) {
-  char* text = (char*)JITWorkspaceAlloc(st->context, 16);
-  snprintf(text, 16, "Arg %d", m);
-  return text;
-}
-
-// Writes the entries below the arguments to their homes: the callee may change every register and
-// the x87 stack must be empty at the call. Constants and frame slots stay as they are.
-static void spillForCall(CodeGenState* st) {
-  for (int32_t j = st->cgsDepth - 1; j >= 0; j--) {
-    Opnd* e = &st->cgs[j];
-    if (e->kind == OpndConst || (e->kind == OpndBased && e->base == RegEbp)) continue;
-    if (e->kind == OpndStDouble) {
-      JIT_ASSERT(j > 0 && st->cgs[j - 1].kind == OpndStDouble);  // a double is two entries
-      j--;
-      int32_t home = homeSlot(st, j).value;
-      j86StoreToSlot(st, &st->cgs[j], home, 0, "volatile");
-      st->cgs[j + 1] = ebpSlot(home + 4);
-      continue;
-    }
-    j86StoreToSlot(st, e, homeSlot(st, j).value, 0, "volatile");
-  }
-}
-
-void j86PushArgs(CodeGenState* st, int32_t n) {
-  CompileContext* cx = st->context;
-  JIT_ASSERT(n >= 0 && n <= st->cgsDepth);
-  regForgetAll(st);  // after the call no register holds a local any more
-  int32_t bottom = st->cgsDepth - n;
-  Opnd stackTop = ebpSlot(0);
-  stackTop.base = RegEsp;
-  Opnd esp = espOpnd();
-  for (int32_t j = st->cgsDepth - 1, m = n; j >= bottom; m--) {
-    Opnd* e = &st->cgs[j];
-    const char* comment = argComment(st, m);
-    if (e->kind == OpndStDouble || e->kind == OpndStFloat) {
-      // The x87 entries are in stack order: this one is st(0).
-      bool isDouble = e->kind == OpndStDouble;
-      JIT_ASSERT(!isDouble || (j - 1 >= bottom && st->cgs[j - 1].kind == OpndStDouble));
-      Opnd size = j86ConstOpnd(st, isDouble ? 8 : 4);
-      j86Emit(cx, OpSubl, &size, &esp, comment);
-      j86Emit(cx, isDouble ? OpFstpl : OpFstps, &stackTop, nullptr, comment);
-      st->fpHeight--;
-      j -= isDouble ? 2 : 1;
-    } else {
-      j86Emit(cx, OpPushl, e, nullptr, comment);
-      j--;
-    }
-  }
-  st->cgsDepth = bottom;
-  spillForCall(st);
-}
-
-void j86PushResult(const char* signature, CodeGenState* st) {
-  switch (j86ReturnTypeChar(signature)) {
-    case 'B':
-    case 'C':
-    case 'I':
-    case 'L':
-    case 'S':
-    case 'Z':
-    case '[': cgsPush(st, j86RegOpnd(RegEax)); return;
-    case 'J':
-      cgsPush(st, j86RegOpnd(RegEax));
-      cgsPush(st, j86RegOpnd(RegEdx));
-      return;
-    case 'D':
-      cgsPush(st, j86StOpnd(OpndStDouble, 0));
-      cgsPush(st, j86StOpnd(OpndStDouble, 0));
-      st->fpHeight++;
-      return;
-    case 'F':
-      cgsPush(st, j86StOpnd(OpndStFloat, 0));
-      st->fpHeight++;
-      return;
-    default: return;  // void
-  }
-}
-
-static void emitCallOf(CodeGenState* st, const void* routine, const char* comment) {
-  Opnd address = j86ConstOpnd(st, (int32_t)(uintptr_t)routine);
-  j86Emit(st->context, OpCall, &address, nullptr, comment);
-}
-
-static void popBytes(CodeGenState* st, int32_t bytes, const char* comment) {
-  if (bytes == 0) return;
-  Opnd size = j86ConstOpnd(st, bytes), esp = espOpnd();
-  j86Emit(st->context, OpAddl, &size, &esp, comment);
+void j86LowerMonitor(CodeGenState* st, int32_t enter, int32_t) {
+  if (enter) j86MonitorOp(st, JITSupport_monitorenter, "JITSupport_monitorenter");
+  else j86MonitorOp(st, JITSupport_monitorexit, "JITSupport_monitorexit");
 }
 
 void j86MonitorOp(CodeGenState* st, void (*routine)(Handle, ThreadEnv*), const char* comment) {
   CompileContext* cx = st->context;
   Opnd h = cgsPop(st);
   j86CallExitSetup(st, nullptr);
-  Opnd edi = j86RegOpnd(RegEdi);
-  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
-  j86Emit(cx, OpPushl, &h, nullptr, "handle");
+  j86PushThread(st, "ee");
+  j86PushWord(st, &h, "handle");
   j86PushArgs(st, 0);
-  emitCallOf(st, (const void*)routine, comment);
-  popBytes(st, 8, "pop args");
+  j86CallSupport(st, (const void*)routine, comment);
+  j86PopArgBytes(st, 8, "pop args");
 }
 
 // The call through the MethodBlock in reg, and the removal of its n argument words.
 static void callMethodIn(CodeGenState* st, RegMask reg, int32_t n, const char* comment) {
   Opnd target = j86BasedOpnd(st, reg, CompiledCodeOffset);
   j86Emit(st->context, OpCall, &target, nullptr, comment);
-  popBytes(st, 4 * n, "pop callee's C args");
+  j86PopArgBytes(st, 4 * n, "pop callee's C args");
 }
-
-// ---- shared readers of the constant pool
 
 static uint32_t* constantPool(CompileContext* cx) { return JITClassOf(cx->classHandle)->constantPool; }
 
@@ -156,8 +62,6 @@ static uint32_t unresolvedWord(CompileContext* cx, uint32_t index, MethodBlock**
   return 0;
 }
 
-// ---- intrinsics
-
 struct Intrinsic {
   const char* className;
   const char* name;
@@ -172,6 +76,7 @@ static const Intrinsic intrinsics[] = {
     {"Math", "sqrt", "(D)D", 2},
     {"Math", "sqrt", "(F)F", 3},
 };
+
 enum { IntrinsicCount = sizeof intrinsics / sizeof intrinsics[0] };
 
 int j86IntrinsicCompare(const char* class1, const char* name1, const char* sig1, const char* class2,
@@ -238,8 +143,6 @@ bool j86TryIntrinsic(CompileContext* cx, uint32_t index) {
   return j86IntrinsicLookup(cx, buffer, name, signature);
 }
 
-// ---- in-line expansion of trivial callees
-
 void j86NullCheckRef(CodeGenState* st, Opnd* e, bool intoAnother) {
   if (e->kind != OpndReg) j86Evaluate(st, e);
   RegMask r = e->base;
@@ -290,7 +193,7 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
   j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
   if (count.base != RegEax) j86Emit(cx, OpMovl, &count, &eax, nullptr);
-  popBytes(st, 12, nullptr);
+  j86PopArgBytes(st, 12, nullptr);
   j86Emit(cx, OpJmp, &done, nullptr, nullptr);
   j86Emit(cx, OpTag, &notZero, nullptr, nullptr);
   Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)target);
@@ -397,8 +300,6 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
   }
 }
 
-// ---- the invocation sequences
-
 static bool isStaticOpcode(uint8_t op) { return op == BcInvokestatic || op == BcInvokestaticQuick; }
 
 // The receiver of the method, while its local 0 still holds it.
@@ -458,7 +359,7 @@ static void privateCall(CodeGenState* st, MethodBlock* mb) {
   callKnownInstanceMethod(st, mb);
 }
 
-void j86DirectCall(CodeGenState* st) {
+void j86DirectCall(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   uint8_t op = st->bytecode[st->curPc];
   uint32_t index = operandIndex(st);
@@ -497,7 +398,7 @@ void j86DirectCall(CodeGenState* st) {
              isStatic, signature);
 }
 
-void j86DynamicCall(CodeGenState* st) {
+void j86DynamicCall(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   uint32_t index = operandIndex(st);
   void* entry;
@@ -567,7 +468,7 @@ static bool namesRootClass(CompileContext* cx, uint32_t w) {
 
 static bool isInterfaceClass(Handle cls) { return (JITClassOf(cls)->access & ClassInterface) != 0; }
 
-void j86VirtualCall(CodeGenState* st) {
+void j86VirtualCall(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   uint32_t index = operandIndex(st);
   void* entry;
@@ -607,22 +508,22 @@ static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
   j86ThrowInternal(cx, InternalNullPointer, nullptr);
   j86Emit(cx, OpTag, &notNull, nullptr, "hdl not null");
   j86CallExitSetup(st, nullptr);
-  Opnd edi = j86RegOpnd(RegEdi), method = j86ConstOpnd(st, (int32_t)(uintptr_t)imb);
-  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
-  j86Emit(cx, OpPushl, &method, nullptr, "id");
-  j86Emit(cx, OpPushl, &handle, nullptr, "obj hdl");
+  Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)imb);
+  j86PushThread(st, "ee");
+  j86PushWord(st, &method, "id");
+  j86PushWord(st, &handle, "obj hdl");
   JIT_ASSERT(e->kind == OpndReg);
   if (r & (RegEax | RegEcx | RegEdx)) j86StoreToSlot(st, e, homeSlot(st, position).value, 0, "hdl");
   j86PushArgs(st, 0);
-  emitCallOf(st, (const void*)JITSupport_lookupMethod, "JITSupport_lookupMethod");
-  popBytes(st, 12, "pop 3 c args");
+  j86CallSupport(st, (const void*)JITSupport_lookupMethod, "JITSupport_lookupMethod");
+  j86PopArgBytes(st, 12, "pop 3 c args");
   st->locked = (st->locked & ~r) | RegEax;  // the MethodBlock found
   j86PushArgs(st, n);
   callMethodIn(st, RegEax, n, "call interface method");
   j86PushResult(imb->signature, st);
 }
 
-void j86InterfaceCall(CodeGenState* st) {
+void j86InterfaceCall(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   uint32_t index = operandIndex(st);
   if (!resolveCarefully(cx, (int)index)) JITCompileFailed(cx, "Cannot resolve InterfaceMethodref\n");
@@ -640,10 +541,24 @@ void j86InterfaceCall(CodeGenState* st) {
   interfaceSequence(st, imb, n);
 }
 
-void j86SuperCall(CodeGenState* st) {
+void j86SuperCall(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   Handle super = JITClassOf(cx->classHandle)->superclass;
   MethodBlock* mb = JITClassOf(super)->methodTable->slot[operandIndex(st)];
   if (mb->access & AccStatic) JITCompileFailed(cx, "Method didn't used to be static\n");
   callKnownInstanceMethod(st, mb);
+}
+
+// ---- calls that are not made
+
+// The null check of a call that is not made: a load through the receiver n words below the top,
+// which faults on a null handle; then the n words are dropped.
+void j86DummyLoad(CodeGenState* st, int32_t n, int32_t) {
+  if (n == 0) n = st->bytecode[st->curPc + 1];
+  JIT_ASSERT(n >= 1 && st->cgsDepth >= n);
+  Opnd* receiver = cgsTop(st, n - 1);
+  j86Evaluate(st, receiver);
+  Opnd body = j86BasedOpnd(st, receiver->base, 0);
+  j86Emit(st->context, OpMovl, &body, receiver, "dummy load");
+  j86PopWords(st, n);
 }

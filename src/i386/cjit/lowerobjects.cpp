@@ -1,49 +1,24 @@
-// Object creation, type tests and throw in pass 2: new, newarray, multianewarray, checkcast,
+// The lowerings of object creation, type tests and throw: new, newarray, multianewarray, checkcast,
 // instanceof and athrow, each a call of its support routine. Every call first runs the method's
 // exitSetup subroutine, so that the host frame names the method while the routine allocates,
 // throws or walks the stack; then the arguments are pushed, the operand stack written to its
-// homes, the routine called at its fixed address and its arguments removed.
+// homes, the routine called and its arguments removed.
 #include "JITSupport.h"
 #include "JITopcodes.h"
 #include "JITresolve.h"
-#include "pass2lower.h"
-#include "pass2memory.h"
-#include "regs.h"
-
-void j86CallSupport(CodeGenState* st, const void* routine, const char* comment) {
-  Opnd target = j86ConstOpnd(st, (int32_t)(uintptr_t)routine);
-  j86Emit(st->context, OpCall, &target, nullptr, comment);
-}
-
-void j86PopArgBytes(CodeGenState* st, int32_t bytes, const char* comment) {
-  Opnd amount = j86ConstOpnd(st, bytes), esp = j86RegOpnd(RegEsp);
-  j86Emit(st->context, OpAddl, &amount, &esp, comment);
-}
-
-void j86PushEaxResult(CodeGenState* st) {
-  st->free = j86Available(st);
-  cgsPush(st, j86RegOpnd(RegEax));
-  st->free &= ~RegEax;
-}
+#include "codegen.h"
+#include "lower.h"
 
 static uint32_t classIndex(const CodeGenState* st) { return JITReadU16(st->bytecode + st->curPc + 1); }
-
-static void pushWord(CodeGenState* st, const Opnd* o, const char* comment) {
-  j86Emit(st->context, OpPushl, o, nullptr, comment);
-}
 
 // "pushl $cb" of a class resolved at compile time (cb non-null), or of a patched constant that a
 // patch block of kind fills in. The block is made right here, so that no other operand takes it.
 static void pushClass(CodeGenState* st, Handle cb, uint8_t kind) {
   if (!cb) j86NewPatchBlock(st, kind, classIndex(st));
   Opnd c = j86ConstOpnd(st, (int32_t)(uintptr_t)cb);
-  pushWord(st, &c, "cb");
+  j86PushWord(st, &c, "cb");
 }
 
-static void pushThread(CodeGenState* st, const char* comment) {
-  Opnd edi = j86RegOpnd(RegEdi);
-  pushWord(st, &edi, comment);
-}
 
 // The class of the current instruction, or null when it is resolved at run time.
 static Handle resolvedClass(CodeGenState* st) {
@@ -55,7 +30,7 @@ static Handle resolvedClass(CodeGenState* st) {
   return nullptr;
 }
 
-void j86New(CodeGenState* st) {
+void j86New(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   j86CallExitSetup(st, nullptr);
   Handle cb = resolvedClass(st);
@@ -71,19 +46,19 @@ void j86New(CodeGenState* st) {
   j86PushEaxResult(st);
 }
 
-void j86NewArray(CodeGenState* st) {
+void j86NewArray(CodeGenState* st, int32_t, int32_t) {
   j86CallExitSetup(st, nullptr);
   Opnd count = cgsPop(st);
-  pushWord(st, &count, "size in elts");
+  j86PushWord(st, &count, "size in elts");
   Opnd type = j86ConstOpnd(st, st->bytecode[st->curPc + 1]);
-  pushWord(st, &type, "type code");
+  j86PushWord(st, &type, "type code");
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_newarray, "JITSupport_newarray");
   j86PopArgBytes(st, 8, "pop args");
   j86PushEaxResult(st);
 }
 
-void j86MultiNewArray(CodeGenState* st) {
+void j86MultiNewArray(CodeGenState* st, int32_t, int32_t) {
   j86CallExitSetup(st, nullptr);
   Handle cb = resolvedClass(st);
   int32_t n = st->bytecode[st->curPc + 3];
@@ -91,11 +66,11 @@ void j86MultiNewArray(CodeGenState* st) {
   // The innermost size first, so that the sizes lie outermost first at increasing addresses.
   for (int32_t i = 0; i < n; i++) {
     Opnd size = cgsPop(st);
-    pushWord(st, &size, "dim size");
+    j86PushWord(st, &size, "dim size");
   }
   Opnd dims = j86ConstOpnd(st, n);
-  pushWord(st, &dims, "nbr of dims");
-  pushThread(st, "ee");
+  j86PushWord(st, &dims, "nbr of dims");
+  j86PushThread(st, "ee");
   pushClass(st, cb, PatchClassBlockNoCheck);
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_multianewarray, "JITSupport_multianewarray");
@@ -103,13 +78,17 @@ void j86MultiNewArray(CodeGenState* st) {
   j86PushEaxResult(st);
 }
 
-void j86CallClassSupport(CodeGenState* st, const void* routine, uint8_t opcode) {
-  (void)opcode;  // the quick forms differ only in being resolved, which resolvedClass asserts
+void j86LowerTypeTest(CodeGenState* st, int32_t isInstanceOf, int32_t) {
+  j86CallClassSupport(st, isInstanceOf ? (const void*)JITSupport_instanceof : (const void*)JITSupport_checkcast);
+}
+
+// The quick forms differ only in being resolved, which resolvedClass asserts.
+void j86CallClassSupport(CodeGenState* st, const void* routine) {
   j86CallExitSetup(st, nullptr);
   Handle cb = resolvedClass(st);
   j86PushArgs(st, 0);  // the object on top goes to its home like everything else
-  pushThread(st, "pass ee");
-  pushWord(st, cgsTop(st), "pass hdl");
+  j86PushThread(st, "pass ee");
+  j86PushWord(st, cgsTop(st), "pass hdl");
   pushClass(st, cb, PatchClassBlockNoCheck);
   j86CallSupport(st, routine, "jit support routine");
   j86PopArgBytes(st, 12, "pop args");
@@ -118,13 +97,13 @@ void j86CallClassSupport(CodeGenState* st, const void* routine, uint8_t opcode) 
   j86PushEaxResult(st);
 }
 
-void j86Athrow(CodeGenState* st) {
+void j86Athrow(CodeGenState* st, int32_t, int32_t) {
   Opnd e = cgsPop(st);
   j86CallExitSetup(st, nullptr);
-  pushThread(st, "ee");
-  pushWord(st, &e, "exception");
+  j86PushThread(st, "ee");
+  j86PushWord(st, &e, "exception");
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_athrow, "JITSupport_athrow");
   j86PopArgBytes(st, 8, "pop args");
-  st->cgsDepth = 0;  // nothing after the throw runs
+  cgsDrop(st, st->cgsDepth);  // nothing after the throw runs
 }

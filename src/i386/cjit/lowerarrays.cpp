@@ -1,17 +1,18 @@
-// Array access in pass 2: the bounds check of every element access (skipped when the same array
-// and index locals were checked earlier in straight-line code), element loads and stores by
-// element type, the type check of a reference store, and the allocation of reference arrays; and
-// the tables of the value types they share with the field code.
+// The lowerings of array access: the bounds check of every element access (skipped when the same
+// array and index locals were checked earlier in straight-line code), element loads and stores by
+// element type with the narrowing loads of byte, char and short elements, arraylength, the type
+// check of a reference store, and the allocation of reference arrays; and the tables of the value
+// types they share with the field code.
 #include "JITSupport.h"
 #include "JITopcodes.h"
 #include "JITresolve.h"
-#include "fp.h"
-#include "pass2lower.h"
-#include "pass2memory.h"
-#include "regs.h"
+#include "codegen.h"
+#include "lower.h"
 
 const uint8_t typeScale[10] = {0, 1, 3, 2, 2, 3, 2, 1, 2, 2};
+
 const uint8_t typeWords[10] = {1, 1, 2, 1, 1, 2, 1, 1, 1, 1};
+
 const char* const typeNames[10] = {"TypeB", "TypeC", "TypeD", "TypeF", "TypeI",
                                    "TypeJ", "TypeL", "TypeS", "TypeZ", "TypeA"};
 
@@ -31,6 +32,24 @@ static bool checkIsRedundant(CodeGenState* st, int32_t a, int32_t i) {
   }
   if (st->checkCount < CheckCacheEntries) st->checkCache[st->checkCount++] = {(int32_t)st->curPc, a, i};
   return false;
+}
+
+void j86LowerArrayLoad(CodeGenState* st, int32_t type, int32_t narrow) {
+  j86ArrayIndexCheck(nullptr, st->context, 2);
+  j86ArrayLoad(st->context, (uint8_t)type);
+  if (narrow) j86ShortLoad(st, (uint8_t)narrow);
+}
+
+void j86LowerArrayStore(CodeGenState* st, int32_t type, int32_t n) {
+  j86ArrayIndexCheck(nullptr, st->context, n);
+  j86ArrayStore(st->context, (uint8_t)type);
+}
+
+void j86LowerReferenceArrayStore(CodeGenState* st, int32_t, int32_t) {
+  Opnd length;
+  j86ArrayIndexCheck(&length, st->context, 3);
+  j86ArrayStoreCheck(st->context, &length);
+  j86ArrayStore(st->context, TypeL);
 }
 
 void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
@@ -204,8 +223,7 @@ void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
   uint32_t lockedBefore = st->locked;
   st->locked |= array->base | length->base;
   j86CallExitSetup(st, nullptr);
-  Opnd edi = j86RegOpnd(RegEdi);
-  j86Emit(cx, OpPushl, &edi, nullptr, "ee");
+  j86PushThread(st, "ee");
   j86Evaluate(st, value);
   j86Emit(cx, OpPushl, value, nullptr, "storee");
   Opnd shift = j86ConstOpnd(st, ElementClassShift), storage = j86BasedOpnd(st, array->base, 0);
@@ -221,8 +239,9 @@ void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
   st->free = j86Available(st);
 }
 
-void j86NewObjectArray(CompileContext* cx, uint8_t opcode) {
-  CodeGenState* st = cx->codeGen;
+void j86NewObjectArray(CodeGenState* st, int32_t, int32_t) {
+  CompileContext* cx = st->context;
+  uint8_t opcode = st->bytecode[st->curPc];
   JIT_ASSERT(st->cgsDepth >= 1);
   j86CallExitSetup(st, nullptr);
   Opnd count = cgsPop(st);
@@ -239,4 +258,23 @@ void j86NewObjectArray(CompileContext* cx, uint8_t opcode) {
   j86CallSupport(st, (const void*)JITSupport_anewarray, "JITSupport_anewarray");
   j86PopArgBytes(st, 8, "pop args");
   j86PushEaxResult(st);
+}
+
+// ---- narrow loads and arraylength
+
+void j86ShortLoad(CodeGenState* st, uint8_t op) {
+  Opnd element = cgsPop(st);
+  Opnd r = j86RegOpnd(j86GetReg(st, RegAny, 0));
+  j86Emit(st->context, op, &element, &r, "short load");
+  cgsPush(st, r);
+}
+
+void j86ArrayLength(CodeGenState* st, int32_t, int32_t) {
+  Opnd* e = cgsTop(st);
+  j86Evaluate(st, e);
+  // The handle's second word holds the length above the 5 bits of the element type; a null
+  // handle faults on the load, which becomes a NullPointerException.
+  Opnd lengthWord = j86BasedOpnd(st, e->base, 4), shift = j86ConstOpnd(st, ArrayLengthShift);
+  j86Emit(st->context, OpMovl, &lengthWord, e, "arr len wd");
+  j86Emit(st->context, OpSarl, &shift, e, "arr len");
 }

@@ -1,10 +1,10 @@
-// Switches in pass 2. A tableswitch becomes a range test and an indirect jump through a table of
+// The lowerings of the switches. A tableswitch becomes a range test and an indirect jump through a table of
 // code addresses placed in the instruction stream; a lookupswitch becomes a balanced tree of
 // compares over its sorted keys, whose leaves use what the compares above them proved about the
 // selector's range. Both leave the block with the stack in its homes.
 #include "JITopcodes.h"
-#include "pass2memory.h"
-#include "regs.h"
+#include "codegen.h"
+#include "lower.h"
 
 // The first operand word of the switch at curPc, after its padding.
 static const uint8_t* switchOperands(const CodeGenState* st) {
@@ -30,7 +30,7 @@ static Opnd addressOfTag(CodeGenState* st, int32_t tag) {
   return j86ConstOpnd(st, 0);
 }
 
-void j86TableSwitch(CodeGenState* st) {
+void j86TableSwitch(CodeGenState* st, int32_t, int32_t) {
   CompileContext* cx = st->context;
   const uint8_t* p = switchOperands(st);
   Opnd byDefault = tagAt(st, JITReadS32(p));
@@ -59,8 +59,6 @@ void j86TableSwitch(CodeGenState* st) {
     j86Emit(cx, OpData, &word, nullptr, "switch targ");
   }
 }
-
-// ---- lookupswitch
 
 // One (match, offset) pair of the bytecode.
 static int32_t matchOf(const uint8_t* pairs, int32_t i) { return JITReadS32(pairs + 8 * i); }
@@ -132,7 +130,7 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
   j86LookupTree(st, pairs + 8 * (k + 1), mk + 1, hi, n - k - 1, s, byDefault);
 }
 
-void j86LookupSwitch(CodeGenState* st) {
+void j86LookupSwitch(CodeGenState* st, int32_t, int32_t) {
   const uint8_t* p = switchOperands(st);
   Opnd s = popSelector(st);
   Opnd byDefault = tagAt(st, JITReadS32(p));

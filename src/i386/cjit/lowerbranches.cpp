@@ -1,33 +1,12 @@
-// Control transfers of pass 2: the tags of branch targets, the conditional branches, goto, the
-// subroutine instructions jsr and ret, the return bytecodes, and the call of the method's exitSetup
-// subroutine. Every transfer first writes the code-generation stack back to its home slots, where
-// the code at the target expects it.
+// The lowerings of branches and returns: the conditional branches (with the branch-free boolean
+// idiom of ifeq), goto, the subroutine instructions jsr and ret, and the return bytecodes. Every
+// transfer first writes the code-generation stack back to its home slots, where the code at the
+// target expects it.
 #include "JITopcodes.h"
-#include "fp.h"
-#include "patch.h"
-#include "regs.h"
+#include "codegen.h"
+#include "lower.h"
 
 enum { EpilogueTag = 1 };
-
-int32_t j86TagForOffset(CodeGenState* st, uint32_t target) {
-  JIT_ASSERT(target < st->codeLength);
-  if (target > st->curPc) {
-    // Not generated yet: reserve a number, which pass 2 emits when it reaches the offset.
-    if (st->tagAtOffset[target] == 0) st->tagAtOffset[target] = (uintptr_t)j86NewTag(st);
-    return (int32_t)st->tagAtOffset[target];
-  }
-  // Generated: the entry is the instruction that preceded the offset's code.
-  JIT_ASSERT(st->tagAtOffset[target] >= (uintptr_t)st->context->assembler->tagCount);
-  X86Instr* before = (X86Instr*)st->tagAtOffset[target];
-  X86Instr* first = before->next;
-  if (first && first->op == OpTag) {
-    JIT_ASSERT(first->a.kind == OpndTag);
-    return first->a.value;
-  }
-  Opnd tag = j86TagOpnd(j86NewTag(st));
-  j86EmitAfter(st->context, before, OpTag, &tag, nullptr, "");
-  return tag.value;
-}
 
 static uint32_t branchTarget16(CodeGenState* st) {
   uint32_t target = st->curPc + JITReadS16(st->bytecode + st->curPc + 1);
@@ -35,7 +14,11 @@ static uint32_t branchTarget16(CodeGenState* st) {
   return target;
 }
 
-X86Instr* j86IfZeroJump(CodeGenState* st, uint8_t op) {
+void j86IfZeroJump(CodeGenState* st, int32_t op, int32_t) {
+  if (st->bytecode[st->curPc] == BcIfeq && j86IsBooleanNot(st->bytecode, st->curPc, st->context->pcInfo)) {
+    j86BooleanNot(st);
+    return;
+  }
   CompileContext* cx = st->context;
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
   j86Evaluate(st, cgsTop(st));
@@ -43,11 +26,11 @@ X86Instr* j86IfZeroJump(CodeGenState* st, uint8_t op) {
   st->locked |= e.base;
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   j86Emit(cx, OpAndl, &e, &e, nullptr);
-  return j86Emit(cx, op, &tag, nullptr, nullptr);
+  j86Emit(cx, op, &tag, nullptr, nullptr);
 }
 
 // The condition that holds with the compared operands exchanged.
-static uint8_t swappedCondition(uint8_t op) {
+static int32_t swappedCondition(int32_t op) {
   switch (op) {
     case OpJe: return OpJe;
     case OpJne: return OpJne;
@@ -59,8 +42,8 @@ static uint8_t swappedCondition(uint8_t op) {
   }
 }
 
-X86Instr* j86IfCmpJump(CompileContext* cx, uint8_t op) {
-  CodeGenState* st = cx->codeGen;
+void j86IfCmpJump(CodeGenState* st, int32_t op, int32_t) {
+  CompileContext* cx = st->context;
   JIT_ASSERT(st->cgsDepth >= 2);
   j86SpillRange(st, 0, st->cgsDepth - 2, JumpFlushComment);
   Opnd* a = cgsTop(st, 1);
@@ -75,8 +58,17 @@ X86Instr* j86IfCmpJump(CompileContext* cx, uint8_t op) {
   j86Emit(cx, OpCmpl, b, a, nullptr);  // the flags of a - b
   st->cgsDepth -= 2;
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
-  return j86Emit(cx, op, &tag, nullptr, nullptr);
+  j86Emit(cx, op, &tag, nullptr, nullptr);
 }
+
+// The offset operand of a branch of the given width.
+static int32_t jumpOffset(CodeGenState* st, int32_t width) {
+  const uint8_t* operand = st->bytecode + st->curPc + 1;
+  return width == 2 ? JITReadS16(operand) : JITReadS32(operand);
+}
+
+void j86LowerGoto(CodeGenState* st, int32_t width, int32_t) { j86Goto(st, jumpOffset(st, width)); }
+void j86LowerJsr(CodeGenState* st, int32_t width, int32_t) { j86Jsr(st, jumpOffset(st, width)); }
 
 void j86Goto(CodeGenState* st, int32_t offset) {
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
@@ -97,25 +89,12 @@ void j86Jsr(CodeGenState* st, int32_t offset) {
   st->checkCount = 0;
 }
 
-void j86Ret(CodeGenState* st) {
+void j86Ret(CodeGenState* st, int32_t, int32_t) {
   uint32_t v = j86LocalIndexOperand(st);
   j86SpillRange(st, 0, st->cgsDepth, "blk bdry");
   Opnd through = ebpSlot(localSlot(st, v));
   j86Emit(st->context, OpJmp, &through, nullptr, "jsr ret");
 }
-
-X86Instr* j86CallExitSetup(CodeGenState* st, X86Instr* after) {
-  if (st->exitSetupTag == 0) st->exitSetupTag = j86NewTag(st);
-  j86NewPatchBlock(st, PatchCallAddress, (uint32_t)st->exitSetupTag);
-  Opnd call = j86ConstOpnd(st, st->exitSetupTag);
-  if (!after) {
-    j86Emit(st->context, OpCall, &call, nullptr, "exitSetup");
-    return nullptr;
-  }
-  return j86EmitAfter(st->context, after, OpCall, &call, nullptr, "exitSetup");
-}
-
-// ---- returns
 
 static void moveTo(CodeGenState* st, const Opnd* from, RegMask to, const char* comment) {
   if (from->kind == OpndReg && from->base == to) return;
@@ -166,7 +145,7 @@ static void returnFloating(CodeGenState* st, bool isDouble) {
   st->fpHeight = 0;
 }
 
-void j86Return(CodeGenState* st, uint8_t opcode) {
+void j86Return(CodeGenState* st, int32_t opcode, int32_t) {
   switch (opcode) {
     case BcIreturn:
     case BcAreturn: moveTo(st, cgsTop(st), RegEax, "fn result"); break;
@@ -177,9 +156,42 @@ void j86Return(CodeGenState* st, uint8_t opcode) {
   }
   JIT_ASSERT(st->fpHeight >= 0);
   j86DiscardFpStack(st);
-  st->cgsDepth = 0;
+  cgsDrop(st, st->cgsDepth);
   if (st->nextPc < st->codeLength) {
     Opnd epilogue = j86TagOpnd(EpilogueTag);
     j86Emit(st->context, OpJmp, &epilogue, nullptr, "return");
   }
+}
+
+// ---- the boolean idiom
+
+bool j86IsBooleanNot(const uint8_t* code, uint32_t offset, const PcInfo* info) {
+  // The branch is checked first: its target, and so the whole idiom, lies inside the code.
+  const uint8_t* c = code + offset;
+  return c[0] == BcIfeq && JITReadS16(c + 1) == 7 && c[3] == BcIconst0 && c[4] == BcGoto &&
+         JITReadS16(c + 5) == 4 && c[7] == BcIconst1 && !(info[offset + 3].flags & PcJoin) &&
+         !(info[offset + 7].flags & PcJoin) && !(info[offset + 4].flags & PcRecorded);
+}
+
+void j86BooleanNot(CodeGenState* st) {
+  CompileContext* cx = st->context;
+  j86SkipBytecodes(4, st, 0);
+  // Nothing else enters after the idiom: the result may stay in a register there.
+  if (st->curPc < st->codeLength && !(cx->pcInfo[st->curPc].flags & PcJoin))
+    cx->pcInfo[st->curPc].flags &= ~PcRecorded;
+  Opnd* e = cgsTop(st);
+  if (e->kind == OpndConst) {
+    e->value = e->value == 0 ? 1 : 0;
+    return;
+  }
+  Opnd eax = j86RegOpnd(RegEax);
+  if (!(e->kind == OpndReg && e->base == RegEax)) {
+    j86GetReg(st, RegEax, RegEax);
+    j86Emit(cx, OpMovl, e, &eax, nullptr);
+  }
+  Opnd zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1);
+  j86Emit(cx, OpSubl, &one, &eax, nullptr);  // borrows exactly when eax was 0
+  j86Emit(cx, OpMovl, &zero, &eax, nullptr);
+  j86Emit(cx, OpAdcl, &zero, &eax, nullptr);
+  *e = eax;
 }

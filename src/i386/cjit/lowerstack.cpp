@@ -1,10 +1,54 @@
-// Stack duplication in pass 2: dup, dup_x1, dup_x2, dup2, dup2_x1 and dup2_x2. Copies of
-// constants and of argument and local slots are plain operand copies; values that could change
-// under the copy (registers, heap reads, stack homes) are copied into a register, x87 values on the
-// x87 stack; then the copies move down, and entries that live in their stack homes move up a slot.
-#include "fp.h"
-#include "pass2memory.h"
-#include "regs.h"
+// The lowerings of stack manipulation: pop and pop2, swap, and the dup family (dup, dup_x1, dup_x2,
+// dup2, dup2_x1, dup2_x2). Copies of constants and of argument and local slots are plain operand
+// copies; values that could change under the copy (registers, heap reads, stack homes) are copied
+// into a register, x87 values on the x87 stack; then the copies move down, and entries that live
+// in their stack homes move up a slot.
+#include "codegen.h"
+#include "lower.h"
+
+// ---- pop and swap
+
+// Pops words; a value the x87 stack holds is freed with it, so that the x87 stack never holds a
+// value no entry names.
+void j86PopWords(CodeGenState* st, int32_t words, int32_t) {
+  for (int i = 0; i < words; i++) {
+    Opnd e = cgsPop(st);
+    if (e.kind == OpndStFloat) {
+      j86DiscardFpTop(st);
+    } else if (e.kind == OpndStDouble) {
+      JIT_ASSERT(i + 1 < words && cgsTop(st)->kind == OpndStDouble);  // both words go together
+      cgsPop(st);
+      i++;
+      j86DiscardFpTop(st);
+    }
+  }
+}
+
+// Whether o reads one of the operand-stack homes.
+static bool readsAHome(CodeGenState* st, const Opnd* o) {
+  int32_t lowest = homeSlot(st, 0).value;
+  return o->kind == OpndBased && o->base == RegEbp && o->value >= lowest &&
+         o->value < lowest + 4 * st->context->method->maxStack;
+}
+
+void j86Swap(CodeGenState* st, int32_t, int32_t) {
+  Opnd* a = cgsTop(st, 1);
+  Opnd* b = cgsTop(st);
+  // A word that reads its own home would read the other one's after the exchange, where a spill
+  // of the entry now at that position would overwrite it: such words are loaded first.
+  if (readsAHome(st, a)) j86Evaluate(st, a);
+  if (readsAHome(st, b)) j86Evaluate(st, b);
+  // Two x87 values change places on the x87 stack too, which keeps its order that of the cgs.
+  if (a->kind == OpndStFloat && b->kind == OpndStFloat) {
+    Opnd st1 = j86StOpnd(OpndStFloat, 1);
+    j86Emit(st->context, OpFxch, &st1, nullptr, nullptr);
+  }
+  Opnd t = *a;
+  *a = *b;
+  *b = t;
+}
+
+// ---- the dup family
 
 // The operand-stack area of the frame: the homes of the cgs entries.
 static int32_t stackAreaBase(const CodeGenState* st) { return homeSlot(st, 0).value; }
