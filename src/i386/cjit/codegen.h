@@ -210,6 +210,13 @@ class RegPin {
   uint32_t before_;
 };
 
+// One register of acceptable, from preferred when possible, while the registers of kept stay
+// pinned: neither handed out nor spilled.
+inline RegMask j86GetRegBesides(CodeGenState* st, uint32_t kept, uint32_t acceptable, uint32_t preferred) {
+  RegPin pin(st, kept);
+  return j86GetReg(st, acceptable, preferred);
+}
+
 // ---- the x87 stack model (x87.cpp). A float on the x87 stack is one OpndStFloat entry, a double
 // two OpndStDouble entries; their st(i) positions follow from the cgs order (the topmost x87-held
 // entry is st(0)), and fpHeight counts the values.

@@ -114,13 +114,8 @@ void j86ArrayLoad(CompileContext* cx, uint8_t type) {
   Opnd element = elementOperand(st, array, index, type);
   RegMask a = array->base;
   if (type == TypeD) {
-    st->cgsDepth -= 2;
-    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
-    j86Emit(cx, OpFldl, &element, nullptr, "dbl arr elt");
-    Opnd held = j86StOpnd(OpndStDouble, 0);
-    cgsPush(st, held);
-    cgsPush(st, held);
-    st->fpHeight++;
+    cgsDrop(st, 2);
+    j86LoadX87(st, OpFldl, &element, true, "dbl arr elt");
   } else if (type == TypeJ) {
     Opnd r = j86RegOpnd(j86GetReg(st, RegAny, 0));
     Opnd low = j86RegOpnd(a);
@@ -183,7 +178,7 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
       if (onX87) {
         JIT_ASSERT(type == TypeF);
         j86Emit(cx, OpFstps, &element, nullptr, "store flt arr elt");
-        st->fpHeight--;
+        x87Pop(st);
       } else {
         j86MakeStorable(st, value);
         j86Emit(cx, OpMovl, value, &element, type == TypeF ? nullptr : "store wd arr elt");
@@ -196,7 +191,7 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
       if (onX87) {
         JIT_ASSERT(type == TypeD);
         j86Emit(cx, OpFstpl, &element, nullptr, "store dbl arr elt");
-        st->fpHeight--;
+        x87Pop(st);
         break;
       }
       RegMask t = j86MakeStorable(st, value);
@@ -210,7 +205,7 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
       break;
     }
   }
-  st->cgsDepth -= n;
+  cgsDrop(st, n);
   st->locked = lockedBefore;
 }
 

@@ -56,7 +56,7 @@ void j86IfCmpJump(CodeGenState* st, int32_t op, int32_t) {
   }
   j86Evaluate(st, a);
   j86Emit(cx, OpCmpl, b, a, nullptr);  // the flags of a - b
-  st->cgsDepth -= 2;
+  cgsDrop(st, 2);
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
   j86Emit(cx, op, &tag, nullptr, nullptr);
 }
@@ -137,12 +137,12 @@ static void returnFloating(CodeGenState* st, bool isDouble) {
     top.base = RegEsp;
     j86Emit(cx, OpSubl, &size, &esp, "storage spot");
     j86Emit(cx, isDouble ? OpFstpl : OpFstps, &top, nullptr, "store fn result");
-    st->fpHeight--;
+    x87Pop(st);
     j86DiscardFpStack(st);
     j86Emit(cx, isDouble ? OpFldl : OpFlds, &top, nullptr, "push fn result");
     j86Emit(cx, OpAddl, &size, &esp, "release storage");
   }
-  st->fpHeight = 0;
+  x87Reset(st);
 }
 
 void j86Return(CodeGenState* st, int32_t opcode, int32_t) {

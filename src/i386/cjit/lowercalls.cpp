@@ -23,7 +23,6 @@ void j86LowerMonitor(CodeGenState* st, int32_t enter, int32_t) {
 }
 
 void j86MonitorOp(CodeGenState* st, void (*routine)(Handle, ThreadEnv*), const char* comment) {
-  CompileContext* cx = st->context;
   Opnd h = cgsPop(st);
   j86CallExitSetup(st, nullptr);
   j86PushThread(st, "ee");
@@ -156,7 +155,7 @@ void j86NullCheckRef(CodeGenState* st, Opnd* e, bool intoAnother) {
 
 // Pops the callee's arguments and takes eax for its result.
 static Opnd popArgsForResult(CodeGenState* st, MethodBlock* mb) {
-  st->cgsDepth -= mb->argWords;
+  cgsDrop(st, mb->argWords);
   st->locked &= ~RegEax;
   return j86RegOpnd(j86GetReg(st, RegEax, RegEax));
 }
@@ -188,7 +187,7 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86Emit(cx, OpPushl, &count, nullptr, nullptr);
   j86Emit(cx, OpSubl, &one, &count, nullptr);
   j86PushArgs(st, 2);
-  st->cgsDepth += 2;  // this and n stay in their registers until the expansion is complete
+  cgsRestore(st, 2);  // this and n stay in their registers until the expansion is complete
   Opnd notZero = j86TagOpnd(j86NewTag(st)), done = j86TagOpnd(j86NewTag(st));
   j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
   j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
@@ -230,7 +229,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
     }
     case TrivialEmpty:
       if (!isStatic) j86NullCheckRef(st, e, false);
-      st->cgsDepth -= mb->argWords;
+      cgsDrop(st, mb->argWords);
       return true;
     case TrivialSelf: {
       if (!isStatic) j86NullCheckRef(st, e, true);
@@ -252,7 +251,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       j86Evaluate(st, e);
       RegMask r = e->base;
       Opnd handle = *e;
-      st->cgsDepth -= mb->argWords;
+      cgsDrop(st, mb->argWords);
       st->locked |= r;
       Opnd eax = j86RegOpnd(r == RegEax ? r : j86GetReg(st, RegEax, RegEax));
       Opnd body = j86BasedOpnd(st, handle.base, 0);
@@ -280,7 +279,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       Opnd field = j86BasedOpnd(st, e->base, (int32_t)fb->offsetOrValue);
       j86Emit(cx, OpMovl, &value, &field, nullptr);
       if (fb->access & AccVolatile) j86VolatileStoreFence(st);
-      st->cgsDepth -= mb->argWords;
+      cgsDrop(st, mb->argWords);
       return true;
     }
     case TrivialStaticGetter: {
@@ -294,7 +293,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
     }
     case TrivialRecursiveSum:
       if (!expandRecursiveSum(st, mb, a, e)) return false;
-      st->cgsDepth -= mb->argWords;
+      cgsDrop(st, mb->argWords);
       return true;
     default: return false;
   }

@@ -94,11 +94,8 @@ void j86LoadLocal(CodeGenState* st, int32_t words, int32_t local) {
 
 // Stores the popped value e while the entry below it, already popped too, keeps its registers.
 static RegMask storeKeeping(CodeGenState* st, Opnd* e, const Opnd* kept, uint32_t v, const char* comment) {
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, kept);
-  RegMask r = j86StoreToSlot(st, e, localSlot(st, v), 0, comment);
-  st->locked = lockedBefore;
-  return r;
+  RegPin pin(st, j86Mentions(st, kept));
+  return j86StoreToSlot(st, e, localSlot(st, v), 0, comment);
 }
 
 static void storeLong(CodeGenState* st, uint32_t v) {

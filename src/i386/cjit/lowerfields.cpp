@@ -104,11 +104,12 @@ void j86EvaluateHeapRefs(CodeGenState* st, int32_t n, uint8_t which) {
 static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, const char* firstComment,
                           const char* secondComment) {
   CompileContext* cx = st->context;
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, high);
-  RegMask t = j86MakeStorable(st, low);
-  j86Emit(cx, OpMovl, low, dst, firstComment);
-  st->locked = lockedBefore;
+  RegMask t;
+  {
+    RegPin pin(st, j86Mentions(st, high));
+    t = j86MakeStorable(st, low);
+    j86Emit(cx, OpMovl, low, dst, firstComment);
+  }
   st->free |= t;
   j86MakeStorable(st, high);
   Opnd second = secondWord(dst);
@@ -118,7 +119,7 @@ static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* d
 // A long or a double moves through the x87 unit in one 8-byte access: fildq and fistpq copy any
 // 64 bits exactly. The field is aligned for it (the host places volatile longs and doubles so).
 static void moveEightBytes(CodeGenState* st, const Opnd* from, const Opnd* to) {
-  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+  j86FreeX87Registers(st, 1);
   j86Emit(st->context, OpFildq, from, nullptr, "volatile 8 bytes");
   j86Emit(st->context, OpFistpq, to, nullptr, "volatile 8 bytes");
 }
@@ -165,24 +166,18 @@ void j86GetField(CodeGenState* st, int32_t, int32_t) {
   Opnd* e = cgsTop(st);
   j86FieldOperand(cx, e, f.where);
   if (f.type == 'D') {
-    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
-    j86Emit(cx, OpFldl, e, nullptr, "dbl fld");
-    *e = j86StOpnd(OpndStDouble, 0);
-    cgsPush(st, *e);
-    st->fpHeight++;
+    Opnd field = cgsPop(st);
+    j86LoadX87(st, OpFldl, &field, true, "dbl fld");
   } else if (f.type == 'J' && f.isVolatile) {
     Opnd field = cgsPop(st);
     loadEightBytes(st, &field);
   } else if (f.type == 'J') {
-    uint32_t lockedBefore = st->locked;
-    st->locked |= j86Mentions(st, e);
-    Opnd high = j86RegOpnd(j86GetReg(st, RegAny, 0));
+    Opnd high = j86RegOpnd(j86GetRegBesides(st, j86Mentions(st, e), RegAny, 0));
     Opnd second = secondWord(e);
     j86Emit(cx, OpMovl, &second, &high, "2nd wd of long fld");
     Opnd low = j86RegOpnd(e->base);
     j86Emit(cx, OpMovl, e, &low, "1st wd of long fld");
     *e = low;
-    st->locked = lockedBefore;
     cgsPush(st, high);
   } else if (f.isVolatile) {
     readAtOnce(st, 1);
@@ -195,18 +190,13 @@ static Opnd staticOperand(CodeGenState* st, const FieldRef& f) {
 }
 
 void j86GetStatic(CodeGenState* st, int32_t, int32_t) {
-  CompileContext* cx = st->context;
   FieldRef f = resolveField(st, true, false, PatchGetFieldAddress);
   Opnd first = staticOperand(st, f);
   // Resolving the field at run time may initialise its class, and the initialiser may change
   // any heap word the cgs has not read yet.
   if (f.patched) j86EvaluateHeapRefs(st, 0, HeapStatics | HeapElements);
   if (f.isVolatile && f.type == 'D') {
-    if (st->fpHeight == X87Depth) j86SpillFpStack(st);
-    j86Emit(cx, OpFldl, &first, nullptr, "volatile dbl fld");
-    cgsPush(st, j86StOpnd(OpndStDouble, 0));
-    cgsPush(st, j86StOpnd(OpndStDouble, 0));
-    st->fpHeight++;
+    j86LoadX87(st, OpFldl, &first, true, "volatile dbl fld");
     return;
   }
   if (f.isVolatile && f.type == 'J') {
@@ -224,7 +214,7 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
   Opnd d = *field;
   if (isTwoWords(f.type) && f.isVolatile && cgsTop(st)->kind != OpndStDouble) {
     storeEightBytes(st, &d);
-    st->cgsDepth -= 2;
+    cgsDrop(st, 2);
     return;
   }
   switch (f.type) {
@@ -234,7 +224,7 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
       JIT_ASSERT((l.kind == OpndStDouble) == (h.kind == OpndStDouble));  // both halves or neither
       if (l.kind == OpndStDouble) {
         j86Emit(cx, OpFstpl, &d, nullptr, "store stat dbl fld");
-        st->fpHeight--;
+        x87Pop(st);
       } else if (f.type == 'D') {
         storeTwoWords(st, &l, &h, &d, "store 1st half of stat dbl fld",
                       "store 2nd half os stat dbl fld");
@@ -248,7 +238,7 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
       Opnd e = cgsPop(st);
       if (e.kind == OpndStFloat) {
         j86Emit(cx, OpFstps, &d, nullptr, "store stat flt fld");
-        st->fpHeight--;
+        x87Pop(st);
       } else {
         j86MakeStorable(st, &e);
         j86Emit(cx, OpMovl, &e, &d, "store stat flt fld");
@@ -293,7 +283,7 @@ void j86PutField(CodeGenState* st, int32_t, int32_t) {
     case 'F':
       if (value->kind == OpndStFloat) {
         j86Emit(cx, OpFstps, &field, nullptr, "store flt fld");
-        st->fpHeight--;
+        x87Pop(st);
       } else {
         j86MakeStorable(st, value);
         j86Emit(cx, OpMovl, value, &field, "store word field");
@@ -305,24 +295,24 @@ void j86PutField(CodeGenState* st, int32_t, int32_t) {
       JIT_ASSERT((value->kind == OpndStDouble) == (high->kind == OpndStDouble));
       if (value->kind == OpndStDouble) {
         j86Emit(cx, OpFstpl, &field, nullptr, "store dbl fld");
-        st->fpHeight--;
+        x87Pop(st);
       } else if (f.isVolatile) {
         storeEightBytes(st, &field);
       } else {
         Opnd l = *value, h = *high;
-        st->cgsDepth -= 2;  // the words leave the cgs; storeTwoWords keeps their registers apart
+        cgsDrop(st, 2);  // the words leave the cgs; storeTwoWords keeps their registers apart
         if (f.type == 'D')
           storeTwoWords(st, &l, &h, &field, "store 1st half of dbl fld",
                         "store 2nd half of dbl fld");
         else
           storeTwoWords(st, &l, &h, &field, "store 1st wd of long field",
                         "store 2nd wd of long field");
-        st->cgsDepth += 2;
+        cgsRestore(st, 2);
       }
       break;
     }
     default: JITFatal("Unexpected type in j86PutField()");
   }
-  st->cgsDepth -= n;
+  cgsDrop(st, n);
   fenceAfterStore(st, f);
 }

@@ -64,7 +64,7 @@ void j86LongBinop(CodeGenState* st, int32_t lowOp, int32_t highOp) {
   // Adjacent, so that the carry or borrow of the low words reaches the high words.
   j86Emit(st->context, lowOp, bLow, aLow, "1st half of a long");
   j86Emit(st->context, highOp, bHigh, aHigh, "2nd half of a long");
-  st->cgsDepth -= 2;
+  cgsDrop(st, 2);
 }
 
 void j86IntShift(CodeGenState* st, int32_t op, int32_t) {
@@ -226,7 +226,7 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
   j86Emit(cx, OpPushl, xHigh, nullptr, "2nd half of dividend");
   j86Emit(cx, OpPushl, xLow, nullptr, "1st half of dividend");
   st->locked = lockedBefore;
-  st->cgsDepth -= 4;
+  cgsDrop(st, 4);
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)routine, comment);
   j86PopArgBytes(st, 16, "pop args");

@@ -227,8 +227,7 @@ static void scaledDoubleOp(CodeGenState* st, int32_t op, const Opnd* a, const Op
 static void arithmetic(CodeGenState* st, int32_t op, bool isDouble) {
   JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
   Opnd b = popValue(st, isDouble);
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, &b);  // making the left operand storable must not spill them
+  RegPin pin(st, j86Mentions(st, &b));  // making the left operand storable must not spill them
   Opnd a = popValue(st, isDouble);
   if (op == OpFmull || op == OpFdivl) {
     scaledDoubleOp(st, op, &a, &b);
@@ -236,7 +235,6 @@ static void arithmetic(CodeGenState* st, int32_t op, bool isDouble) {
     j86LoadX87(st, isDouble ? OpFldl : OpFlds, &a, isDouble, nullptr);
     j86Emit(st->context, op, &b, nullptr, nullptr);
   }
-  st->locked = lockedBefore;
 }
 
 void j86FloatOp(CodeGenState* st, int32_t op, int32_t) { arithmetic(st, op, false); }
@@ -320,13 +318,13 @@ void j86FpCompare(CodeGenState* st, int32_t bytecode, int32_t type) {
   bool isDouble = type == TypeD;
   JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
   Opnd b = popValue(st, isDouble);
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, &b);
-  Opnd a = popValue(st, isDouble);
-  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
-  j86Emit(cx, isDouble ? OpFldl : OpFlds, &a, nullptr, nullptr);
-  j86Emit(cx, isDouble ? OpFcompl : OpFcomps, &b, nullptr, nullptr);
-  st->locked = lockedBefore;
+  {
+    RegPin pin(st, j86Mentions(st, &b));
+    Opnd a = popValue(st, isDouble);
+    j86FreeX87Registers(st, 1);
+    j86Emit(cx, isDouble ? OpFldl : OpFlds, &a, nullptr, nullptr);
+    j86Emit(cx, isDouble ? OpFcompl : OpFcomps, &b, nullptr, nullptr);
+  }
   st->free = j86Available(st);
   RegMask r = j86GetReg(st, RegEax, RegEax);
   Opnd eax = j86RegOpnd(r);
@@ -477,7 +475,7 @@ void j86FpAbs(CodeGenState* st, bool isDouble) {
   Opnd m = popValue(st, isDouble);
   if (isEbpSlot(&m, homeSlot(st, j).value)) {
     // A value in its own home is ours to change: clear the sign bit in place.
-    st->cgsDepth += isDouble ? 2 : 1;
+    cgsRestore(st, isDouble ? 2 : 1);
     Opnd mask = j86ConstOpnd(st, 0x7FFFFFFF);
     j86Emit(cx, OpAndl, &mask, cgsTop(st), nullptr);
     return;

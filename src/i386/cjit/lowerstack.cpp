@@ -63,20 +63,14 @@ static bool isShareable(const CodeGenState* st, const Opnd* e) {
   return e->kind == OpndBased && e->base == RegEbp && (e->value > 0 || e->value < stackAreaBase(st));
 }
 
-// The x87 stack is full: one value goes to its home. It may be the one about to be copied.
-static void makeRoomOnX87(CodeGenState* st) {
-  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
-}
-
 void j86DupEntry(CodeGenState* st, int32_t i) {
   CompileContext* cx = st->context;
-  if (st->cgs[i].kind == OpndStFloat) makeRoomOnX87(st);
+  // A full x87 stack spills a value first, which may be the one about to be copied.
+  if (st->cgs[i].kind == OpndStFloat) j86FreeX87Registers(st, 1);
   Opnd* e = &st->cgs[i];
   if (e->kind == OpndStFloat) {
     Opnd from = j86StOpnd(OpndStFloat, j86StIndex(st, i));
-    j86Emit(cx, OpFlds, &from, nullptr, "dup1");
-    cgsPush(st, j86StOpnd(OpndStFloat, 0));
-    st->fpHeight++;
+    j86LoadX87(st, OpFlds, &from, false, "dup1");
     return;
   }
   if (isShareable(st, e)) {
@@ -85,17 +79,15 @@ void j86DupEntry(CodeGenState* st, int32_t i) {
   }
   JIT_ASSERT(e->kind != OpndStDouble);  // a double is duplicated as a pair
   j86MakeStorable(st, e);
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, e);
-  Opnd copy = j86RegOpnd(j86GetReg(st, RegAny, 0));
-  st->locked = lockedBefore;
+  Opnd copy = j86RegOpnd(j86GetRegBesides(st, j86Mentions(st, e), RegAny, 0));
   j86Emit(cx, OpMovl, e, &copy, "dup1");
   cgsPush(st, copy);
 }
 
 void j86DupDouble(CodeGenState* st, int32_t i) {
   JIT_ASSERT(i <= st->cgsDepth - 2);
-  if (st->cgs[i].kind == OpndStDouble) makeRoomOnX87(st);
+  // A full x87 stack spills a value first, which may be the one about to be copied.
+  if (st->cgs[i].kind == OpndStDouble) j86FreeX87Registers(st, 1);
   if (st->cgs[i].kind != OpndStDouble) {
     // Word by word, so that the copies keep the pair's order.
     j86DupEntry(st, i);
@@ -104,11 +96,7 @@ void j86DupDouble(CodeGenState* st, int32_t i) {
   }
   JIT_ASSERT(st->cgs[i + 1].kind == OpndStDouble);
   Opnd from = j86StOpnd(OpndStDouble, j86StIndex(st, i));
-  j86Emit(st->context, OpFldl, &from, nullptr, "dup2");
-  Opnd held = j86StOpnd(OpndStDouble, 0);
-  cgsPush(st, held);
-  cgsPush(st, held);
-  st->fpHeight++;
+  j86LoadX87(st, OpFldl, &from, true, "dup2");
 }
 
 void j86DupInsert(CodeGenState* st, int32_t k, int32_t n) {

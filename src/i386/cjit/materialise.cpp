@@ -69,8 +69,7 @@ void j86EvaluateSlotRefs(CodeGenState* st, int32_t offset) {
 RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, const char* comment) {
   CompileContext* cx = st->context;
   // The operand may already be off the cgs; its registers must survive the loads made below.
-  uint32_t lockedBefore = st->locked;
-  st->locked |= j86Mentions(st, o);
+  RegPin pin(st, j86Mentions(st, o));
   j86EvaluateSlotRefs(st, offset);
   if (o->kind == OpndStDouble) j86EvaluateSlotRefs(st, offset + 4);
   RegMask answer = 0;
@@ -84,7 +83,7 @@ RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, c
     Opnd slot = ebpSlot(offset);
     if (o->kind == OpndStDouble || o->kind == OpndStFloat) {
       j86Emit(cx, o->kind == OpndStDouble ? OpFstpl : OpFstps, &slot, nullptr, comment);
-      st->fpHeight--;
+      x87Pop(st);
     } else {
       j86Emit(cx, OpMovl, o, &slot, comment);
       answer = registerOf(o);
@@ -92,7 +91,6 @@ RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, c
     }
     *o = slot;
   }
-  st->locked = lockedBefore;
   return answer;
 }
 
@@ -122,10 +120,7 @@ void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg) {
     return;
   }
   // A local kept in a register is copied, so that a later store to it leaves this value alone.
-  uint32_t lockedBefore = st->locked;
-  st->locked |= reg & st->allocatable;
-  RegMask r = j86GetReg(st, RegAny, 0);
-  st->locked = lockedBefore;
+  RegMask r = j86GetRegBesides(st, reg & st->allocatable, RegAny, 0);
   Opnd from = j86RegOpnd(reg), to = j86RegOpnd(r);
   j86Emit(st->context, OpMovl, &from, &to, "Load Locally Alloc'd Var");
   cgsPush(st, to);

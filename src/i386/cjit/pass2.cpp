@@ -329,9 +329,8 @@ static void startBlock(CodeGenState* st, LoopNode* loops, bool fellThrough) {
     depth = fellThrough ? st->cgsDepth : info.depth;
   }
   JIT_ASSERT(depth >= 0 && depth <= st->context->method->maxStack);
-  st->cgsDepth = depth;
-  for (int32_t j = 0; j < depth; j++) st->cgs[j] = homeSlot(st, j);
-  st->fpHeight = 0;
+  cgsSetHomes(st, depth);
+  x87Reset(st);
   if (info.flags & (PcLabel | PcCollapsed)) {
     st->checkCount = 0;
     regForgetAll(st);

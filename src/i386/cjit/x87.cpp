@@ -24,6 +24,7 @@ int j86StIndex(CodeGenState* st, int32_t position) {
 
 // Stores the deepest modelled value, st(7) of a full stack, to its home.
 static void spillDeepest(CodeGenState* st) {
+  JIT_ASSERT(st->fpHeight == X87Depth);
   int32_t j = 0;
   while (j < st->cgsDepth && !isX87Held(&st->cgs[j])) j++;
   if (j == st->cgsDepth) JITFatal("Couldn't find bottom of fp stack in j86SpillFpStack");
@@ -35,7 +36,7 @@ static void spillDeepest(CodeGenState* st) {
   j86Emit(st->context, isDouble ? OpFstpl : OpFstps, &home, nullptr, "fp-stack spill");
   st->cgs[j] = home;
   if (isDouble) st->cgs[j + 1] = ebpSlot(home.value + 4);
-  st->fpHeight = X87Depth - 1;
+  x87Pop(st);
 }
 
 void j86SpillFpStack(CodeGenState* st) {
@@ -53,16 +54,16 @@ void j86FreeX87Registers(CodeGenState* st, int n) {
     }
     Opnd top = j86StOpnd(OpndStDouble, 0);
     j86Emit(st, OpFldl, &top, nullptr, "fp-stack spill");
-    st->fpHeight++;
+    x87Push(st);
     spillDeepest(st);
     j86Emit(st, OpFstpl, &top, nullptr, "fp-stack spill");
-    st->fpHeight--;
+    x87Pop(st);
   }
 }
 
 // Loads a memory operand onto the x87 stack and pushes it as st(0).
 void j86LoadX87(CodeGenState* st, uint8_t loadOp, const Opnd* m, bool isDouble, const char* comment) {
-  if (st->fpHeight == X87Depth) j86SpillFpStack(st);
+  j86FreeX87Registers(st, 1);
   j86Emit(st, loadOp, m, nullptr, comment);
   j86PushX87Result(st, isDouble);
 }
@@ -75,7 +76,7 @@ Opnd j86PopFloat(CodeGenState* st) {
     Opnd home = homeSlot(st, j);
     j86Emit(st->context, OpFstps, &home, nullptr, "80 to 32");
     *e = home;
-    st->fpHeight--;
+    x87Pop(st);
   } else if (!isMemoryOpnd(e)) {
     j86StoreToSlot(st, e, homeSlot(st, j).value, 0, nullptr);
   }
@@ -94,14 +95,14 @@ Opnd j86PopDouble(CodeGenState* st) {
     j86Emit(st->context, OpFstpl, &home, nullptr, "80 to 64");
     *lo = home;
     *hi = ebpSlot(home.value + 4);
-    st->fpHeight--;
+    x87Pop(st);
   } else if (!j86IsWordPair(lo)) {
     for (int32_t k = j; k <= j + 1; k++) {
       int32_t home = homeSlot(st, k).value;
       if (!isEbpSlot(&st->cgs[k], home)) j86StoreToSlot(st, &st->cgs[k], home, 0, "half double");
     }
   }
-  st->cgsDepth -= 2;
+  cgsDrop(st, 2);
   return *lo;
 }
 
@@ -110,7 +111,7 @@ void j86DiscardFpTop(CodeGenState* st) {
   Opnd top = j86StOpnd(OpndStDouble, 0);
   j86Emit(st->context, OpFfree, &top, nullptr, nullptr);
   j86Emit(st->context, OpFincstp, nullptr, nullptr, "discard fp value");
-  st->fpHeight--;
+  x87Pop(st);
 }
 
 void j86DiscardFpStack(CodeGenState* st) {
