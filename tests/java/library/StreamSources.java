@@ -11,14 +11,20 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Random;
+import java.util.Spliterator;
+import java.util.Spliterators;
 import java.util.function.Supplier;
 import java.util.stream.Collectors;
+import java.util.stream.DoubleStream;
+import java.util.stream.IntStream;
+import java.util.stream.LongStream;
 import java.util.stream.Stream;
+import java.util.stream.StreamSupport;
 
 /**
  * Streams that come from outside the collections: the bounded draws and streams of numbers of
  * Random (the JDK's sequence for many seeds and ranges, and its checks), the lines of readers and
- * files, and the entries of directories, listed and walked.
+ * files, the entries of directories, listed and walked, and spliterators that suppliers give late.
  */
 public class StreamSources {
     static void show(String what, Supplier<Object> draw) {
@@ -108,6 +114,27 @@ public class StreamSources {
         show("doubles(1, Infinity)", () -> r.doubles(1, Double.POSITIVE_INFINITY));
         show("doubles(-1)", () -> r.doubles(-1));
         show("the generator after the failures", () -> r.nextInt());
+    }
+
+    static void lateSpliterators() {
+        final int[] numbers = {3, 1, 4, 1, 5, 9, 2, 6};
+        final List<String> taken = new ArrayList<String>();
+        IntStream ints = StreamSupport.intStream(() -> {
+            taken.add("ints");
+            return Spliterators.spliterator(numbers, Spliterator.ORDERED);
+        }, Spliterator.SIZED, false);
+        LongStream longs = StreamSupport.longStream(() -> {
+            taken.add("longs");
+            return Spliterators.spliterator(new long[] {1L << 40, -7}, Spliterator.ORDERED);
+        }, Spliterator.SIZED, false);
+        DoubleStream doubles = StreamSupport.doubleStream(() -> {
+            taken.add("doubles");
+            return Spliterators.spliterator(new double[] {0.5, 0.25}, Spliterator.ORDERED);
+        }, Spliterator.SIZED, false);
+        numbers[0] = 30;   // the supplier has not been asked yet
+        System.out.println("before the terminal operations: " + taken);
+        System.out.println("late sources: " + ints.map(i -> i * 2).sum() + " " + longs.max().getAsLong() + " "
+                + doubles.sum() + " " + taken);
     }
 
     static void readerLines() throws IOException {
@@ -226,6 +253,7 @@ public class StreamSources {
         randomDraws();
         randomStreams();
         randomChecks();
+        lateSpliterators();
         readerLines();
         Path dir = Files.createTempDirectory("stream-sources");
         try {

@@ -29,16 +29,40 @@ public final class StreamSupport {
         return parallel ? s.parallel() : s;
     }
 
-    /** The spliterator the supplier gives, taken when a terminal operation runs. */
-    public static <T> Stream<T> stream(final Supplier<? extends Spliterator<T>> supplier, int characteristics,
+    // The spliterator the supplier gives, taken when a terminal operation runs.
+
+    public static <T> Stream<T> stream(Supplier<? extends Spliterator<T>> supplier, int characteristics,
             boolean parallel) {
+        Stream<T> s = new ReferencePipeline<T>(late(supplier, Pipeline.Shape.REFERENCE));
+        return parallel ? s.parallel() : s;
+    }
+
+    public static IntStream intStream(Supplier<? extends Spliterator.OfInt> supplier, int characteristics,
+            boolean parallel) {
+        IntStream s = new IntPipeline(late(supplier, Pipeline.Shape.INT));
+        return parallel ? s.parallel() : s;
+    }
+
+    public static LongStream longStream(Supplier<? extends Spliterator.OfLong> supplier, int characteristics,
+            boolean parallel) {
+        LongStream s = new LongPipeline(late(supplier, Pipeline.Shape.LONG));
+        return parallel ? s.parallel() : s;
+    }
+
+    public static DoubleStream doubleStream(Supplier<? extends Spliterator.OfDouble> supplier, int characteristics,
+            boolean parallel) {
+        DoubleStream s = new DoublePipeline(late(supplier, Pipeline.Shape.DOUBLE));
+        return parallel ? s.parallel() : s;
+    }
+
+    private static Source late(final Supplier<? extends Spliterator<?>> supplier, final Pipeline.Shape shape) {
         Objects.requireNonNull(supplier);
-        Source late = new Source() {
+        return new Source() {
             private Source source;
 
             private Source source() {
                 if (source == null) {
-                    source = Source.of(supplier.get(), Pipeline.Shape.REFERENCE);
+                    source = Source.of(supplier.get(), shape);
                 }
                 return source;
             }
@@ -51,8 +75,6 @@ public final class StreamSupport {
                 source().all(sink);
             }
         };
-        Stream<T> s = new ReferencePipeline<T>(late);
-        return parallel ? s.parallel() : s;
     }
 
     private static Source source(Spliterator<?> spliterator, Pipeline.Shape shape) {
