@@ -368,7 +368,7 @@ void floatBinary(Lower* l, const T2Instr* in) {
   if (d.is != LocReg || d.reg != r) fromXmm(l, d, r, isDouble);
 }
 
-// Negation flips the sign bit, in the scratch pair.
+// Negation flips the sign bit, and Math.abs clears it, in the scratch pair.
 void negate(Lower* l, const T2Instr* in) {
   T2Loc d = dstOf(l, in), a = locOf(l, in->a);
   if (in->kind == T2Int) {
@@ -378,10 +378,11 @@ void negate(Lower* l, const T2Instr* in) {
     fromGpr(l, d, r);
     return;
   }
-  bool isDouble = in->kind == T2Double;
+  bool isDouble = in->kind == T2Double, abs = in->op == T2Abs;
   T2Mem temp = t2Frame(T2FrameFpTemp);
   storeFloat(l, temp, a, isDouble);
-  t2AluMI(&l->c, AluXor, t2Frame(T2FrameFpTemp + (isDouble ? 4 : 0)), (int32_t)0x80000000);
+  t2AluMI(&l->c, abs ? AluAnd : AluXor, t2Frame(T2FrameFpTemp + (isDouble ? 4 : 0)),
+          abs ? 0x7fffffff : (int32_t)0x80000000);
   if (d.is == LocReg) {
     t2SseRM(&l->c, SseLoad, isDouble, d.reg, temp);
   } else {
@@ -1098,7 +1099,15 @@ void lowerInstr(Lower* l, const T2Instr* in) {
       return;
     case T2Rem: intDivide(l, in); return;
     case T2Shl: case T2Shr: case T2Ushr: intShift(l, in); return;
-    case T2Neg: negate(l, in); return;
+    case T2Neg: case T2Abs: negate(l, in); return;
+    case T2Sqrt: {
+      bool isDouble = in->kind == T2Double;
+      T2Loc d = dstOf(l, in);
+      int r = d.is == LocReg ? d.reg : T2Xmm7;
+      sseWith(l, SseSqrt, isDouble, r, locOf(l, in->a));
+      if (d.is != LocReg) fromXmm(l, d, r, isDouble);
+      return;
+    }
     case T2Convert: convert(l, in); return;
     case T2Compare: compare(l, in); return;
     case T2Branch:

@@ -82,6 +82,8 @@ public class Tier2Traps {
     if (op == 1) return x - y;
     if (op == 2) return x * y;
     if (op == 3) return x / y;
+    if (op == 4) return Math.sqrt(x);
+    if (op == 5) return Math.abs(x);
     return -x;
   }
 
@@ -90,6 +92,8 @@ public class Tier2Traps {
     if (op == 1) return x - y;
     if (op == 2) return x * y;
     if (op == 3) return x / y;
+    if (op == 4) return (float) Math.sqrt(x);
+    if (op == 5) return Math.abs(x);
     return -x;
   }
 
@@ -168,14 +172,14 @@ public class Tier2Traps {
     StringBuilder dsb = new StringBuilder();
     for (double x : operands)
       for (double y : operands)
-        for (int op = 0; op < 5; op++) dsb.append(Long.toHexString(Double.doubleToRawLongBits(arith(x, y, op)))).append(' ');
+        for (int op = 0; op < 7; op++) dsb.append(Long.toHexString(Double.doubleToRawLongBits(arith(x, y, op)))).append(' ');
     System.out.println(dsb);
     float[] fops = {0f, -0f, Float.NaN, Float.NEGATIVE_INFINITY, Float.MIN_VALUE, 1.17549435E-38f, 1e38f, 0.1f,
       1.0000001f, 0.99999994f, 16777217f, 3f};
     StringBuilder fsb = new StringBuilder();
     for (float x : fops)
       for (float y : fops)
-        for (int op = 0; op < 5; op++) fsb.append(Integer.toHexString(Float.floatToRawIntBits(arith(x, y, op)))).append(' ');
+        for (int op = 0; op < 7; op++) fsb.append(Integer.toHexString(Float.floatToRawIntBits(arith(x, y, op)))).append(' ');
     System.out.println(fsb);
     double[] casts = {1e-40, 1e-46, 3.4028235677973366E38, 3.4028235677973362E38, 0.1, -0.0, 1e39, Double.MIN_VALUE};
     for (double d : casts)

@@ -560,7 +560,44 @@ bool finalTarget(const MethodBlock* m) {
   return (m->access & (AccFinal | AccPrivate)) || (JITClassOf(m->classHandle)->access & ClassFinal);
 }
 
+// The class name a method reference of the pool names, resolved or not.
+const char* referencedClassName(Builder* b, int index) {
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  uint16_t count = JITClassOf(b->cx->classHandle)->constantPoolCount;
+  if (JITConstantResolved(cp, index)) return JITClassOf(((MethodBlock*)(uintptr_t)cp[index])->classHandle)->name;
+  uint32_t c = cp[index] >> 16;
+  if (c == 0 || c >= count || JITConstantTag(cp, (int)c) != ConstClass) return "";
+  if (JITConstantResolved(cp, (int)c)) return JITClassOf((Handle)(uintptr_t)cp[c])->name;
+  uint32_t utf8 = cp[c];
+  bool named = utf8 > 0 && utf8 < count && JITConstantTag(cp, (int)utf8) == ConstUtf8;
+  return named ? (const char*)(uintptr_t)cp[utf8] : "";
+}
+
+// Math.sqrt and Math.abs of a float or double become one instruction, resolved or not.
+bool intrinsic(Builder* b, int index) {
+  static const struct {
+    const char* name;
+    const char* signature;
+    uint8_t op;
+    uint8_t kind;
+  } table[] = {{"sqrt", "(D)D", T2Sqrt, T2Double}, {"abs", "(D)D", T2Abs, T2Double}, {"abs", "(F)F", T2Abs, T2Float}};
+  uint32_t* cp = JITClassOf(b->cx->classHandle)->constantPool;
+  if (index <= 0 || index >= JITClassOf(b->cx->classHandle)->constantPoolCount ||
+      JITConstantTag(cp, index) != ConstMethodref || strcmp(referencedClassName(b, index), "java/lang/Math") != 0)
+    return false;
+  const char* name = JITRefName(b->cx, index);
+  const char* signature = JITRefSignature(b->cx, index);
+  for (const auto& t : table) {
+    if (strcmp(name, t.name) != 0 || strcmp(signature, t.signature) != 0) continue;
+    T2Opnd x = pop(b, t.kind);
+    emitValue(b, t.op, t.kind, t.kind)->a = x;
+    return true;
+  }
+  return false;
+}
+
 void invoke(Builder* b, int op) {
+  if ((op == BcInvokestatic || op == BcInvokestaticQuick) && intrinsic(b, (int)JITReadU16(b->code + b->pc + 1))) return;
   bool isStatic = op == BcInvokestatic || op == BcInvokestaticQuick;
   bool isVirtual = op == BcInvokevirtual || op == BcInvokevirtualQuickW;
   bool isInterface = op == BcInvokeinterface;

@@ -40,6 +40,8 @@ enum T2Op : uint8_t {
   T2InstanceOf,   // dst = whether a is an instance of the class handle aux
   T2Monitor,      // enter (aux 0) or exit (aux 1) the monitor of a
   T2Caught,       // dst = the exception a handler starts with
+  T2Sqrt,         // dst = the square root of a (Math.sqrt)
+  T2Abs,          // dst = a without its sign (Math.abs of a float or double)
   T2OpCount
 };
 
