@@ -908,14 +908,15 @@ void buildBlock(Builder* b, int32_t k) {
   }
 }
 
-// Loop depth of each block: the number of back edges whose loop contains it.
+// Loop depth of each block: the number of backward edges (conditional or not) whose range of
+// blocks contains it.
 void markLoops(T2Function* f) {
-  CompileContext* cx = f->cx;
-  for (int32_t e = 0; e < cx->backEdgeCount; e++) {
-    const BackEdge& edge = cx->backEdges[e];
-    for (int32_t k = 1; k < f->blockCount; k++)
-      if (f->blocks[k].startPc >= edge.target && f->blocks[k].startPc <= edge.source) f->blocks[k].loopDepth++;
-  }
+  for (int32_t k = 1; k < f->blockCount; k++)
+    for (int32_t i = 0; i < f->blocks[k].succCount; i++) {
+      int32_t head = f->blocks[k].succ[i];
+      if (head < 1 || head > k) continue;
+      for (int32_t j = head; j <= k; j++) f->blocks[j].loopDepth++;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ bool JITTier2Compile(CompileContext* cx) {
   JITTier2Liveness(&f);
   j86Tier2Allocate(&f);
   j86Tier2Lower(&f);
+  if (JITMethodListMatch(JITDumpList, className, mb->name)) j86Tier2Listing(&f);
   if (JITTraceFlag) {
     const CodeInfo* info = (const CodeInfo*)mb->codeInfo;
     fprintf(JITDiagnostics(), "Tier 2 compiled %s.%s%s: %u bytecode bytes, %u code bytes, %d vregs\n", className,

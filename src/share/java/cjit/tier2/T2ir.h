@@ -15,35 +15,43 @@ enum T2Kind : uint8_t { T2Int, T2Float, T2Double, T2Long, T2KindCount };
 inline bool JITTier2IsWide(uint8_t kind) { return kind == T2Double || kind == T2Long; }
 inline bool JITTier2IsXmm(uint8_t kind) { return kind == T2Float || kind == T2Double; }
 
+// The operations, with their names in listings: X(id, name).
+#define T2_OPS(X)                                                                                 \
+  X(Arg, "arg")               /* dst = the incoming argument word at aux(%ebp) */                 \
+  X(Move, "move")             /* dst = a */                                                       \
+  X(Add, "add") X(Sub, "sub") X(Mul, "mul") X(Div, "div") X(Rem, "rem") X(And, "and") X(Or, "or") \
+  X(Xor, "xor") X(Shl, "shl") X(Shr, "shr") X(Ushr, "ushr")                                       \
+  X(Neg, "neg")               /* dst = -a */                                                      \
+  X(Convert, "convert")       /* dst = a converted by the bytecode aux (i2f, d2i, i2b, ...) */    \
+  X(Compare, "compare")       /* dst = -1, 0 or 1: lcmp/fcmpl/fcmpg/dcmpl/dcmpg in aux */         \
+  X(Branch, "branch")         /* if (a cond b) goto block aux; floats: the fused compare's cond */ \
+  X(Jump, "jump")             /* goto block aux (also a switch's default, after its branches) */  \
+  X(Return, "return")         /* return a (or nothing) */                                         \
+  X(ArrayLength, "arraylength") /* dst = a.length */                                              \
+  X(ArrayLoad, "arrayload")   /* dst = a[b], element type code aux */                             \
+  X(ArrayStore, "arraystore") /* a[b] = c, element type code aux */                               \
+  X(GetField, "getfield")     /* dst = a.field at body offset aux */                              \
+  X(PutField, "putfield")     /* a.field at body offset aux = b */                                \
+  X(GetStatic, "getstatic")   /* dst = the static at address aux */                               \
+  X(PutStatic, "putstatic")   /* the static at address aux = a */                                 \
+  X(Call, "call")             /* dst = callee(args); aux: 0 direct, 1 static, 2 virtual, 3 interface */ \
+  X(New, "new")               /* dst = a new object of the class handle aux */                    \
+  X(NewArray, "newarray")     /* dst = an array of length a: cond 0, of type code aux; 1, of class aux */ \
+  X(Throw, "throw")           /* throw a */                                                       \
+  X(CheckCast, "checkcast")   /* a must be null or an instance of the class handle aux */         \
+  X(InstanceOf, "instanceof") /* dst = whether a is an instance of the class handle aux */        \
+  X(Monitor, "monitor")       /* enter (aux 0) or exit (aux 1) the monitor of a */                \
+  X(Caught, "caught")         /* dst = the exception a handler starts with */                     \
+  X(Sqrt, "sqrt")             /* dst = the square root of a (Math.sqrt) */                        \
+  X(Abs, "abs")               /* dst = a without its sign (Math.abs of a float or double) */
+
 enum T2Op : uint8_t {
-  T2Arg,          // dst = the incoming argument word at aux(%ebp)
-  T2Move,         // dst = a
-  T2Add, T2Sub, T2Mul, T2Div, T2Rem, T2And, T2Or, T2Xor, T2Shl, T2Shr, T2Ushr,
-  T2Neg,          // dst = -a
-  T2Convert,      // dst = a converted by the bytecode aux (i2f, d2i, i2b, ...)
-  T2Compare,      // dst = -1, 0 or 1: lcmp/fcmpl/fcmpg/dcmpl/dcmpg in aux
-  T2Branch,       // if (a cond b) goto block aux; float kinds: cond is the fused compare's
-  T2Jump,         // goto block aux (also the default of a switch, after its branches)
-  T2Return,       // return a (or nothing)
-  T2ArrayLength,  // dst = a.length
-  T2ArrayLoad,    // dst = a[b], element type code aux
-  T2ArrayStore,   // a[b] = c, element type code aux
-  T2GetField,     // dst = a.field at body offset aux
-  T2PutField,     // a.field at body offset aux = b
-  T2GetStatic,    // dst = the static at address aux
-  T2PutStatic,    // the static at address aux = a
-  T2Call,         // dst = callee(args); aux: 0 direct, 1 static (class word first), 2 virtual, 3 interface
-  T2New,          // dst = a new object of the class handle aux
-  T2NewArray,     // dst = a new array of length a: cond 0, element type code aux; cond 1, of class aux
-  T2Throw,        // throw a
-  T2CheckCast,    // a must be null or an instance of the class handle aux
-  T2InstanceOf,   // dst = whether a is an instance of the class handle aux
-  T2Monitor,      // enter (aux 0) or exit (aux 1) the monitor of a
-  T2Caught,       // dst = the exception a handler starts with
-  T2Sqrt,         // dst = the square root of a (Math.sqrt)
-  T2Abs,          // dst = a without its sign (Math.abs of a float or double)
+#define T2_OP_ENUM(id, name) T2##id,
+  T2_OPS(T2_OP_ENUM)
+#undef T2_OP_ENUM
   T2OpCount
 };
+extern const char* const T2OpNames[T2OpCount];
 
 // Conditions of T2Branch, as the bytecode's if<cond> names them.
 enum T2Cond : uint8_t { T2Eq, T2Ne, T2Lt, T2Ge, T2Gt, T2Le };
@@ -131,6 +139,8 @@ inline void JITTier2BitSet(uint32_t* set, int32_t i) { set[i >> 5] |= 1u << (i &
 // The x86 half (src/i386/tier2): allocation, lowering and the code record.
 void j86Tier2Allocate(T2Function* f);
 void j86Tier2Lower(T2Function* f);
+// Prints the method's instructions with the places allocation gave their vregs.
+void j86Tier2Listing(const T2Function* f);
 // 1 when the processor has what tier 2 generates (SSE2).
 int j86Tier2Supported();
 
