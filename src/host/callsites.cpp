@@ -4,7 +4,6 @@
 // the interpreter and compiled code find it as the method of a plain static call. A site is linked
 // on its first execution; two threads that link one site at once each make a class, and the first
 // to finish installs its target.
-#include <atomic>
 #include <mutex>
 
 #include "callsites.h"
@@ -82,10 +81,12 @@ std::string siteText(const CallSiteRequest& site) {
   return std::string(site.name) + site.descriptor + " in " + javaClassName(site.caller);
 }
 
-// Synthesised classes are numbered across the VM, so that their names never meet.
+// Synthesised classes are numbered per caller: defined in the caller's loader, their names never
+// meet there, and a class that a new loader loads again reuses the names of the last, so that the
+// name table does not grow with every loader.
 std::string synthesisedName(HostClass* caller, const char* suffix) {
-  static std::atomic<uint32_t> count{0};
-  return std::string(caller->name) + suffix + std::to_string(++count);
+  uint32_t number = __atomic_add_fetch(&caller->synthesisedCount, 1, __ATOMIC_RELAXED);
+  return std::string(caller->name) + suffix + std::to_string(number);
 }
 
 void bootstrapError(ThreadEnv* env, const std::string& message) {

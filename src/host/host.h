@@ -43,6 +43,7 @@ struct HostClass : ClassBlock {
   Handle traceFileName;        // source file name for stack traces, made once
   Handle nestHost;             // the class whose nest this one belongs to, once known
   Handle lookupClass;          // classes the host synthesises: the class whose access they share
+  uint32_t synthesisedCount;   // classes synthesised for its call sites so far (they are numbered)
   // What the collector needs (every Handle above is one of its references; gc_mark.cpp visits them).
   uint16_t* referenceFields;   // offsets of the instance fields that hold references, inherited ones too
   uint16_t referenceFieldCount;

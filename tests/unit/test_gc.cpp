@@ -161,31 +161,41 @@ std::vector<uint8_t> readFile(const std::string& path) {
   return bytes;
 }
 
+// Counts the releases of the copies of BitSet that the tests define: other dropped classes may go
+// in the same collections.
 int released;
+void countBitSetRelease(Handle cls) { released += classOf(cls)->name == internName("java/util/BitSet"); }
 
-// A loader object (of the abstract ClassLoader, made by the host) that defines a class through
-// its native, as a subclass's defineClass would.
-__attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env, Hidden* definedClass = nullptr) {
+// A loader object (of the abstract ClassLoader, made by the host) that defines the class of the
+// file through its native, as a subclass's defineClass would; the class, or null.
+__attribute__((noinline)) Handle defineInFreshLoader(ThreadEnv* env, const std::vector<uint8_t>& file,
+                                                     const char* dottedName) {
   Handle loader = allocObject(env, classOf(findClass(env, "java/lang/ClassLoader", nullptr)));
-  std::vector<uint8_t> file = readFile(CJIT_OUT "/classes/java/util/BitSet.class");
   Handle bytes = allocArray(env, ArrayOfByte, int32_t(file.size()), nullptr);
   memcpy(bytes->body, file.data(), file.size());
-  uint32_t args[5] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(newString(env, "java.util.BitSet"))),
+  uint32_t args[5] = {uint32_t(uintptr_t(loader)), uint32_t(uintptr_t(newString(env, dottedName))),
                       uint32_t(uintptr_t(bytes)), 0, uint32_t(file.size())};
   uint32_t result[2] = {};
-  bool defined = ClassLoader_defineClass0(env, nullptr, args, result);
-  EXPECT_TRUE(defined);
+  EXPECT_TRUE(ClassLoader_defineClass0(env, nullptr, args, result));
   Handle cls = reinterpret_cast<Handle>(result[0]);
-  if (!cls) return hide(loader);
-  EXPECT_EQ(classOf(cls)->classLoader, loader);
+  if (cls) {
+    EXPECT_EQ(classOf(cls)->classLoader, loader);
+  }
+  return cls;
+}
+
+// A loader of its own for a copy of BitSet.
+__attribute__((noinline)) Hidden loaderWithAClass(ThreadEnv* env, Hidden* definedClass = nullptr) {
+  Handle cls = defineInFreshLoader(env, readFile(CJIT_OUT "/classes/java/util/BitSet.class"), "java.util.BitSet");
+  if (!cls) return hide(nullptr);   // the expectations have failed
   EXPECT_NE(cls, lookupLoadedClass("java/util/BitSet"));
   if (definedClass) *definedClass = hide(cls);
-  return hide(loader);
+  return hide(static_cast<Handle>(classOf(cls)->classLoader));
 }
 
 TEST(Gc, ADroppedLoaderTakesItsClassesAndTheirCode) {
   ThreadEnv* env = boot();
-  jitFreeClassCodeHook = [](Handle) { released++; };
+  jitFreeClassCodeHook = countBitSetRelease;
   Hidden loader = loaderWithAClass(env);
   uint32_t count;
   lockClassTable();
@@ -225,7 +235,7 @@ __attribute__((noinline)) void setWord(volatile uintptr_t* word, bool inCode) {
 // any other word, a small integer say, leaves it to die with its loader.
 TEST(Gc, AWordInADeadClasssCompiledCodeKeepsTheClass) {
   ThreadEnv* env = boot();
-  jitFreeClassCodeHook = [](Handle) { released++; };
+  jitFreeClassCodeHook = countBitSetRelease;
   struct Case {
     const char* name;
     bool inCode;   // the word points into the code, and keeps the class
@@ -425,6 +435,37 @@ TEST(Gc, AThreadBlockedInAReadOutlastsCollections) {
   while (reading != 2) sched_yield();
   EXPECT_EQ(bytesRead, 8);
   EXPECT_TRUE(readIntoArray);
+}
+
+// Runs Sites.run()I in a loader of its own, which then drops it.
+__attribute__((noinline)) int32_t runSitesInFreshLoader(ThreadEnv* env, const std::vector<uint8_t>& file) {
+  Handle cls = defineInFreshLoader(env, file, "Sites");
+  MethodBlock* run = cls && initializeClass(env, classOf(cls)) ? findMethod(classOf(cls), internName("run"), internName("()I"))
+                                                              : nullptr;
+  uint32_t result[2] = {0, 0};
+  EXPECT_TRUE(run && callJava(env, run, nullptr, result)) << booted_test::pending(env);
+  return int32_t(result[0]);
+}
+
+// The key a new name gets: how many names the table holds.
+uint16_t keyOfANewName() {
+  static int probes;
+  return nameKey(internName(("a probe of the name table " + std::to_string(++probes)).c_str()));
+}
+
+// A class with call sites, loaded again and again by loaders that are dropped, names the classes
+// synthesised for them as it did before: the host's table of names does not grow with each loader.
+TEST(Gc, AClassLoadedAgainReusesTheNamesOfItsSynthesisedClasses) {
+  ThreadEnv* env = boot();
+  booted_test::Classes classes;
+  ASSERT_TRUE(classes.compile("Sites.java",
+                              "public class Sites { public static int run() { java.util.function.IntSupplier s = () -> 6;"
+                              " return (\"x\" + s.getAsInt()).length(); } }"));
+  std::vector<uint8_t> file = classes.read("Sites.class");
+  EXPECT_EQ(runSitesInFreshLoader(env, file), 2);
+  uint16_t before = keyOfANewName();
+  for (int i = 0; i < 3; i++) EXPECT_EQ(runSitesInFreshLoader(env, file), 2);
+  EXPECT_EQ(keyOfANewName(), before + 1);
 }
 
 }  // namespace
