@@ -269,6 +269,7 @@ Handle defineFromFile(ThreadEnv* env, const char* name) {
 
 Handle defineLocked(ThreadEnv* env, const uint8_t* bytes, size_t size, const char* name, void* loader,
                     bool synthesised) {
+  if (!loaderMayTake(env, loader, name, nullptr)) return nullptr;
   ClassFile* cf = new ClassFile();
   ClassError err{};
   if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err, typesVerified(loader, synthesised))) {

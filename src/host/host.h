@@ -343,6 +343,20 @@ std::string abstractCallText(Handle receiver, const MethodBlock* mb);
 std::string modulesText(const std::string& a, const HostClass* ca, const std::string& b, const HostClass* cb);
 // JVMS 5.4.2: no method of the class overrides a final method of a superclass.
 bool checkFinalOverrides(ThreadEnv* env, HostClass* hc);
+// Loader constraints (loader_constraints.cpp). A class of from uses a member of owner whose
+// descriptor names classes: their loaders must agree on those classes from now on; false (with
+// LinkageError pending when raise) when they already do not. kind and member name the member in
+// the message ("method", "'void p.C.m(p.A)'").
+bool constrainSignature(ThreadEnv* env, HostClass* from, HostClass* owner, const char* descriptor,
+                        const char* kind, const std::string& member, bool raise);
+// Whether loader may take cls (null: a class it is about to define) as its class of that name;
+// false with LinkageError pending when a constraint binds it to another loader's class.
+bool loaderMayTake(ThreadEnv* env, void* loader, const char* name, Handle cls);
+// A class's methods that override methods of superclasses of other loaders bind the loaders
+// to the classes of their descriptors; false with LinkageError pending when they cannot.
+bool constrainOverrides(ThreadEnv* env, HostClass* hc);
+// The identity hash code of an object (Object.hashCode, System.identityHashCode).
+int32_t identityHash(Handle object);
 // Whether code of caller may use the resolved member as use (a MemberUse) says; when not, raise
 // says whether the linkage error becomes pending.
 bool checkFieldUse(ThreadEnv* env, const MethodBlock* caller, const FieldBlock* fb, int use, bool raise);

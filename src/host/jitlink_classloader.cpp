@@ -129,6 +129,7 @@ Handle findClassInLoader(ThreadEnv* env, const char* name, void* loader) {
     signalErrorf(env, "java/lang/NoClassDefFoundError", "%s (wrong name: %s)", name, classOf(cls)->name);
     return nullptr;
   }
+  if (!loaderMayTake(env, loader, name, cls)) return nullptr;
   enterInitiatedClass(loader, name, cls);
   return cls;
 }

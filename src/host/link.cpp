@@ -249,7 +249,8 @@ void releaseLinkedRecords(HostClass* hc) {
 }
 
 bool linkClass(ThreadEnv* env, HostClass* hc) {
-  if (!linkSupers(env, hc) || !checkFinalOverrides(env, hc) || !layoutFields(env, hc)) return false;
+  if (!linkSupers(env, hc) || !checkFinalOverrides(env, hc) || !constrainOverrides(env, hc) || !layoutFields(env, hc))
+    return false;
   describeForCollector(hc);
   setInvokers(hc);   // before the tables, which copy method records for interface slots
   buildMethodTables(hc);

@@ -21,6 +21,8 @@
 
 namespace cjvm {
 
+int32_t identityHash(Handle object) { return int32_t(uintptr_t(object) >> 3); }
+
 namespace {
 
 inline ThreadEnv* env() { return currentEnv(); }
@@ -33,7 +35,7 @@ void nullPointer() { signalError(env(), "java/lang/NullPointerException", nullpt
 
 Handle Object_getClass(Handle self) { return classOfObject(self); }
 
-int32_t Object_hashCode(Handle self) { return int32_t(uintptr_t(self) >> 3); }
+int32_t Object_hashCode(Handle self) { return identityHash(self); }
 
 Handle Object_clone(Handle self) {
   if (!isArrayHandle(self) && !isInstanceOf(self, classOf(vm.classCloneable))) {

@@ -184,6 +184,8 @@ FieldBlock* resolveFieldEntry(ThreadEnv* env, HostClass* from, int index, Resolv
   HostClass* owner = classOf(fb->classHandle);
   if (!memberAccessible(env, from, owner, fb->access, mode))
     return accessError(env, mode, from, owner, fb->access, "field", javaClassName(owner) + "." + name);
+  if (!constrainSignature(env, from, owner, sig, "field", javaClassName(owner) + "." + name, mode != ResolveCarefully))
+    return nullptr;
   resolveNameAndType(cp, nat, name, sig);
   markConstantResolved(cp, index, reinterpret_cast<uintptr_t>(fb));
   return fb;
@@ -225,6 +227,7 @@ MethodBlock* resolveMethodEntry(ThreadEnv* env, HostClass* from, int index, Reso
   bool arrayClone = isArrayClass(c) && owner->self == vm.classObject;
   if (!arrayClone && !memberAccessible(env, from, owner, mb->access, mode))
     return accessError(env, mode, from, owner, mb->access, "method", javaMethodText(mb));
+  if (!constrainSignature(env, from, owner, sig, "method", javaMethodText(mb), mode != ResolveCarefully)) return nullptr;
   // A method reference through a class names a slot of that class, also when the method is an
   // interface's: compiled code dispatches on the record's method-table index.
   if (!viaInterface && isInterface(owner) && !isInterface(c) && !isArrayClass(c) &&

@@ -419,10 +419,10 @@ bool TypeInterpreter::invoke(uint8_t op, uint16_t index) {
     } else if (op == OpInvokeinterface) {
       if (!popReference(&receiver, true)) return false;
     } else if (op == OpInvokespecial) {
-      if (!pop(acting, FaultReceiverType)) return false;
       bool ok = isAssignable(ctx, acting, owner);
       if (ctx->failed) return false;
       if (!ok) return fail(FaultInvokespecial);
+      if (!pop(acting, FaultReceiverType)) return false;
     } else if (!pop(owner, FaultReceiverType) || !protectedCheck(op, owner.name, name, descriptor, receiver)) {
       return false;
     }

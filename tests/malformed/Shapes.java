@@ -26,6 +26,16 @@ public class Shapes {
   static int length(String s) { return s.length(); }
   static int size(java.util.List<?> l) { return l.size(); }
   static void drop(long v) { Long.valueOf(v); }
+  Object copy() throws CloneNotSupportedException { return super.clone(); }
+  // Valid, and each a trap for a verifier: an object made by new waits on the stack across a
+  // branch for its constructor's argument; two classes meet at their common superclass; values
+  // of unrelated classes meet and are then used as an interface; arrays of a class and of an
+  // interface meet.
+  static Object madeAcrossABranch(boolean f) { return new Shapes(f ? 1 : 2); }
+  static int commonSuperclass(boolean f) { Number n = f ? (Number) Integer.valueOf(1) : Long.valueOf(2); return n.intValue(); }
+  @SuppressWarnings("unchecked")
+  static int interfaceOfUnrelated(boolean f) { Comparable<Object> c = (Comparable<Object>) (f ? "s" : (Object) Integer.valueOf(1)); return c.compareTo(c); }
+  static Runnable arrayOfInterface(boolean f) { Runnable[] rs = f ? new Thread[1] : new Runnable[1]; return rs[0]; }
   static class Inner { }
   public static void main(String[] args) { System.out.println("shapes"); }
 }

@@ -52,12 +52,12 @@ class ClassLayout:
         raise KeyError(name)
 
     def member_ref(self, name):
-        """The file offset of the first member reference to a member of that name."""
+        """The index of the first member reference to a member of that name."""
         for index, (offset, tag) in sorted(self.constants.items()):
             if tag in (9, 10, 11):
                 nat = struct.unpack_from(">H", self.data, offset + 3)[0]
                 if self.utf8(struct.unpack_from(">H", self.data, self.constants[nat][0] + 1)[0]) == name:
-                    return offset
+                    return index
         raise KeyError(name)
 
     def _attributes(self, pos, table):

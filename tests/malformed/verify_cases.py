@@ -98,6 +98,8 @@ def stack_map_class(method, at, name):
 #   loop: 0 iconst_0, 1 istore_1, 2 iconst_0, 3 istore_2, 4 iload_2, 5 iload_0, 6 if_icmpge +13,
 #         9 iload_1, ..., 16 goto -12, 19 iload_1, 20 ireturn
 #   text: 0 aload_0, 1 invokevirtual toString, 4 areturn
+#   length: 0 aload_0, 1 invokevirtual String.length, 4 ireturn
+#   copy: 0 aload_0, 1 invokespecial Object.clone, 4 areturn
 #   drop: 0 lload_0, 1 invokestatic Long.valueOf, 4 pop, 5 return
 #   <init>()V: 0 aload_0, 1 invokespecial Object.<init>, 4 return
 CASES = {
@@ -108,6 +110,12 @@ CASES = {
     "field_of_wrong_type": (code("setName", 1, "000000"), VERIFY + "Bad type on operand stack"),
     "array_of_wrong_type": (code("first", 2, "32"), VERIFY + "Bad type on operand stack in aaload"),
     "athrow_of_non_throwable": (code("text", 4, "bf"), VERIFY + "Bad type on operand stack"),
+    # protected members of a superclass in another package, through a receiver of another class
+    "protected_method_through_another_class": (u2_at(lambda l: l.code("text") + 2, lambda l: l.member_ref("clone")),
+                                               VERIFY + "Bad access to protected data in invokevirtual"),
+    # invokespecial of a method of a class that is no superclass
+    "invokespecial_of_a_stranger": (code("length", 1, "b7"),
+                                    VERIFY + "Bad invokespecial instruction: current class isn't assignable to reference class."),
     # what a method returns
     "return_of_wrong_type": (code("asString", 1, "000000"), VERIFY + "Bad return type"),
     "return_without_value": (code("answer", 2, "b1"), VERIFY + "Method expects a return value"),
@@ -170,6 +178,9 @@ CASES = {
     # valid: flags that the rules leave free
     "module_flag_before_version_53": (access("class", 0x8021), "loaded"),
     "abstract_strictfp_method_in_version_61": (version(61, access("setHeld", 0x0c00)), FORMAT + "Code attribute in native or abstract methods in class file Shapes"),
+    # valid: the fixture as javac writes it, by its stack maps and, as version 49, by inference
+    "valid_methods_by_stack_maps": (lambda data, layout: None, "loaded"),
+    "valid_methods_by_inference": (version(49), "loaded"),
     # valid: version 50 falls back to inference when its stack maps are wrong
     "version_50_falls_back_to_inference": (version(50, stack_map_class("parse", 4, "java/lang/String")), "loaded"),
 }
