@@ -61,6 +61,8 @@ def edit_opcode(data, layout, rng):
         return None
     name, at, op, n = found
     same = [o for o in range(len(LENGTHS)) if LENGTHS[o] == n and o != op]
+    if not same:   # multianewarray is the only instruction of four bytes
+        return None
     data[at] = rng.choice(same)
     return "%s: opcode %02x -> %02x" % (name, op, data[at])
 
