@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,7 @@ enum { MinMajor = 45, MaxMajor = 61, PreviewMinor = 0xffff };
 enum {
   AccStatic = 0x0008, AccFinal = 0x0010, AccInterface = 0x0200, AccAbstract = 0x0400,
   FirstMajorRequiringAbstractInterfaces = 50, FirstMajorRequiringStaticClinit = 51,
-  FirstMajorOfMethodParameters = 52, FirstMajorOfModules = 53, AccModule = 0x8000, FirstMajorOfStackMaps = 50, MaxArgumentWords = 255
+  FirstMajorOfMethodParameters = 52, FirstMajorOfAnyNames = 49, FirstMajorOfModules = 53, AccModule = 0x8000, FirstMajorOfStackMaps = 50, MaxArgumentWords = 255
 };
 
 // The bytes being read; a read past the end yields zeros and marks the reader truncated.
@@ -201,10 +202,28 @@ bool validMethodDescriptor(const char* s) {
   return validFieldDescriptor(s);
 }
 
+// Class files before version 49 name things by Java identifiers (a character beyond ASCII
+// counts as a letter), with slashes between the parts of a class name.
+bool identifierName(const char* s, bool slashes) {
+  bool start = true;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(s); *p; p++) {
+    if (slashes && *p == '/') {
+      if (start) return false;
+      start = true;
+      continue;
+    }
+    bool letter = isalpha(*p) || *p == '_' || *p == '$' || *p >= 0x80;
+    if (!letter && (start || !isdigit(*p))) return false;
+    start = false;
+  }
+  return !start;
+}
+
 // A class name in internal form (a/b/C) or an array descriptor.
-bool validClassName(const char* s) {
+bool validClassName(const char* s, unsigned major) {
   if (*s == '[') return validFieldDescriptor(s);
   if (*s == 0 || *s == '/') return false;
+  if (major < FirstMajorOfAnyNames) return identifierName(s, true);
   for (const char* p = s; *p; p++)
     if (*p == '.' || *p == ';' || *p == '[' || (*p == '/' && (p[1] == '/' || p[1] == 0)))
       return false;
@@ -212,9 +231,10 @@ bool validClassName(const char* s) {
 }
 
 // An unqualified member name; <init> and <clinit> only for methods.
-bool validMemberName(const char* s, bool method) {
+bool validMemberName(const char* s, bool method, unsigned major) {
   if (*s == 0) return false;
   if (method && *s == '<') return strcmp(s, "<init>") == 0 || strcmp(s, "<clinit>") == 0;
+  if (major < FirstMajorOfAnyNames) return identifierName(s, false);
   for (const char* p = s; *p; p++)
     if (*p == '.' || *p == ';' || *p == '[' || *p == '/' || (method && (*p == '<' || *p == '>')))
       return false;
@@ -337,7 +357,7 @@ bool Parser::checkConstant(uint16_t index) {
   switch (c.tag) {
     case ConstClass:
       if (!needTag(c.a, ConstUtf8)) return false;
-      if (!validClassName(utf8At(c.a)))
+      if (!validClassName(utf8At(c.a), cf->major))
         return fail(ErrClassFormat, "Illegal class name \"%s\" in class file %s", utf8At(c.a),
                     name);
       return true;
@@ -347,8 +367,18 @@ bool Parser::checkConstant(uint16_t index) {
         return fail(ErrClassFormat, "Illegal method type descriptor \"%s\" in class file %s",
                     utf8At(c.a), name);
       return true;
-    case ConstNameAndType:
-      return needTag(c.a, ConstUtf8) && needTag(c.b, ConstUtf8);
+    case ConstNameAndType: {   // of a method when its descriptor is one, else of a field
+      if (!needTag(c.a, ConstUtf8) || !needTag(c.b, ConstUtf8)) return false;
+      const char* memberName = utf8At(c.a);
+      const char* descriptor = utf8At(c.b);
+      bool method = descriptor[0] == '(';
+      if (!validMemberName(memberName, method, cf->major))
+        return fail(ErrClassFormat, "Illegal %s name \"%s\" in class %s", method ? "method" : "field", memberName, name);
+      if (!(method ? validMethodDescriptor(descriptor) : validFieldDescriptor(descriptor)))
+        return fail(ErrClassFormat, "%s \"%s\" in class %s has illegal signature \"%s\"", method ? "Method" : "Field",
+                    memberName, name, descriptor);
+      return true;
+    }
     case ConstFieldref: case ConstMethodref: case ConstInterfaceMethodref: {
       if (!needTag(c.a, ConstClass) || !needTag(c.b, ConstNameAndType)) return false;
       const CfConstant& nat = cf->cp[c.b];
@@ -356,7 +386,7 @@ bool Parser::checkConstant(uint16_t index) {
       bool method = c.tag != ConstFieldref;
       const char* memberName = utf8At(nat.a);
       const char* descriptor = utf8At(nat.b);
-      bool ok = validMemberName(memberName, method) &&
+      bool ok = validMemberName(memberName, method, cf->major) &&
                 (method ? validMethodDescriptor(descriptor) : validFieldDescriptor(descriptor)) &&
                 (!method || memberName[0] != '<' || descriptor[strlen(descriptor) - 1] == 'V');
       if (!ok)
@@ -474,7 +504,7 @@ bool Parser::readMemberHead(uint16_t* access, const char** memberName, const cha
   *memberName = utf8At(nameIndex);
   *descriptor = utf8At(descriptorIndex);
   const char* kind = method ? "Method" : "Field";
-  if (!validMemberName(*memberName, method))
+  if (!validMemberName(*memberName, method, cf->major))
     return fail(ErrClassFormat, "Illegal %s name \"%s\" in class file %s", method ? "method" :
                 "field", *memberName, name);
   bool ok = method ? validMethodDescriptor(*descriptor) &&
@@ -637,7 +667,7 @@ bool Parser::readMethodParameters(uint32_t length) {
     uint16_t nameIndex = in.u2();
     in.u2();   // access flags
     if (in.truncated) return truncated();
-    if (nameIndex != 0 && (!needTag(nameIndex, ConstUtf8) || !validMemberName(utf8At(nameIndex), false)))
+    if (nameIndex != 0 && (!needTag(nameIndex, ConstUtf8) || !validMemberName(utf8At(nameIndex), false, cf->major)))
       return fail(ErrClassFormat, "Illegal MethodParameters parameter name in class file %s", name);
   }
   return true;
@@ -843,7 +873,7 @@ bool Parser::readRecord(uint32_t length) {
     uint16_t nameIndex = in.u2(), descriptorIndex = in.u2();
     if (in.truncated) break;
     if (!needTag(nameIndex, ConstUtf8) || !needTag(descriptorIndex, ConstUtf8)) return false;
-    if (!validMemberName(utf8At(nameIndex), false) || !validFieldDescriptor(utf8At(descriptorIndex)))
+    if (!validMemberName(utf8At(nameIndex), false, cf->major) || !validFieldDescriptor(utf8At(descriptorIndex)))
       return fail(ErrClassFormat, "Illegal record component \"%s\" \"%s\" in class file %s", utf8At(nameIndex),
                   utf8At(descriptorIndex), name);
     uint16_t attributes = in.u2();

@@ -47,7 +47,7 @@ enum VerifyFault {
   FaultBadInit, FaultNoSuperCall, FaultProtected, FaultBackwardUninit, FaultInvokespecial,
   FaultStackHeight, FaultStackMismatch, FaultBadInstruction, FaultBadFrameOffset,
   FaultBadFrame, FaultLocalsOverflow, FaultArgumentType, FaultReceiverType, FaultFieldType,
-  FaultRetAddress, FaultUninitLocal, FaultBadSubroutine, FaultNewOffset, FaultFallsOffEnd, FaultBadTarget
+  FaultRetAddress, FaultUninitLocal, FaultBadSubroutine, FaultNewOffset, FaultFallsOffEnd, FaultBadTarget, FaultSwitchPadding
 };
 
 // One verification: the class, its loader's classes as the rules need them, and the first fault.

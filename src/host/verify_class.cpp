@@ -63,6 +63,7 @@ const FaultText faultTexts[] = {
     {FaultNewOffset, ArgNone, "Expecting new instruction", "Expecting new instruction"},
     {FaultFallsOffEnd, ArgNone, "Control flow falls through code end", "Falling off the end of the code"},
     {FaultBadTarget, ArgNone, "Illegal target of jump or branch", "Illegal target of jump or branch"},
+    {FaultSwitchPadding, ArgNone, "Nonzero padding byte in lookupswitch or tableswitch", "Non zero padding bytes in switch"},
 };
 
 const char* kindWord(long kind) {

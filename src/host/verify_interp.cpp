@@ -153,6 +153,8 @@ VType arrayOf(VType element) {
   return refType(internName(name.c_str()));
 }
 
+enum { FirstMajorAllowingSwitchPadding = 51 };
+
 const char* const newarrayDescriptors[] = {nullptr, nullptr, nullptr, nullptr, "[Z", "[C", "[F", "[D", "[B", "[S", "[I", "[J"};
 
 }  // namespace
@@ -416,8 +418,8 @@ bool TypeInterpreter::invoke(uint8_t op, uint16_t index) {
     VType receiver = cur.stack.empty() ? vtype(VTop) : cur.stack.back();
     if (op == OpInvokespecial && strcmp(name, "<init>") == 0) {
       if (!popReference(&receiver, false) || !initialize(receiver, owner.name)) return false;
-    } else if (op == OpInvokeinterface) {
-      if (!popReference(&receiver, true)) return false;
+    } else if (op == OpInvokeinterface) {   // any class will do for an interface, but no array
+      if (!pop(owner, FaultReceiverType)) return false;
     } else if (op == OpInvokespecial) {
       bool ok = isAssignable(ctx, acting, owner);
       if (ctx->failed) return false;
@@ -506,6 +508,9 @@ bool TypeInterpreter::step(uint32_t at) {
     case RuleSwitch: {
       fallsThrough = false;
       uint32_t a = (pc + 4) & ~3u;
+      if (ctx->cf->major < FirstMajorAllowingSwitchPadding)
+        for (uint32_t k = pc + 1; k < a; k++)
+          if (code[k] != 0) return fail(FaultSwitchPadding);
       branch(int64_t(pc) + s32(code + a));
       bool table = op == OpTableswitch;
       int64_t n = table ? int64_t(s32(code + a + 8)) - s32(code + a + 4) + 1 : s32(code + a + 4);
