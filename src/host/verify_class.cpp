@@ -132,7 +132,7 @@ bool linkFailed(ThreadEnv* env, HostClass* c) {
 // Verifies c's own methods; false with the error pending. A VerifyError or ClassFormatError is
 // kept for later uses; a class that could not be loaded meanwhile may be found later.
 bool verifyOwnMethods(ThreadEnv* env, HostClass* c) {
-  VerifyContext ctx{env, c, c->file, true, false, nullptr, std::string(), {}};
+  VerifyContext ctx{env, c, c->file, true, false, nullptr, std::string(), {}, {}, {}};
   if (verifyMethods(&ctx)) {
     c->verified = true;
     return true;
