@@ -271,10 +271,13 @@ Handle defineLocked(ThreadEnv* env, const uint8_t* bytes, size_t size, const cha
                     bool synthesised) {
   if (!loaderMayTake(env, loader, name, nullptr)) return nullptr;
   ClassFile* cf = new ClassFile();
-  ClassError err{};
-  if (!parseClassFile(bytes, size, cf, &err, name) || !verifyClassFile(cf, &err, typesVerified(loader, synthesised))) {
+  ClassError err{}, structure{};
+  bool typesLater = typesVerified(loader, synthesised);
+  // A class verified at linking fails there, as java's do, when its code is malformed.
+  bool wellFormed = parseClassFile(bytes, size, cf, &err, name) && verifyClassFile(cf, &structure, typesLater);
+  if (!wellFormed && (err.kind != ErrNone || !typesLater || structure.kind != ErrVerify)) {
     delete cf;
-    raiseClassError(env, err);
+    raiseClassError(env, err.kind != ErrNone ? err : structure);
     return nullptr;
   }
   if (strcmp(cf->thisName, name) != 0) {
@@ -284,6 +287,7 @@ Handle defineLocked(ThreadEnv* env, const uint8_t* bytes, size_t size, const cha
   }
   HostClass* hc = classFromFile(cf, loader);
   hc->synthesised = synthesised;
+  if (!wellFormed) failLinking(hc, classErrorClassName(structure.kind), structure.message);
   enterClass(hc->self);
   if (!linkClass(env, hc)) {
     forgetClass(hc->self);

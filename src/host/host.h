@@ -279,6 +279,8 @@ bool linkForRunning(ThreadEnv* env, HostClass* cls);
 // Whether the types of a class of this loader (made by the host or not) are verified: of the
 // class library and the host's own classes only with -Xverify:all, of no class with none.
 bool typesVerified(void* loader, bool synthesised);
+// A class whose code is malformed fails at linking, every time, with that error.
+void failLinking(HostClass* cls, const char* errorClass, const char* message);
 // The host makes objects of some class-library classes, whose code then runs, before it
 // initialises them: when those are verified too (-Xverify:all), they are verified as they are
 // loaded, once no class is half loaded. noteLoaded queues a class for that; verifyLoadedClasses

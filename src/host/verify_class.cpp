@@ -260,6 +260,12 @@ bool linkForRunning(ThreadEnv* env, HostClass* c) {
   return true;
 }
 
+void failLinking(HostClass* hc, const char* errorClass, const char* message) {
+  hc->linkErrorClass = errorClass;
+  hc->linkError = message;
+  hc->linkState = LinkFailed;
+}
+
 void noteLoaded(HostClass* hc) {
   if (libraryVerifiedAtLoading && needsVerification(hc) && !hc->classLoader && !hc->synthesised)
     loadedUnverified.push_back(hc);

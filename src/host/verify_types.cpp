@@ -37,15 +37,16 @@ bool isJavaAssignable(VerifyContext* ctx, const char* from, const char* to) {
     if (isPrimitiveDescriptor(f) || isPrimitiveDescriptor(t)) return f[0] == t[0] && !isArrayName(f);
     return isJavaAssignable(ctx, elementName(f), elementName(t));
   }
-  if (isArrayName(from))
-    return strcmp(to, "java/lang/Cloneable") == 0 || strcmp(to, "java/io/Serializable") == 0;
   return isNamedSubclass(ctx, from, to);
 }
 
-// A class or interface `from` below the class `to`; an interface `to` takes every class.
+// A class, interface or array `from` below the class `to`, which is loaded first (as java does,
+// whatever from is); an interface `to` takes every class, but of the arrays only those it is
+// Cloneable or Serializable for.
 bool isNamedSubclass(VerifyContext* ctx, const char* from, const char* to) {
   HostClass* target = verifierClass(ctx, to);
   if (!target) return false;
+  if (isArrayName(from)) return strcmp(to, "java/lang/Cloneable") == 0 || strcmp(to, "java/io/Serializable") == 0;
   if (isInterface(target)) return true;
   HostClass* source = verifierClass(ctx, from);
   if (!source) return false;
