@@ -202,13 +202,17 @@ class RegPin {
   RegPin& operator=(const RegPin&) = delete;
   // More registers under the same pin.
   void add(uint32_t regs) { st_->locked |= regs; }
-  // Registers that may be handed out again before the pin ends.
-  void release(uint32_t regs) { st_->locked &= ~regs; }
 
  private:
   CodeGenState* st_;
   uint32_t before_;
 };
+
+// Pins registers until the code of the current instruction is complete: the walk clears these pins
+// as each instruction starts. Unpin releases some of them earlier.
+inline void j86PinForInstruction(CodeGenState* st, uint32_t regs) { st->locked |= regs; }
+inline void j86Unpin(CodeGenState* st, uint32_t regs) { st->locked &= ~regs; }
+inline void j86ClearPins(CodeGenState* st) { st->locked = 0; }
 
 // One register of acceptable, from preferred when possible, while the registers of kept stay
 // pinned: neither handed out nor spilled.

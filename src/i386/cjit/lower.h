@@ -200,10 +200,8 @@ void j86CompareSplit(CodeGenState* st, int32_t key, const Opnd* selector, const 
 void j86IfZeroJump(CodeGenState* st, int32_t op, int32_t = 0);
 void j86IfCmpJump(CodeGenState* st, int32_t op, int32_t = 0);
 // goto, goto_w, jsr, jsr_w: the width of the offset operand.
-void j86LowerGoto(CodeGenState* st, int32_t width, int32_t = 0);
-void j86LowerJsr(CodeGenState* st, int32_t width, int32_t = 0);
-void j86Goto(CodeGenState* st, int32_t offset);
-void j86Jsr(CodeGenState* st, int32_t offset);
+void j86Goto(CodeGenState* st, int32_t width, int32_t = 0);
+void j86Jsr(CodeGenState* st, int32_t width, int32_t = 0);
 void j86Ret(CodeGenState* st, int32_t = 0, int32_t = 0);
 // The return bytecodes: the opcode.
 void j86Return(CodeGenState* st, int32_t opcode, int32_t = 0);

@@ -58,21 +58,21 @@ void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
   Opnd* array = &st->cgs[st->cgsDepth - n];
   Opnd* index = array + 1;
   bool redundant = checkIsRedundant(st, j86LocalOfOperand(cx, array), j86LocalOfOperand(cx, index));
-  uint32_t lockedBefore = st->locked;
+  RegPin pin(st, 0);
   j86Evaluate(st, array);
   JIT_ASSERT(array->kind == OpndReg);
-  st->locked |= array->base;
+  pin.add(array->base);
   Opnd length = {};
   if (!redundant || lengthOut) {
     length = j86RegOpnd(j86GetReg(st, RegAny, 0));
     Opnd word = j86BasedOpnd(st, array->base, 4), shift = j86ConstOpnd(st, ArrayLengthShift);
     j86Emit(cx, OpMovl, &word, &length, "len wd");
-    st->locked |= length.base;
+    pin.add(length.base);
     j86Emit(cx, OpSarl, &shift, &length, "arr len");
   }
   if (index->kind != OpndConst) {
     j86Evaluate(st, index);
-    st->locked |= index->base;
+    pin.add(index->base);
   }
   if (!redundant) {
     j86Emit(cx, OpCmpl, index, &length, "len :: subscr");
@@ -83,35 +83,34 @@ void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
     j86ThrowInternal(cx, InternalArrayIndex, index);
     j86Emit(cx, OpTag, &ok, nullptr, nullptr);
   }
-  st->locked = lockedBefore;
   if (lengthOut) *lengthOut = length;
   else if (length.kind == OpndReg) st->free |= length.base;
 }
 
 // The array entry becomes the element storage pointer and answers the element operand; the index
-// goes into a register unless it is a constant. The array register stays locked.
-static Opnd elementOperand(CodeGenState* st, Opnd* array, Opnd* index, uint8_t type) {
+// goes into a register unless it is a constant. The registers of both stay under the caller's pin.
+static Opnd elementOperand(CodeGenState* st, RegPin& pin, Opnd* array, Opnd* index, uint8_t type) {
   CompileContext* cx = st->context;
   j86Evaluate(st, array);
   JIT_ASSERT(array->kind == OpndReg);
   RegMask a = array->base;
-  st->locked |= a;
+  pin.add(a);
   regForget(st, a);  // the handle is overwritten
   Opnd storage = j86BasedOpnd(st, a, 0);
   j86Emit(cx, OpMovl, &storage, array, "arr adr");
   if (index->kind == OpndConst) return j86BasedOpnd(st, a, index->value << typeScale[type]);
   j86Evaluate(st, index);
-  st->locked |= index->base;
+  pin.add(index->base);
   return j86IndexedOpnd(st, a, index->base, typeScale[type], 0);
 }
 
 void j86ArrayLoad(CompileContext* cx, uint8_t type) {
   CodeGenState* st = cx->codeGen;
   JIT_ASSERT(type < 10 && st->cgsDepth >= 2);
-  uint32_t lockedBefore = st->locked;
+  RegPin pin(st, 0);
   Opnd* array = cgsTop(st, 1);
   Opnd* index = cgsTop(st);
-  Opnd element = elementOperand(st, array, index, type);
+  Opnd element = elementOperand(st, pin, array, index, type);
   RegMask a = array->base;
   if (type == TypeD) {
     cgsDrop(st, 2);
@@ -138,7 +137,6 @@ void j86ArrayLoad(CompileContext* cx, uint8_t type) {
     cgsPop(st);
     *array = element;  // read when it is used
   }
-  st->locked = lockedBefore;
 }
 
 // A value that a byte store can take: a constant, or a register with a byte form.
@@ -156,9 +154,9 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
   if (type > TypeS) JITCompileError(cx, "Type %s not implemented yet in j86ArrayStore", typeNames[type]);
   int32_t words = typeWords[type], n = 2 + words;
   JIT_ASSERT(st->cgsDepth >= n);
-  uint32_t lockedBefore = st->locked;
+  RegPin pin(st, 0);
   Opnd* array = &st->cgs[st->cgsDepth - n];
-  Opnd element = elementOperand(st, array, array + 1, type);
+  Opnd element = elementOperand(st, pin, array, array + 1, type);
   j86EvaluateHeapRefs(st, n, HeapElements);  // a store into the same element must not overtake them
   Opnd* value = array + 2;
   bool onX87 = isX87Opnd(value);
@@ -206,7 +204,6 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
     }
   }
   cgsDrop(st, n);
-  st->locked = lockedBefore;
 }
 
 void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
@@ -215,18 +212,18 @@ void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
   Opnd* array = cgsTop(st, 2);
   Opnd* value = cgsTop(st);
   JIT_ASSERT(array->kind == OpndReg);
-  uint32_t lockedBefore = st->locked;
-  st->locked |= array->base | length->base;
-  j86CallExitSetup(st, nullptr);
-  j86PushThread(st, "ee");
-  j86Evaluate(st, value);
-  j86Emit(cx, OpPushl, value, nullptr, "storee");
-  Opnd shift = j86ConstOpnd(st, ElementClassShift), storage = j86BasedOpnd(st, array->base, 0);
-  j86Emit(cx, OpShll, &shift, length, "arr len (bytes)");
-  j86Emit(cx, OpAddl, &storage, length, "adr of cb");
-  Opnd elementClass = j86BasedOpnd(st, length->base, 0);
-  j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
-  st->locked = lockedBefore;
+  {
+    RegPin pin(st, array->base | length->base);
+    j86CallExitSetup(st, nullptr);
+    j86PushThread(st, "ee");
+    j86Evaluate(st, value);
+    j86Emit(cx, OpPushl, value, nullptr, "storee");
+    Opnd shift = j86ConstOpnd(st, ElementClassShift), storage = j86BasedOpnd(st, array->base, 0);
+    j86Emit(cx, OpShll, &shift, length, "arr len (bytes)");
+    j86Emit(cx, OpAddl, &storage, length, "adr of cb");
+    Opnd elementClass = j86BasedOpnd(st, length->base, 0);
+    j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
+  }
   st->free |= length->base;
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_checkarraystore, "JITSupport_checkarraystore");

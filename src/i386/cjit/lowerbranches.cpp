@@ -23,7 +23,7 @@ void j86IfZeroJump(CodeGenState* st, int32_t op, int32_t) {
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
   j86Evaluate(st, cgsTop(st));
   Opnd e = cgsPop(st);
-  st->locked |= e.base;
+  j86PinForInstruction(st, e.base);
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   j86Emit(cx, OpAndl, &e, &e, nullptr);
   j86Emit(cx, op, &tag, nullptr, nullptr);
@@ -67,21 +67,22 @@ static int32_t jumpOffset(CodeGenState* st, int32_t width) {
   return width == 2 ? JITReadS16(operand) : JITReadS32(operand);
 }
 
-void j86LowerGoto(CodeGenState* st, int32_t width, int32_t) { j86Goto(st, jumpOffset(st, width)); }
-void j86LowerJsr(CodeGenState* st, int32_t width, int32_t) { j86Jsr(st, jumpOffset(st, width)); }
-
-void j86Goto(CodeGenState* st, int32_t offset) {
+// The jump to the branch target at offset from the current instruction, the stack written to its
+// homes first.
+static void jumpTo(CodeGenState* st, int32_t offset) {
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   Opnd tag = j86TagOpnd(j86TagForOffset(st, st->curPc + offset));
   j86Emit(st->context, OpJmp, &tag, nullptr, nullptr);
 }
 
-void j86Jsr(CodeGenState* st, int32_t offset) {
+void j86Goto(CodeGenState* st, int32_t width, int32_t) { jumpTo(st, jumpOffset(st, width)); }
+
+void j86Jsr(CodeGenState* st, int32_t width, int32_t) {
   int32_t back = j86NewTag(st);
   // The return address: the assembler turns the constant into the address of the tag below.
   j86NewPatchBlock(st, PatchTagAddress, (uint32_t)back);
   cgsPush(st, j86ConstOpnd(st, 0));
-  j86Goto(st, offset);
+  jumpTo(st, jumpOffset(st, width));
   Opnd tag = j86TagOpnd(back);
   j86Emit(st->context, OpTag, &tag, nullptr, "jsr return");
   // The subroutine may have changed any local and any register.

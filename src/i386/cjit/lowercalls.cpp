@@ -145,18 +145,16 @@ bool j86TryIntrinsic(CompileContext* cx, uint32_t index) {
 void j86NullCheckRef(CodeGenState* st, Opnd* e, bool intoAnother) {
   if (e->kind != OpndReg) j86Evaluate(st, e);
   RegMask r = e->base;
-  uint32_t lockedBefore = st->locked;
-  st->locked |= r;
+  RegPin pin(st, r);
   Opnd body = j86BasedOpnd(st, r, 0);
   Opnd d = intoAnother ? j86RegOpnd(j86GetRegFor(st, RegAny, RegEax, e)) : *e;
   j86Emit(st->context, OpMovl, &body, &d, "dummy reference");
-  st->locked = lockedBefore;
 }
 
 // Pops the callee's arguments and takes eax for its result.
 static Opnd popArgsForResult(CodeGenState* st, MethodBlock* mb) {
   cgsDrop(st, mb->argWords);
-  st->locked &= ~RegEax;
+  j86Unpin(st, RegEax);
   return j86RegOpnd(j86GetReg(st, RegEax, RegEax));
 }
 
@@ -180,9 +178,9 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86NullCheckRef(st, e, true);  // a call on null raises NullPointerException even when n is 0
   Opnd* f = e + 1;
   j86Evaluate(st, e);
-  st->locked |= e->base;
+  j86PinForInstruction(st, e->base);
   j86Evaluate(st, f);
-  st->locked |= f->base;
+  j86PinForInstruction(st, f->base);
   Opnd self = *e, count = *f, one = j86ConstOpnd(st, 1), eax = j86RegOpnd(RegEax);
   j86Emit(cx, OpPushl, &count, nullptr, nullptr);
   j86Emit(cx, OpSubl, &one, &count, nullptr);
@@ -198,12 +196,13 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)target);
   j86Emit(cx, OpMovl, &method, &self, "mb");
   callMethodIn(st, self.base, 2, nullptr);
-  st->locked = (st->locked & ~(self.base | count.base)) | RegEax;
+  j86Unpin(st, self.base | count.base);
+  j86PinForInstruction(st, RegEax);
   Opnd g = j86RegOpnd(j86GetReg(st, RegAny, 0));
   j86Emit(cx, OpPopl, &g, nullptr, nullptr);
   j86Emit(cx, OpAddl, &g, &eax, nullptr);
   j86Emit(cx, OpTag, &done, nullptr, nullptr);
-  st->locked &= ~RegEax;
+  j86Unpin(st, RegEax);
   return true;
 }
 
@@ -252,13 +251,13 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       RegMask r = e->base;
       Opnd handle = *e;
       cgsDrop(st, mb->argWords);
-      st->locked |= r;
+      j86PinForInstruction(st, r);
       Opnd eax = j86RegOpnd(r == RegEax ? r : j86GetReg(st, RegEax, RegEax));
       Opnd body = j86BasedOpnd(st, handle.base, 0);
       j86Emit(cx, OpMovl, &body, &eax, nullptr);
       Opnd field = j86BasedOpnd(st, RegEax, disp);
       j86Emit(cx, OpMovl, &field, &eax, nullptr);
-      st->locked &= ~r;
+      j86Unpin(st, r);
       return true;
     }
     case TrivialSetter:
@@ -267,12 +266,12 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       FieldBlock* fb = calleeField(st, mb, a, false);
       if (!fb || mb->argWords != (fromArgument ? 2 : 1)) return false;
       j86Evaluate(st, e);
-      st->locked |= e->base;
+      j86PinForInstruction(st, e->base);
       Opnd value = fromArgument ? e[1] : j86ConstOpnd(st, b);
       if (fromArgument && value.kind != OpndConst) {
         j86Evaluate(st, &e[1]);
         value = e[1];
-        st->locked |= value.base;
+        j86PinForInstruction(st, value.base);
       }
       Opnd body = j86BasedOpnd(st, e->base, 0);
       j86Emit(cx, OpMovl, &body, e, nullptr);
@@ -420,15 +419,15 @@ static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, i
   Opnd* e = cgsTop(st, n - 1);
   j86Evaluate(st, e);
   RegMask r = e->base;
-  st->locked |= r;
+  j86PinForInstruction(st, r);
   if (mb && !rootClass && j86InlineTrivial(st, mb)) {
-    st->locked &= ~r;
+    j86Unpin(st, r);
     j86PushResult(signature, st);
     return;
   }
   j86PushArgs(st, n);
   RegMask t = j86GetReg(st, RegAny, 0);
-  st->locked |= t;
+  j86PinForInstruction(st, t);
   Opnd table = j86RegOpnd(t), tableWord = j86BasedOpnd(st, r, 4);
   j86Emit(cx, OpMovl, &tableWord, &table, "2nd wd of pair");
   if (rootClass) {
@@ -499,7 +498,7 @@ static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
   Opnd* e = &st->cgs[position];
   j86Evaluate(st, e);
   RegMask r = e->base;
-  st->locked |= r;
+  j86PinForInstruction(st, r);
   Opnd handle = *e;
   Opnd notNull = j86TagOpnd(j86NewTag(st));
   j86Emit(cx, OpAndl, &handle, &handle, nullptr);
@@ -516,7 +515,8 @@ static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_lookupMethod, "JITSupport_lookupMethod");
   j86PopArgBytes(st, 12, "pop 3 c args");
-  st->locked = (st->locked & ~r) | RegEax;  // the MethodBlock found
+  j86Unpin(st, r);
+  j86PinForInstruction(st, RegEax);  // the MethodBlock found
   j86PushArgs(st, n);
   callMethodIn(st, RegEax, n, "call interface method");
   j86PushResult(imb->signature, st);

@@ -100,7 +100,7 @@ void j86EvaluateHeapRefs(CodeGenState* st, int32_t n, uint8_t which) {
 }
 
 // Stores the popped value words (low word first) to dst and the word above it. The high word is
-// locked while the low word is made storable.
+// pinned while the low word is made storable.
 static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, const char* firstComment,
                           const char* secondComment) {
   CompileContext* cx = st->context;
@@ -274,7 +274,7 @@ void j86PutField(CodeGenState* st, int32_t, int32_t) {
   j86FieldOperand(cx, object, f.where);
   st->free = j86Available(st);
   JIT_ASSERT((object->kind & OpndKindMask) == OpndBased);
-  st->locked |= object->base;
+  j86PinForInstruction(st, object->base);
   j86EvaluateHeapRefs(st, n, HeapStatics);
   Opnd field = *object;
   Opnd* value = cgsTop(st, n - 2);

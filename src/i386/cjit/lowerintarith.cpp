@@ -58,9 +58,9 @@ void j86LongBinop(CodeGenState* st, int32_t lowOp, int32_t highOp) {
   Opnd* bLow = cgsTop(st, 1);
   Opnd* bHigh = cgsTop(st);
   j86Evaluate(st, aHigh);
-  st->locked |= aHigh->base;
+  j86PinForInstruction(st, aHigh->base);
   j86Evaluate(st, aLow);
-  st->locked |= aLow->base;
+  j86PinForInstruction(st, aLow->base);
   // Adjacent, so that the carry or borrow of the low words reaches the high words.
   j86Emit(st->context, lowOp, bLow, aLow, "1st half of a long");
   j86Emit(st->context, highOp, bHigh, aHigh, "2nd half of a long");
@@ -77,7 +77,7 @@ void j86IntShift(CodeGenState* st, int32_t op, int32_t) {
       j86Emit(st->context, OpMovl, n, &count, "shiftcount");
       *n = count;
     }
-    st->locked |= RegEcx;
+    j86PinForInstruction(st, RegEcx);
   }
   cgsPop(st);
   Opnd* v = cgsTop(st);
@@ -115,7 +115,7 @@ static int32_t foldDivision(uint8_t bytecode, int32_t x, int32_t m) {
 static Opnd divideByPowerOfTwo(CodeGenState* st, uint8_t bytecode, Opnd* x, int32_t m, int k) {
   CompileContext* cx = st->context;
   uint32_t a = m < 0 ? 0u - (uint32_t)m : (uint32_t)m;
-  st->locked |= x->base;
+  j86PinForInstruction(st, x->base);
   Opnd t = j86RegOpnd(j86GetReg(st, RegAny, 0));
   Opnd sign = j86ConstOpnd(st, 31), mask = j86ConstOpnd(st, (int32_t)(a - 1));
   j86Emit(cx, OpMovl, x, &t, nullptr);
@@ -140,9 +140,9 @@ static Opnd divideByPowerOfTwo(CodeGenState* st, uint8_t bytecode, Opnd* x, int3
 static Opnd divideByInstruction(CodeGenState* st, uint8_t bytecode, Opnd* x, Opnd* y) {
   CompileContext* cx = st->context;
   RegMask eax = j86GetRegFor(st, RegEax, RegEax, x);
-  st->locked |= eax;
+  j86PinForInstruction(st, eax);
   RegMask edx = j86GetReg(st, RegEdx, RegEdx);
-  st->locked |= edx;
+  j86PinForInstruction(st, edx);
   j86Evaluate(st, y);
   Opnd eaxOpnd = j86RegOpnd(eax);
   if (!(isReg(x) && x->base == RegEax)) j86Emit(cx, OpMovl, x, &eaxOpnd, "dividend");
@@ -199,33 +199,34 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
   Opnd* xHigh = cgsTop(st, 2);
   Opnd* yLow = cgsTop(st, 1);
   Opnd* yHigh = cgsTop(st);
-  uint32_t lockedBefore = st->locked;
-  bool knownNonZero = isConst(yLow) && isConst(yHigh) && (yLow->value | yHigh->value) != 0;
-  if (!knownNonZero) {
-    j86Evaluate(st, yLow);
-    st->locked |= yLow->base;
-    j86Evaluate(st, yHigh);
-    st->locked |= yHigh->base;
-    Opnd nonZero = j86TagOpnd(j86NewTag(st));
-    RegMask r = j86GetReg(st, RegAny, 0);
-    Opnd test = j86RegOpnd(r);
-    j86Emit(cx, OpMovl, yLow, &test, "1st half of divisor");
-    j86Emit(cx, OpOrl, yHigh, &test, "2nd half of divisor");
-    j86Emit(cx, OpJne, &nonZero, nullptr, "if divisor nz");
-    st->free |= r;
-    j86ThrowInternal(cx, InternalDivideByZero, nullptr);
-    j86Emit(cx, OpTag, &nonZero, nullptr, "divisor not null");
-  }
-  for (Opnd* w : {xLow, xHigh})
-    if (!isConst(w) && !isReg(w)) {
-      j86Evaluate(st, w);
-      st->locked |= w->base;
+  {
+    RegPin pin(st, 0);
+    bool knownNonZero = isConst(yLow) && isConst(yHigh) && (yLow->value | yHigh->value) != 0;
+    if (!knownNonZero) {
+      j86Evaluate(st, yLow);
+      pin.add(yLow->base);
+      j86Evaluate(st, yHigh);
+      pin.add(yHigh->base);
+      Opnd nonZero = j86TagOpnd(j86NewTag(st));
+      RegMask r = j86GetReg(st, RegAny, 0);
+      Opnd test = j86RegOpnd(r);
+      j86Emit(cx, OpMovl, yLow, &test, "1st half of divisor");
+      j86Emit(cx, OpOrl, yHigh, &test, "2nd half of divisor");
+      j86Emit(cx, OpJne, &nonZero, nullptr, "if divisor nz");
+      st->free |= r;
+      j86ThrowInternal(cx, InternalDivideByZero, nullptr);
+      j86Emit(cx, OpTag, &nonZero, nullptr, "divisor not null");
     }
-  j86Emit(cx, OpPushl, yHigh, nullptr, "2nd half of divisor");
-  j86Emit(cx, OpPushl, yLow, nullptr, "1st half of divisor");
-  j86Emit(cx, OpPushl, xHigh, nullptr, "2nd half of dividend");
-  j86Emit(cx, OpPushl, xLow, nullptr, "1st half of dividend");
-  st->locked = lockedBefore;
+    for (Opnd* w : {xLow, xHigh})
+      if (!isConst(w) && !isReg(w)) {
+        j86Evaluate(st, w);
+        pin.add(w->base);
+      }
+    j86Emit(cx, OpPushl, yHigh, nullptr, "2nd half of divisor");
+    j86Emit(cx, OpPushl, yLow, nullptr, "1st half of divisor");
+    j86Emit(cx, OpPushl, xHigh, nullptr, "2nd half of dividend");
+    j86Emit(cx, OpPushl, xLow, nullptr, "1st half of dividend");
+  }
   cgsDrop(st, 4);
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)routine, comment);
@@ -245,7 +246,7 @@ void j86Ineg(CodeGenState* st, int32_t, int32_t) {
 void j86I2l(CodeGenState* st, int32_t, int32_t) {
   Opnd* low = cgsTop(st);
   j86Evaluate(st, low);
-  st->locked |= low->base;
+  j86PinForInstruction(st, low->base);
   Opnd high = j86RegOpnd(j86GetRegFor(st, RegAny, 0, low));
   Opnd sign = j86ConstOpnd(st, 31);
   j86Emit(st->context, OpMovl, low, &high, "soon-to-be most");

@@ -45,7 +45,7 @@ void j86LongNegate(CodeGenState* st, int32_t, int32_t) {
   Opnd* low = cgsTop(st, 1);
   Opnd* high = cgsTop(st);
   j86Evaluate(st, low);
-  st->locked |= low->base;
+  j86PinForInstruction(st, low->base);
   j86Evaluate(st, high);
   Opnd zero = j86ConstOpnd(st, 0);
   j86Emit(cx, OpNotl, high, nullptr, "invert high");
@@ -81,11 +81,11 @@ void j86LongShift(CodeGenState* st, Opnd* first, Opnd* second, Opnd* count, uint
     j86Emit(cx, OpMovl, count, &ecx, "long shiftcount");
     *count = ecx;
   }
-  if (!constant) st->locked |= RegEcx;
+  if (!constant) j86PinForInstruction(st, RegEcx);
   j86Evaluate(st, first);
-  st->locked |= first->base;
+  j86PinForInstruction(st, first->base);
   j86Evaluate(st, second);
-  st->locked |= second->base;
+  j86PinForInstruction(st, second->base);
   // A count of 32 or more moves the first word into the second and fills the first; the rest of
   // the count (the processor takes 32-bit shift counts modulo 32) then shifts as usual.
   auto moveAndFill = [&] {
@@ -140,7 +140,7 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
   uint8_t branch = st->bytecode[q];
   Opnd target = j86TagOpnd(j86TagForOffset(st, q + JITReadS16(st->bytecode + q + 1)));
   j86SkipBytecodes(2, st, 0);
-  st->locked |= low.base | high.base;  // the spill below must leave them (and the flags) alone
+  j86PinForInstruction(st, low.base | high.base);  // the spill below must leave them (and the flags) alone
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   auto jump = [&](uint8_t op, const Opnd* to) { j86Emit(cx, op, to, nullptr, nullptr); };
   auto orWords = [&](const char* comment) { j86Emit(cx, OpOrl, &low, &high, comment); };

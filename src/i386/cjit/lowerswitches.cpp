@@ -15,11 +15,11 @@ static Opnd tagAt(CodeGenState* st, int32_t offset) {
   return j86TagOpnd(j86TagForOffset(st, st->curPc + (uint32_t)offset));
 }
 
-// The selector popped into a locked register, the stack written to its homes.
+// The selector popped into a register pinned for the instruction, the stack written to its homes.
 static Opnd popSelector(CodeGenState* st) {
   j86Evaluate(st, cgsTop(st));
   Opnd s = cgsPop(st);
-  st->locked |= s.base;
+  j86PinForInstruction(st, s.base);
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   return s;
 }

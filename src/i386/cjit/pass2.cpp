@@ -101,10 +101,10 @@ struct DispatchTable {
     for (int k = 0; k < 6; k++) rows[BcIfIcmpeq + k] = {j86IfCmpJump, conditions[k], 0};
     rows[BcIfAcmpeq] = {j86IfCmpJump, OpJe, 0};
     rows[BcIfAcmpne] = {j86IfCmpJump, OpJne, 0};
-    rows[BcGoto] = {j86LowerGoto, 2, 0};
-    rows[BcGotoW] = {j86LowerGoto, 4, 0};
-    rows[BcJsr] = {j86LowerJsr, 2, 0};
-    rows[BcJsrW] = {j86LowerJsr, 4, 0};
+    rows[BcGoto] = {j86Goto, 2, 0};
+    rows[BcGotoW] = {j86Goto, 4, 0};
+    rows[BcJsr] = {j86Jsr, 2, 0};
+    rows[BcJsrW] = {j86Jsr, 4, 0};
     rows[BcRet] = {j86Ret, 0, 0};
     for (int op = BcIreturn; op <= BcReturn; op++) rows[op] = {j86Return, op, 0};
     rows[BcArraylength] = {j86ArrayLength, 0, 0};
@@ -287,7 +287,7 @@ static bool noEntryAwaitsPatch(const CodeGenState* st) {
 static void generateBytecode(CodeGenState* st) {
   CompileContext* cx = st->context;
   JIT_ASSERT(noEntryAwaitsPatch(st));
-  st->locked = 0;
+  j86ClearPins(st);
   st->free = j86Available(st);
   X86Instr* tail = cx->assembler->instrTail;
   if (uintptr_t reserved = st->tagAtOffset[st->curPc]) {
