@@ -148,7 +148,8 @@ enum ConstantTag {
   ConstResolved = 0x80,
 };
 
-// One entry of a bytecode exception table (the compiled copy uses code offsets, end inclusive).
+// One entry of a bytecode exception table: the range from start up to, not including, end (the
+// compiled copy uses code offsets the same way).
 struct ExceptionEntry {
   uint32_t start;
   uint32_t end;

@@ -370,6 +370,8 @@ void j86GenerateCode(CompileContext* cx, CodeGenState* st, X86Assembler* as) {
   j86EmitPrologueEpilogue(cx);
 }
 
+void JITGenerateCode(CompileContext* cx) { j86Pass2(cx); }
+
 void j86Pass2(CompileContext* cx) {
   CodeGenState state;
   X86Assembler assembler;

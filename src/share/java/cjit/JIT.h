@@ -121,7 +121,7 @@ struct CodeInfo {
   uint8_t* code;                  // first byte of the method's code
   BytecodeMapEntry* bytecodeMap;  // null when no bytecode produced code
   uint32_t zero;
-  ExceptionEntry* exceptionTable; // code offsets, end inclusive; null without handlers
+  ExceptionEntry* exceptionTable; // code offsets, end exclusive; null without handlers
   uint16_t savedMaxStack;
   uint16_t savedLocalWords;
   uint32_t codeLength;
@@ -190,8 +190,9 @@ void* JITMustAlloc(CompileContext* cx, uint32_t size);
 [[noreturn]] void JITCompileError(CompileContext* cx, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-// ---- code generation: pass 2 of the x86 back end generates and assembles the method
-void j86Pass2(CompileContext* cx);
+// ---- code generation: the target's back end generates and assembles the method after pass 1; the
+// machine code and its CodeInfo are then in the method's record (on x86: j86Pass2)
+void JITGenerateCode(CompileContext* cx);
 
 // ---- the compile summary ("summary"): totals of the whole run, printed at exit
 struct JITCompileTotals {
@@ -229,5 +230,5 @@ inline void JITAssert(int condition, const char* file, int line) {
 // An internal invariant; a broken one ends the process with the check's line and file.
 #define JIT_ASSERT(cond) JITAssert((cond) ? 1 : 0, __FILE_NAME__, __LINE__)
 
-// The class loader word of a class (for identity comparisons), and other small record readers.
+// The ClassBlock a class handle leads to.
 inline ClassBlock* JITClassOf(Handle cls) { return (ClassBlock*)cls->body; }

@@ -44,7 +44,7 @@ static void compileBody(CompileContext* cx) {
   }
   if (JITMethodListMatch(JITTier2List, JITClassOf(cx->classHandle)->name, mb->name) && JITTier2Compile(cx)) return;
   JITPass1(cx);
-  j86Pass2(cx);
+  JITGenerateCode(cx);
 }
 
 // Publishes the code that assembly left in the method's CodeInfo. The range goes into the code
