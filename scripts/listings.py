@@ -16,7 +16,12 @@ run or from build to build without saying anything about the generated code is n
   compilation's part of the output (from its "DYNAMICALLY COMPILING" header to the next) is
   sorted, since the threads finish them in any order.
 
-Listings are kept gzip-compressed; "compare" shows the first lines that differ, file by file.
+Listings are kept gzip-compressed; "compare" shows the first lines that differ, file by file, and
+counts apart the listings that hold the same lines in another order (threads that trace or resolve
+patches at the same time interleave their lines differently from run to run). Which methods a
+program of several threads compiles, and what each finds resolved when it is compiled, can differ
+from run to run too: compare such a listing with a second run of the same build before reading a
+difference as the compiler's.
 
 usage: scripts/listings.py BUILD OUT
        scripts/listings.py compare OUT_BEFORE OUT_AFTER
@@ -109,9 +114,15 @@ def run(build, out, name, command):
         f.write("exit status %d\n" % result.returncode)
 
 
+def printed_by_threads(lines):
+    """The lines as a multiset, without the entry and exit lines of the trail and blank lines: what
+    a program of several threads prints the same from run to run, though interleaved differently."""
+    return sorted(l for l in lines if l.strip() and not l.startswith(("{Entering ", "Leaving ")))
+
+
 def compare(before, after):
     names = sorted(set(os.listdir(before)) | set(os.listdir(after)))
-    differ = 0
+    differ = reordered = 0
     for name in names:
         a, b = os.path.join(before, name), os.path.join(after, name)
         if not (os.path.exists(a) and os.path.exists(b)):
@@ -125,6 +136,9 @@ def compare(before, after):
             lb = "\n".join(by_compilation(normalise(fb.read()))).splitlines()
         if la == lb:
             continue
+        if printed_by_threads(la) == printed_by_threads(lb):
+            reordered += 1
+            continue
         differ += 1
         shown = 0
         for i, (x, y) in enumerate(zip(la, lb)):
@@ -133,7 +147,8 @@ def compare(before, after):
                 shown += 1
         if len(la) != len(lb):
             print("%s: %d lines before, %d after" % (name, len(la), len(lb)))
-    print("%d of %d listings differ" % (differ, len(names)))
+    print("%d of %d listings differ; %d more alike but for the order in which threads printed their lines"
+          % (differ, len(names), reordered))
     sys.exit(1 if differ else 0)
 
 
