@@ -13,6 +13,7 @@
 #include "JITSupport.h"
 #include "pass2_fixture.h"
 #include "lower.h"
+#include "program_text.h"
 
 namespace {
 
@@ -445,28 +446,6 @@ TEST_F(CallTest, MonitorEnterAndExitCallTheirRoutinesWithHandleAndThread) {
 }
 
 // ---- the programs of tests/java/calls
-
-std::string readFile(const std::string& path) {
-  std::string text;
-  if (FILE* f = fopen(path.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-  }
-  return text;
-}
-
-std::string withoutCompilerLines(const std::string& text) {
-  std::string kept;
-  for (size_t start = 0, end; start < text.size(); start = end) {
-    end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    std::string line = text.substr(start, end - start);
-    if (line.rfind("DYNAMICALLY COMPILING ", 0) != 0) kept += line;
-  }
-  return kept;
-}
 
 // The methods of each program whose every opcode is one the compiler generates: none of them may
 // be given up. (main and the methods that use field, array, allocation or conversion opcodes are

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "JIT.h"
 #include "machine_fixture.h"
+#include "program_text.h"
 
 namespace {
 
@@ -66,13 +66,6 @@ TEST_F(Diagnostics, AFatalErrorWritesOutWhatWasCollectedFirst) {
 }
 
 // ---- cjvm compiling the methods of tests/java/threads/ParallelCompiles on six threads at once
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The first line of a method's listing names it: its bytecode header, "name (nlocals=...",
 // then, for a dumped method, its final listing, "address: name", up to the line with the code

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "pass2_fixture.h"
+#include "program_text.h"
 
 namespace {
 
@@ -470,17 +471,6 @@ TEST_F(LongFpTest, RemainderHasTheDividendsSign) {
 }
 
 // ---- the program of tests/java/longfp
-
-std::string readFile(const std::string& path) {
-  std::string text;
-  if (FILE* f = fopen(path.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-  }
-  return text;
-}
 
 // The lines of text that start with prefix, with the prefix removed.
 std::string linesAfter(const std::string& text, const std::string& prefix, bool keep) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "pass2_fixture.h"
+#include "program_text.h"
 
 namespace {
 
@@ -518,34 +519,6 @@ const char* const kernelsSource = R"JAVA(public class Kernels {
   }
 }
 )JAVA";
-
-std::string readFile(const std::string& path) {
-  std::string text;
-  if (FILE* f = fopen(path.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-  }
-  return text;
-}
-
-// The standard output without the lines the compiler prints there.
-std::string withoutCompilerLines(const std::string& text) {
-  std::string kept;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    std::string line = text.substr(start, end - start);
-    bool compilerLine = line.rfind("DYNAMICALLY COMPILING ", 0) == 0 ||
-                        line.find(" spills\n") != std::string::npos ||
-                        line.find(" hard patches\n") != std::string::npos || line == "Patch executed\n";
-    if (!compilerLine) kept += line;
-    start = end;
-  }
-  return kept;
-}
 
 class KernelsThroughCjvm : public testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "runtime_fixture.h"
+#include "program_text.h"
 
 extern "C" void java_lang_Compiler_start(HostLink* link);
 
@@ -267,17 +268,6 @@ struct CjvmRun {
   std::string out, err;
   int status;
 };
-
-std::string readFile(const std::string& path) {
-  std::string text;
-  if (FILE* f = fopen(path.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-  }
-  return text;
-}
 
 class ThroughCjvm : public testing::Test {
  protected:
