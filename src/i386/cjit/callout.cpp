@@ -16,7 +16,7 @@ X86Instr* j86CallExitSetup(CodeGenState* st, X86Instr* after) {
   j86NewPatchBlock(st, PatchCallAddress, (uint32_t)st->exitSetupTag);
   Opnd call = j86ConstOpnd(st, st->exitSetupTag);
   if (!after) {
-    j86Emit(st->context, OpCall, &call, nullptr, "exitSetup");
+    j86Emit(st, OpCall, &call, nullptr, "exitSetup");
     return nullptr;
   }
   return j86EmitAfter(st->context, after, OpCall, &call, nullptr, "exitSetup");
@@ -50,7 +50,6 @@ static void spillForCall(CodeGenState* st) {
 }
 
 void j86PushArgs(CodeGenState* st, int32_t n) {
-  CompileContext* cx = st->context;
   JIT_ASSERT(n >= 0 && n <= st->cgsDepth);
   regForgetAll(st);  // after the call no register holds a local any more
   int32_t bottom = st->cgsDepth - n;
@@ -65,12 +64,12 @@ void j86PushArgs(CodeGenState* st, int32_t n) {
       bool isDouble = e->kind == OpndStDouble;
       JIT_ASSERT(!isDouble || (j - 1 >= bottom && st->cgs[j - 1].kind == OpndStDouble));
       Opnd size = j86ConstOpnd(st, isDouble ? 8 : 4);
-      j86Emit(cx, OpSubl, &size, &esp, comment);
-      j86Emit(cx, isDouble ? OpFstpl : OpFstps, &stackTop, nullptr, comment);
+      j86Emit(st, OpSubl, &size, &esp, comment);
+      j86Emit(st, isDouble ? OpFstpl : OpFstps, &stackTop, nullptr, comment);
       x87Pop(st);
       j -= isDouble ? 2 : 1;
     } else {
-      j86Emit(cx, OpPushl, e, nullptr, comment);
+      j86Emit(st, OpPushl, e, nullptr, comment);
       j--;
     }
   }
@@ -92,13 +91,13 @@ void j86PushThread(CodeGenState* st, const char* comment) {
 
 void j86CallSupport(CodeGenState* st, const void* routine, const char* comment) {
   Opnd target = j86ConstOpnd(st, (int32_t)(uintptr_t)routine);
-  j86Emit(st->context, OpCall, &target, nullptr, comment);
+  j86Emit(st, OpCall, &target, nullptr, comment);
 }
 
 void j86PopArgBytes(CodeGenState* st, int32_t bytes, const char* comment) {
   if (bytes == 0) return;
   Opnd amount = j86ConstOpnd(st, bytes), esp = j86RegOpnd(RegEsp);
-  j86Emit(st->context, OpAddl, &amount, &esp, comment);
+  j86Emit(st, OpAddl, &amount, &esp, comment);
 }
 
 // ---- results
@@ -142,7 +141,6 @@ void j86PushX87Result(CodeGenState* st, bool isDouble) {
 // Stores the x87 values that entries name to their homes and frees the others, st(0) first; the
 // model itself is not changed, since these instructions lie on the throwing path only.
 static void emptyX87Stack(CodeGenState* st) {
-  CompileContext* cx = st->context;
   int32_t holder[X87Depth];
   for (int32_t& h : holder) h = -1;
   for (int32_t j = 0; j < st->cgsDepth; j++) {
@@ -156,11 +154,11 @@ static void emptyX87Stack(CodeGenState* st) {
   for (int i = 0; i < st->fpHeight; i++) {
     if (holder[i] >= 0) {
       Opnd home = homeSlot(st, holder[i]);
-      j86Emit(cx, st->cgs[holder[i]].kind == OpndStFloat ? OpFstps : OpFstpl, &home, nullptr, nullptr);
+      j86Emit(st, st->cgs[holder[i]].kind == OpndStFloat ? OpFstps : OpFstpl, &home, nullptr, nullptr);
     } else {
       Opnd top = j86StOpnd(OpndStDouble, 0);
-      j86Emit(cx, OpFfree, &top, nullptr, nullptr);
-      j86Emit(cx, OpFincstp, nullptr, nullptr, "discard fp value");
+      j86Emit(st, OpFfree, &top, nullptr, nullptr);
+      j86Emit(st, OpFincstp, nullptr, nullptr, "discard fp value");
     }
   }
 }
@@ -169,14 +167,14 @@ void j86ThrowInternal(CompileContext* cx, int n, const Opnd* index) {
   CodeGenState* st = cx->codeGen;
   j86CallExitSetup(st, nullptr);
   // The routine takes the number first and the index second.
-  if (index) j86Emit(cx, OpPushl, index, nullptr, "index");
+  if (index) j86Emit(st, OpPushl, index, nullptr, "index");
   Opnd number = j86ConstOpnd(st, n);
-  j86Emit(cx, OpPushl, &number, nullptr, "exception nbr");
+  j86Emit(st, OpPushl, &number, nullptr, "exception nbr");
   emptyX87Stack(st);
   for (int32_t j = 0; j < st->cgsDepth; j++) {
     if (st->cgs[j].kind != OpndReg) continue;
     Opnd home = homeSlot(st, j);
-    j86Emit(cx, OpMovl, &st->cgs[j], &home, nullptr);
+    j86Emit(st, OpMovl, &st->cgs[j], &home, nullptr);
   }
   j86CallSupport(st, (const void*)JITThrowInternalException, "JITThrowInternalException");
 }

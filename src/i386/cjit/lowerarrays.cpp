@@ -66,22 +66,22 @@ void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
   if (!redundant || lengthOut) {
     length = j86RegOpnd(j86GetReg(st, RegAny, 0));
     Opnd word = j86BasedOpnd(st, array->base, 4), shift = j86ConstOpnd(st, ArrayLengthShift);
-    j86Emit(cx, OpMovl, &word, &length, "len wd");
+    j86Emit(st, OpMovl, &word, &length, "len wd");
     pin.add(length.base);
-    j86Emit(cx, OpSarl, &shift, &length, "arr len");
+    j86Emit(st, OpSarl, &shift, &length, "arr len");
   }
   if (index->kind != OpndConst) {
     j86Evaluate(st, index);
     pin.add(index->base);
   }
   if (!redundant) {
-    j86Emit(cx, OpCmpl, index, &length, "len :: subscr");
+    j86Emit(st, OpCmpl, index, &length, "len :: subscr");
     Opnd ok = j86TagOpnd(j86NewTag(st));
-    j86Emit(cx, OpJa, &ok, nullptr, "if subscr ok");  // unsigned: a negative index fails too
+    j86Emit(st, OpJa, &ok, nullptr, "if subscr ok");  // unsigned: a negative index fails too
     // The message names the length as well: the routine's third argument.
-    j86Emit(cx, OpPushl, &length, nullptr, "length");
+    j86Emit(st, OpPushl, &length, nullptr, "length");
     j86ThrowInternal(cx, InternalArrayIndex, index);
-    j86Emit(cx, OpTag, &ok, nullptr, nullptr);
+    j86Emit(st, OpTag, &ok, nullptr, nullptr);
   }
   if (lengthOut) *lengthOut = length;
   else if (length.kind == OpndReg) st->free |= length.base;
@@ -90,14 +90,13 @@ void j86ArrayIndexCheck(Opnd* lengthOut, CompileContext* cx, int32_t n) {
 // The array entry becomes the element storage pointer and answers the element operand; the index
 // goes into a register unless it is a constant. The registers of both stay under the caller's pin.
 static Opnd elementOperand(CodeGenState* st, RegPin& pin, Opnd* array, Opnd* index, uint8_t type) {
-  CompileContext* cx = st->context;
   j86Evaluate(st, array);
   JIT_ASSERT(array->kind == OpndReg);
   RegMask a = array->base;
   pin.add(a);
   regForget(st, a);  // the handle is overwritten
   Opnd storage = j86BasedOpnd(st, a, 0);
-  j86Emit(cx, OpMovl, &storage, array, "arr adr");
+  j86Emit(st, OpMovl, &storage, array, "arr adr");
   if (index->kind == OpndConst) return j86BasedOpnd(st, a, index->value << typeScale[type]);
   j86Evaluate(st, index);
   pin.add(index->base);
@@ -120,15 +119,15 @@ void j86ArrayLoad(CompileContext* cx, uint8_t type) {
     Opnd low = j86RegOpnd(a);
     if (element.kind == OpndBased) {
       Opnd second = j86BasedOpnd(st, a, element.value + 4);
-      j86Emit(cx, OpMovl, &second, &r, "2nd wd");
-      j86Emit(cx, OpMovl, &element, &low, "1st wd");
+      j86Emit(st, OpMovl, &second, &r, "2nd wd");
+      j86Emit(st, OpMovl, &element, &low, "1st wd");
       *index = r;
     } else {
       Opnd x = j86RegOpnd(index->base);
-      j86Emit(cx, OpLeal, &element, &r, "adr of long arr elt");
+      j86Emit(st, OpLeal, &element, &r, "adr of long arr elt");
       Opnd second = j86BasedOpnd(st, r.base, 4), first = j86BasedOpnd(st, r.base, 0);
-      j86Emit(cx, OpMovl, &second, &x, "2nd wd");
-      j86Emit(cx, OpMovl, &first, &low, "1st wd");
+      j86Emit(st, OpMovl, &second, &x, "2nd wd");
+      j86Emit(st, OpMovl, &first, &low, "1st wd");
       st->free |= r.base;
       *index = x;
     }
@@ -144,7 +143,7 @@ static void makeByteStorable(CodeGenState* st, Opnd* value) {
   j86MakeStorable(st, value);
   if (value->kind != OpndReg || (value->base & RegByteForms)) return;
   Opnd r = j86RegOpnd(j86GetReg(st, RegByteForms, 0));
-  j86Emit(st->context, OpMovl, value, &r, nullptr);
+  j86Emit(st, OpMovl, value, &r, nullptr);
   *value = r;
 }
 
@@ -163,23 +162,23 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
   switch (type) {
     case TypeB:
       makeByteStorable(st, value);
-      j86Emit(cx, OpMovb, value, &element, "store byte arr elt");
+      j86Emit(st, OpMovb, value, &element, "store byte arr elt");
       break;
     case TypeC:
     case TypeS:
       j86MakeStorable(st, value);
-      j86Emit(cx, OpMovw, value, &element, "store hw arr elt");
+      j86Emit(st, OpMovw, value, &element, "store hw arr elt");
       break;
     case TypeF:
     case TypeI:
     case TypeL:
       if (onX87) {
         JIT_ASSERT(type == TypeF);
-        j86Emit(cx, OpFstps, &element, nullptr, "store flt arr elt");
+        j86Emit(st, OpFstps, &element, nullptr, "store flt arr elt");
         x87Pop(st);
       } else {
         j86MakeStorable(st, value);
-        j86Emit(cx, OpMovl, value, &element, type == TypeF ? nullptr : "store wd arr elt");
+        j86Emit(st, OpMovl, value, &element, type == TypeF ? nullptr : "store wd arr elt");
       }
       break;
     case TypeD:
@@ -188,18 +187,18 @@ void j86ArrayStore(CompileContext* cx, uint8_t type) {
       JIT_ASSERT(onX87 == isX87Opnd(high));
       if (onX87) {
         JIT_ASSERT(type == TypeD);
-        j86Emit(cx, OpFstpl, &element, nullptr, "store dbl arr elt");
+        j86Emit(st, OpFstpl, &element, nullptr, "store dbl arr elt");
         x87Pop(st);
         break;
       }
       RegMask t = j86MakeStorable(st, value);
-      j86Emit(cx, OpMovl, value, &element, "1st half, 2-wd arr elt");
+      j86Emit(st, OpMovl, value, &element, "1st half, 2-wd arr elt");
       *value = j86ConstOpnd(st, 0);  // its register is free again
       st->free |= t;
       j86MakeStorable(st, high);
       Opnd second = element;
       second.value += 4;
-      j86Emit(cx, OpMovl, high, &second, "2nd half, 2-wd arr elt");
+      j86Emit(st, OpMovl, high, &second, "2nd half, 2-wd arr elt");
       break;
     }
   }
@@ -217,12 +216,12 @@ void j86ArrayStoreCheck(CompileContext* cx, Opnd* length) {
     j86CallExitSetup(st, nullptr);
     j86PushThread(st, "ee");
     j86Evaluate(st, value);
-    j86Emit(cx, OpPushl, value, nullptr, "storee");
+    j86Emit(st, OpPushl, value, nullptr, "storee");
     Opnd shift = j86ConstOpnd(st, ElementClassShift), storage = j86BasedOpnd(st, array->base, 0);
-    j86Emit(cx, OpShll, &shift, length, "arr len (bytes)");
-    j86Emit(cx, OpAddl, &storage, length, "adr of cb");
+    j86Emit(st, OpShll, &shift, length, "arr len (bytes)");
+    j86Emit(st, OpAddl, &storage, length, "adr of cb");
     Opnd elementClass = j86BasedOpnd(st, length->base, 0);
-    j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
+    j86Emit(st, OpPushl, &elementClass, nullptr, "cb");
   }
   st->free |= length->base;
   j86PushArgs(st, 0);
@@ -237,7 +236,7 @@ void j86NewObjectArray(CodeGenState* st, int32_t, int32_t) {
   JIT_ASSERT(st->cgsDepth >= 1);
   j86CallExitSetup(st, nullptr);
   Opnd count = cgsPop(st);
-  j86Emit(cx, OpPushl, &count, nullptr, "size in entries");
+  j86Emit(st, OpPushl, &count, nullptr, "size in entries");
   uint32_t index = JITReadU16(st->bytecode + st->curPc + 1);
   void* cb;
   if (!JITResolvedEntry(&cb, cx, (int)index)) {
@@ -245,7 +244,7 @@ void j86NewObjectArray(CodeGenState* st, int32_t, int32_t) {
     j86NewPatchBlock(st, PatchClassBlockNoCheck, index);
   }
   Opnd elementClass = j86ConstOpnd(st, (int32_t)(uintptr_t)cb);
-  j86Emit(cx, OpPushl, &elementClass, nullptr, "cb");
+  j86Emit(st, OpPushl, &elementClass, nullptr, "cb");
   j86PushArgs(st, 0);
   j86CallSupport(st, (const void*)JITSupport_anewarray, "JITSupport_anewarray");
   j86PopArgBytes(st, 8, "pop args");
@@ -257,7 +256,7 @@ void j86NewObjectArray(CodeGenState* st, int32_t, int32_t) {
 void j86ShortLoad(CodeGenState* st, uint8_t op) {
   Opnd element = cgsPop(st);
   Opnd r = j86RegOpnd(j86GetReg(st, RegAny, 0));
-  j86Emit(st->context, op, &element, &r, "short load");
+  j86Emit(st, op, &element, &r, "short load");
   cgsPush(st, r);
 }
 
@@ -267,6 +266,6 @@ void j86ArrayLength(CodeGenState* st, int32_t, int32_t) {
   // The handle's second word holds the length above the 5 bits of the element type; a null
   // handle faults on the load, which becomes a NullPointerException.
   Opnd lengthWord = j86BasedOpnd(st, e->base, 4), shift = j86ConstOpnd(st, ArrayLengthShift);
-  j86Emit(st->context, OpMovl, &lengthWord, e, "arr len wd");
-  j86Emit(st->context, OpSarl, &shift, e, "arr len");
+  j86Emit(st, OpMovl, &lengthWord, e, "arr len wd");
+  j86Emit(st, OpSarl, &shift, e, "arr len");
 }

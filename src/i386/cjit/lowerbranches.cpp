@@ -19,14 +19,13 @@ void j86IfZeroJump(CodeGenState* st, int32_t op, int32_t) {
     j86BooleanNot(st);
     return;
   }
-  CompileContext* cx = st->context;
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
   j86Evaluate(st, cgsTop(st));
   Opnd e = cgsPop(st);
   j86PinForInstruction(st, e.base);
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
-  j86Emit(cx, OpAndl, &e, &e, nullptr);
-  j86Emit(cx, op, &tag, nullptr, nullptr);
+  j86Emit(st, OpAndl, &e, &e, nullptr);
+  j86Emit(st, op, &tag, nullptr, nullptr);
 }
 
 // The condition that holds with the compared operands exchanged.
@@ -43,7 +42,6 @@ static int32_t swappedCondition(int32_t op) {
 }
 
 void j86IfCmpJump(CodeGenState* st, int32_t op, int32_t) {
-  CompileContext* cx = st->context;
   JIT_ASSERT(st->cgsDepth >= 2);
   j86SpillRange(st, 0, st->cgsDepth - 2, JumpFlushComment);
   Opnd* a = cgsTop(st, 1);
@@ -55,10 +53,10 @@ void j86IfCmpJump(CodeGenState* st, int32_t op, int32_t) {
     op = swappedCondition(op);
   }
   j86Evaluate(st, a);
-  j86Emit(cx, OpCmpl, b, a, nullptr);  // the flags of a - b
+  j86Emit(st, OpCmpl, b, a, nullptr);  // the flags of a - b
   cgsDrop(st, 2);
   Opnd tag = j86TagOpnd(j86TagForOffset(st, branchTarget16(st)));
-  j86Emit(cx, op, &tag, nullptr, nullptr);
+  j86Emit(st, op, &tag, nullptr, nullptr);
 }
 
 // The offset operand of a branch of the given width.
@@ -72,7 +70,7 @@ static int32_t jumpOffset(CodeGenState* st, int32_t width) {
 static void jumpTo(CodeGenState* st, int32_t offset) {
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
   Opnd tag = j86TagOpnd(j86TagForOffset(st, st->curPc + offset));
-  j86Emit(st->context, OpJmp, &tag, nullptr, nullptr);
+  j86Emit(st, OpJmp, &tag, nullptr, nullptr);
 }
 
 void j86Goto(CodeGenState* st, int32_t width, int32_t) { jumpTo(st, jumpOffset(st, width)); }
@@ -84,7 +82,7 @@ void j86Jsr(CodeGenState* st, int32_t width, int32_t) {
   cgsPush(st, j86ConstOpnd(st, 0));
   jumpTo(st, jumpOffset(st, width));
   Opnd tag = j86TagOpnd(back);
-  j86Emit(st->context, OpTag, &tag, nullptr, "jsr return");
+  j86Emit(st, OpTag, &tag, nullptr, "jsr return");
   // The subroutine may have changed any local and any register.
   regForgetAll(st);
   st->checkCount = 0;
@@ -94,18 +92,17 @@ void j86Ret(CodeGenState* st, int32_t, int32_t) {
   uint32_t v = j86LocalIndexOperand(st);
   j86SpillRange(st, 0, st->cgsDepth, "blk bdry");
   Opnd through = ebpSlot(localSlot(st, v));
-  j86Emit(st->context, OpJmp, &through, nullptr, "jsr ret");
+  j86Emit(st, OpJmp, &through, nullptr, "jsr ret");
 }
 
 static void moveTo(CodeGenState* st, const Opnd* from, RegMask to, const char* comment) {
   if (from->kind == OpndReg && from->base == to) return;
   Opnd dst = j86RegOpnd(to);
-  j86Emit(st->context, OpMovl, from, &dst, comment);
+  j86Emit(st, OpMovl, from, &dst, comment);
 }
 
 // The long in the two top entries to edx:eax, neither move destroying the other half.
 static void returnLong(CodeGenState* st) {
-  CompileContext* cx = st->context;
   Opnd* lo = cgsTop(st, 1);
   Opnd* hi = cgsTop(st);
   if (!(j86Mentions(st, lo) & RegEdx)) {
@@ -116,32 +113,31 @@ static void returnLong(CodeGenState* st) {
     moveTo(st, hi, RegEdx, "2nd wd of fn res");
   } else {
     Opnd eax = j86RegOpnd(RegEax);
-    j86Emit(cx, OpPushl, lo, nullptr, "push 1st wd of fn res");
+    j86Emit(st, OpPushl, lo, nullptr, "push 1st wd of fn res");
     moveTo(st, hi, RegEdx, "2nd wd of fn res");
-    j86Emit(cx, OpPopl, &eax, nullptr, "pop 1st wd of fn res");
+    j86Emit(st, OpPopl, &eax, nullptr, "pop 1st wd of fn res");
   }
 }
 
 // The float or double on top to st(0), with nothing else left on the x87 stack.
 static void returnFloating(CodeGenState* st, bool isDouble) {
-  CompileContext* cx = st->context;
   uint8_t held = isDouble ? OpndStDouble : OpndStFloat;
   if (cgsTop(st)->kind != held) {
     j86DiscardFpStack(st);
     Opnd m = isDouble ? j86PopDouble(st) : j86PopFloat(st);
-    j86Emit(cx, isDouble ? OpFldl : OpFlds, &m, nullptr, "fn result");
+    j86Emit(st, isDouble ? OpFldl : OpFlds, &m, nullptr, "fn result");
   } else if (st->fpHeight > 1) {
     // Park the result while the values under it are freed.
     Opnd size = j86ConstOpnd(st, isDouble ? 8 : 4), esp = j86RegOpnd(RegEsp);
     Opnd top = {};
     top.kind = OpndBased;
     top.base = RegEsp;
-    j86Emit(cx, OpSubl, &size, &esp, "storage spot");
-    j86Emit(cx, isDouble ? OpFstpl : OpFstps, &top, nullptr, "store fn result");
+    j86Emit(st, OpSubl, &size, &esp, "storage spot");
+    j86Emit(st, isDouble ? OpFstpl : OpFstps, &top, nullptr, "store fn result");
     x87Pop(st);
     j86DiscardFpStack(st);
-    j86Emit(cx, isDouble ? OpFldl : OpFlds, &top, nullptr, "push fn result");
-    j86Emit(cx, OpAddl, &size, &esp, "release storage");
+    j86Emit(st, isDouble ? OpFldl : OpFlds, &top, nullptr, "push fn result");
+    j86Emit(st, OpAddl, &size, &esp, "release storage");
   }
   x87Reset(st);
 }
@@ -160,7 +156,7 @@ void j86Return(CodeGenState* st, int32_t opcode, int32_t) {
   cgsDrop(st, st->cgsDepth);
   if (st->nextPc < st->codeLength) {
     Opnd epilogue = j86TagOpnd(EpilogueTag);
-    j86Emit(st->context, OpJmp, &epilogue, nullptr, "return");
+    j86Emit(st, OpJmp, &epilogue, nullptr, "return");
   }
 }
 
@@ -188,11 +184,11 @@ void j86BooleanNot(CodeGenState* st) {
   Opnd eax = j86RegOpnd(RegEax);
   if (!(e->kind == OpndReg && e->base == RegEax)) {
     j86GetReg(st, RegEax, RegEax);
-    j86Emit(cx, OpMovl, e, &eax, nullptr);
+    j86Emit(st, OpMovl, e, &eax, nullptr);
   }
   Opnd zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1);
-  j86Emit(cx, OpSubl, &one, &eax, nullptr);  // borrows exactly when eax was 0
-  j86Emit(cx, OpMovl, &zero, &eax, nullptr);
-  j86Emit(cx, OpAdcl, &zero, &eax, nullptr);
+  j86Emit(st, OpSubl, &one, &eax, nullptr);  // borrows exactly when eax was 0
+  j86Emit(st, OpMovl, &zero, &eax, nullptr);
+  j86Emit(st, OpAdcl, &zero, &eax, nullptr);
   *e = eax;
 }

@@ -35,7 +35,7 @@ void j86MonitorOp(CodeGenState* st, void (*routine)(Handle, ThreadEnv*), const c
 // The call through the MethodBlock in reg, and the removal of its n argument words.
 static void callMethodIn(CodeGenState* st, RegMask reg, int32_t n, const char* comment) {
   Opnd target = j86BasedOpnd(st, reg, CompiledCodeOffset);
-  j86Emit(st->context, OpCall, &target, nullptr, comment);
+  j86Emit(st, OpCall, &target, nullptr, comment);
   j86PopArgBytes(st, 4 * n, "pop callee's C args");
 }
 
@@ -148,7 +148,7 @@ void j86NullCheckRef(CodeGenState* st, Opnd* e, bool intoAnother) {
   RegPin pin(st, r);
   Opnd body = j86BasedOpnd(st, r, 0);
   Opnd d = intoAnother ? j86RegOpnd(j86GetRegFor(st, RegAny, RegEax, e)) : *e;
-  j86Emit(st->context, OpMovl, &body, &d, "dummy reference");
+  j86Emit(st, OpMovl, &body, &d, "dummy reference");
 }
 
 // Pops the callee's arguments and takes eax for its result.
@@ -182,26 +182,26 @@ static bool expandRecursiveSum(CodeGenState* st, MethodBlock* mb, int32_t index,
   j86Evaluate(st, f);
   j86PinForInstruction(st, f->base);
   Opnd self = *e, count = *f, one = j86ConstOpnd(st, 1), eax = j86RegOpnd(RegEax);
-  j86Emit(cx, OpPushl, &count, nullptr, nullptr);
-  j86Emit(cx, OpSubl, &one, &count, nullptr);
+  j86Emit(st, OpPushl, &count, nullptr, nullptr);
+  j86Emit(st, OpSubl, &one, &count, nullptr);
   j86PushArgs(st, 2);
   cgsRestore(st, 2);  // this and n stay in their registers until the expansion is complete
   Opnd notZero = j86TagOpnd(j86NewTag(st)), done = j86TagOpnd(j86NewTag(st));
-  j86Emit(cx, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
-  j86Emit(cx, OpJne, &notZero, nullptr, nullptr);
-  if (count.base != RegEax) j86Emit(cx, OpMovl, &count, &eax, nullptr);
+  j86Emit(st, OpAddl, &one, &count, nullptr);  // n again, and ZF when it is 0
+  j86Emit(st, OpJne, &notZero, nullptr, nullptr);
+  if (count.base != RegEax) j86Emit(st, OpMovl, &count, &eax, nullptr);
   j86PopArgBytes(st, 12, nullptr);
-  j86Emit(cx, OpJmp, &done, nullptr, nullptr);
-  j86Emit(cx, OpTag, &notZero, nullptr, nullptr);
+  j86Emit(st, OpJmp, &done, nullptr, nullptr);
+  j86Emit(st, OpTag, &notZero, nullptr, nullptr);
   Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)target);
-  j86Emit(cx, OpMovl, &method, &self, "mb");
+  j86Emit(st, OpMovl, &method, &self, "mb");
   callMethodIn(st, self.base, 2, nullptr);
   j86Unpin(st, self.base | count.base);
   j86PinForInstruction(st, RegEax);
   Opnd g = j86RegOpnd(j86GetReg(st, RegAny, 0));
-  j86Emit(cx, OpPopl, &g, nullptr, nullptr);
-  j86Emit(cx, OpAddl, &g, &eax, nullptr);
-  j86Emit(cx, OpTag, &done, nullptr, nullptr);
+  j86Emit(st, OpPopl, &g, nullptr, nullptr);
+  j86Emit(st, OpAddl, &g, &eax, nullptr);
+  j86Emit(st, OpTag, &done, nullptr, nullptr);
   j86Unpin(st, RegEax);
   return true;
 }
@@ -223,7 +223,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
     case TrivialConstant: {
       if (!isStatic) j86NullCheckRef(st, e, false);
       Opnd eax = popArgsForResult(st, mb), value = j86ConstOpnd(st, a);
-      j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      j86Emit(st, OpMovl, &value, &eax, nullptr);
       return true;
     }
     case TrivialEmpty:
@@ -234,7 +234,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       if (!isStatic) j86NullCheckRef(st, e, true);
       Opnd value = *e;
       Opnd eax = popArgsForResult(st, mb);
-      if (!(value.kind == OpndReg && value.base == RegEax)) j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      if (!(value.kind == OpndReg && value.base == RegEax)) j86Emit(st, OpMovl, &value, &eax, nullptr);
       return true;
     }
     case TrivialGetter:
@@ -254,9 +254,9 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       j86PinForInstruction(st, r);
       Opnd eax = j86RegOpnd(r == RegEax ? r : j86GetReg(st, RegEax, RegEax));
       Opnd body = j86BasedOpnd(st, handle.base, 0);
-      j86Emit(cx, OpMovl, &body, &eax, nullptr);
+      j86Emit(st, OpMovl, &body, &eax, nullptr);
       Opnd field = j86BasedOpnd(st, RegEax, disp);
-      j86Emit(cx, OpMovl, &field, &eax, nullptr);
+      j86Emit(st, OpMovl, &field, &eax, nullptr);
       j86Unpin(st, r);
       return true;
     }
@@ -274,9 +274,9 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
         j86PinForInstruction(st, value.base);
       }
       Opnd body = j86BasedOpnd(st, e->base, 0);
-      j86Emit(cx, OpMovl, &body, e, nullptr);
+      j86Emit(st, OpMovl, &body, e, nullptr);
       Opnd field = j86BasedOpnd(st, e->base, (int32_t)fb->offsetOrValue);
-      j86Emit(cx, OpMovl, &value, &field, nullptr);
+      j86Emit(st, OpMovl, &value, &field, nullptr);
       if (fb->access & AccVolatile) j86VolatileStoreFence(st);
       cgsDrop(st, mb->argWords);
       return true;
@@ -287,7 +287,7 @@ bool j86InlineTrivial(CodeGenState* st, MethodBlock* mb) {
       if (!isStatic) j86NullCheckRef(st, e, false);  // the call on null raises NullPointerException
       Opnd eax = popArgsForResult(st, mb);
       Opnd value = j86AbsoluteOpnd(st, (int32_t)(uintptr_t)&fb->offsetOrValue);
-      j86Emit(cx, OpMovl, &value, &eax, nullptr);
+      j86Emit(st, OpMovl, &value, &eax, nullptr);
       return true;
     }
     case TrivialRecursiveSum:
@@ -322,7 +322,7 @@ static void callKnownInstanceMethod(CodeGenState* st, MethodBlock* mb) {
   checkReceiver(st, mb->argWords, mb->name);
   j86PushArgs(st, mb->argWords);
   Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)mb), ecx = j86RegOpnd(RegEcx);
-  j86Emit(st->context, OpMovl, &method, &ecx, "mb");
+  j86Emit(st, OpMovl, &method, &ecx, "mb");
   callMethodIn(st, RegEcx, mb->argWords, nullptr);
   j86PushResult(mb->signature, st);
 }
@@ -331,16 +331,15 @@ static void callKnownInstanceMethod(CodeGenState* st, MethodBlock* mb) {
 // "mb" move (mb null): n argument words, and for a static callee its class where a receiver would be.
 static void callDirect(CodeGenState* st, MethodBlock* mb, uint8_t patchKind, uint32_t index, int32_t n, bool isStatic,
                        const char* signature) {
-  CompileContext* cx = st->context;
   j86PushArgs(st, n);
   if (!mb) j86NewPatchBlock(st, patchKind, index);
   Opnd method = j86ConstOpnd(st, mb ? (int32_t)(uintptr_t)mb : 0), ecx = j86RegOpnd(RegEcx);
-  j86Emit(cx, OpMovl, &method, &ecx, "mb");
+  j86Emit(st, OpMovl, &method, &ecx, "mb");
   if (isStatic) {
     // For a target found at run time the class is word 0 of the MethodBlock the patched move
     // leaves in ecx.
     Opnd cls = mb ? j86ConstOpnd(st, (int32_t)(uintptr_t)mb->classHandle) : j86BasedOpnd(st, RegEcx, 0);
-    j86Emit(cx, OpPushl, &cls, nullptr, "cb");
+    j86Emit(st, OpPushl, &cls, nullptr, "cb");
     n++;
   }
   callMethodIn(st, RegEcx, n, nullptr);
@@ -414,7 +413,6 @@ void j86DynamicCall(CodeGenState* st, int32_t, int32_t) {
 // whose slot displacement the patch block supplies.
 static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, int32_t n, const char* signature,
                             bool rootClass) {
-  CompileContext* cx = st->context;
   if (!mb) j86ResolveFirst(st, PatchVirtualMethodTableOffset, index);  // before the receiver's table is read
   Opnd* e = cgsTop(st, n - 1);
   j86Evaluate(st, e);
@@ -429,23 +427,23 @@ static void virtualSequence(CodeGenState* st, MethodBlock* mb, uint32_t index, i
   RegMask t = j86GetReg(st, RegAny, 0);
   j86PinForInstruction(st, t);
   Opnd table = j86RegOpnd(t), tableWord = j86BasedOpnd(st, r, 4);
-  j86Emit(cx, OpMovl, &tableWord, &table, "2nd wd of pair");
+  j86Emit(st, OpMovl, &tableWord, &table, "2nd wd of pair");
   if (rootClass) {
     // An array's second word holds its length and element type, not a method table: arrays use
     // the root class's table.
     Opnd u = j86RegOpnd(j86GetReg(st, RegAny, 0)), mask = j86ConstOpnd(st, ArrayTypeMask);
     Opnd notArray = j86TagOpnd(j86NewTag(st));
     Opnd rootTable = j86ConstOpnd(st, (int32_t)(uintptr_t)JITClassOf(*hostRootClass)->methodTable);
-    j86Emit(cx, OpMovl, &table, &u, "len wd?");
-    j86Emit(cx, OpAndl, &mask, &u, nullptr);
-    j86Emit(cx, OpJe, &notArray, nullptr, "if not arr");
-    j86Emit(cx, OpMovl, &rootTable, &table, "jlO's mthd tbl");
-    j86Emit(cx, OpTag, &notArray, nullptr, "mthd tbl ok");
+    j86Emit(st, OpMovl, &table, &u, "len wd?");
+    j86Emit(st, OpAndl, &mask, &u, nullptr);
+    j86Emit(st, OpJe, &notArray, nullptr, "if not arr");
+    j86Emit(st, OpMovl, &rootTable, &table, "jlO's mthd tbl");
+    j86Emit(st, OpTag, &notArray, nullptr, "mthd tbl ok");
   }
   if (!mb) j86NewPatchBlock(st, PatchVirtualMethodTableOffset, index);
   int32_t displacement = mb ? 4 * (int32_t)mb->tableIndex + 4 : 0;
   Opnd slot = j86BasedOpnd(st, t, displacement);
-  j86Emit(cx, OpMovl, &slot, &table, "mb (pant, pant)");
+  j86Emit(st, OpMovl, &slot, &table, "mb (pant, pant)");
   callMethodIn(st, t, n, nullptr);
   j86PushResult(signature, st);
 }
@@ -501,10 +499,10 @@ static void interfaceSequence(CodeGenState* st, MethodBlock* imb, int32_t n) {
   j86PinForInstruction(st, r);
   Opnd handle = *e;
   Opnd notNull = j86TagOpnd(j86NewTag(st));
-  j86Emit(cx, OpAndl, &handle, &handle, nullptr);
-  j86Emit(cx, OpJne, &notNull, nullptr, "if hdl not null");
+  j86Emit(st, OpAndl, &handle, &handle, nullptr);
+  j86Emit(st, OpJne, &notNull, nullptr, "if hdl not null");
   j86ThrowInternal(cx, InternalNullPointer, nullptr);
-  j86Emit(cx, OpTag, &notNull, nullptr, "hdl not null");
+  j86Emit(st, OpTag, &notNull, nullptr, "hdl not null");
   j86CallExitSetup(st, nullptr);
   Opnd method = j86ConstOpnd(st, (int32_t)(uintptr_t)imb);
   j86PushThread(st, "ee");
@@ -558,6 +556,6 @@ void j86DummyLoad(CodeGenState* st, int32_t n, int32_t) {
   Opnd* receiver = cgsTop(st, n - 1);
   j86Evaluate(st, receiver);
   Opnd body = j86BasedOpnd(st, receiver->base, 0);
-  j86Emit(st->context, OpMovl, &body, receiver, "dummy load");
+  j86Emit(st, OpMovl, &body, receiver, "dummy load");
   j86PopWords(st, n);
 }

@@ -165,10 +165,10 @@ void j86Iinc(CodeGenState* st, int32_t, int32_t) {
   j86EvaluateSlotRefs(st, offset);  // lazy reads of the old value keep it
   Opnd slot = ebpSlot(offset);
   if (c == 1) {
-    j86Emit(st->context, OpIncl, &slot, nullptr, "iinc");
+    j86Emit(st, OpIncl, &slot, nullptr, "iinc");
   } else {
     Opnd amount = j86ConstOpnd(st, c);
-    j86Emit(st->context, OpAddl, &amount, &slot, "bump");
+    j86Emit(st, OpAddl, &amount, &slot, "bump");
   }
   regCacheLocal(st, 0, v);
 }

@@ -103,25 +103,24 @@ void j86EvaluateHeapRefs(CodeGenState* st, int32_t n, uint8_t which) {
 // pinned while the low word is made storable.
 static void storeTwoWords(CodeGenState* st, Opnd* low, Opnd* high, const Opnd* dst, const char* firstComment,
                           const char* secondComment) {
-  CompileContext* cx = st->context;
   RegMask t;
   {
     RegPin pin(st, j86Mentions(st, high));
     t = j86MakeStorable(st, low);
-    j86Emit(cx, OpMovl, low, dst, firstComment);
+    j86Emit(st, OpMovl, low, dst, firstComment);
   }
   st->free |= t;
   j86MakeStorable(st, high);
   Opnd second = secondWord(dst);
-  j86Emit(cx, OpMovl, high, &second, secondComment);
+  j86Emit(st, OpMovl, high, &second, secondComment);
 }
 
 // A long or a double moves through the x87 unit in one 8-byte access: fildq and fistpq copy any
 // 64 bits exactly. The field is aligned for it (the host places volatile longs and doubles so).
 static void moveEightBytes(CodeGenState* st, const Opnd* from, const Opnd* to) {
   j86FreeX87Registers(st, 1);
-  j86Emit(st->context, OpFildq, from, nullptr, "volatile 8 bytes");
-  j86Emit(st->context, OpFistpq, to, nullptr, "volatile 8 bytes");
+  j86Emit(st, OpFildq, from, nullptr, "volatile 8 bytes");
+  j86Emit(st, OpFistpq, to, nullptr, "volatile 8 bytes");
 }
 
 // Pushes the long or double read from field (no longer on the cgs), in the homes of its entries.
@@ -145,7 +144,7 @@ static void storeEightBytes(CodeGenState* st, const Opnd* field) {
   moveEightBytes(st, low, field);
 }
 
-void j86VolatileStoreFence(CodeGenState* st) { j86Emit(st->context, OpMfence, nullptr, nullptr, "volatile store"); }
+void j86VolatileStoreFence(CodeGenState* st) { j86Emit(st, OpMfence, nullptr, nullptr, "volatile store"); }
 
 static void fenceAfterStore(CodeGenState* st, const FieldRef& f) {
   if (f.isVolatile) j86VolatileStoreFence(st);
@@ -174,9 +173,9 @@ void j86GetField(CodeGenState* st, int32_t, int32_t) {
   } else if (f.type == 'J') {
     Opnd high = j86RegOpnd(j86GetRegBesides(st, j86Mentions(st, e), RegAny, 0));
     Opnd second = secondWord(e);
-    j86Emit(cx, OpMovl, &second, &high, "2nd wd of long fld");
+    j86Emit(st, OpMovl, &second, &high, "2nd wd of long fld");
     Opnd low = j86RegOpnd(e->base);
-    j86Emit(cx, OpMovl, e, &low, "1st wd of long fld");
+    j86Emit(st, OpMovl, e, &low, "1st wd of long fld");
     *e = low;
     cgsPush(st, high);
   } else if (f.isVolatile) {
@@ -223,7 +222,7 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
       Opnd h = cgsPop(st), l = cgsPop(st);
       JIT_ASSERT((l.kind == OpndStDouble) == (h.kind == OpndStDouble));  // both halves or neither
       if (l.kind == OpndStDouble) {
-        j86Emit(cx, OpFstpl, &d, nullptr, "store stat dbl fld");
+        j86Emit(st, OpFstpl, &d, nullptr, "store stat dbl fld");
         x87Pop(st);
       } else if (f.type == 'D') {
         storeTwoWords(st, &l, &h, &d, "store 1st half of stat dbl fld",
@@ -237,18 +236,18 @@ static void storeStatic(CodeGenState* st, const FieldRef& f, const Opnd* field) 
     case 'F': {
       Opnd e = cgsPop(st);
       if (e.kind == OpndStFloat) {
-        j86Emit(cx, OpFstps, &d, nullptr, "store stat flt fld");
+        j86Emit(st, OpFstps, &d, nullptr, "store stat flt fld");
         x87Pop(st);
       } else {
         j86MakeStorable(st, &e);
-        j86Emit(cx, OpMovl, &e, &d, "store stat flt fld");
+        j86Emit(st, OpMovl, &e, &d, "store stat flt fld");
       }
       return;
     }
     case 'B': case 'C': case 'I': case 'L': case 'S': case 'Z': case '[': {
       Opnd e = cgsPop(st);
       j86MakeStorable(st, &e);
-      j86Emit(cx, OpMovl, &e, &d, "store static word field");
+      j86Emit(st, OpMovl, &e, &d, "store static word field");
       return;
     }
     default: JITCompileError(cx, "Putstatic type %c not implemented yet", f.type);
@@ -282,11 +281,11 @@ void j86PutField(CodeGenState* st, int32_t, int32_t) {
     case 'B': case 'C': case 'I': case 'L': case 'S': case 'Z': case '[':
     case 'F':
       if (value->kind == OpndStFloat) {
-        j86Emit(cx, OpFstps, &field, nullptr, "store flt fld");
+        j86Emit(st, OpFstps, &field, nullptr, "store flt fld");
         x87Pop(st);
       } else {
         j86MakeStorable(st, value);
-        j86Emit(cx, OpMovl, value, &field, "store word field");
+        j86Emit(st, OpMovl, value, &field, "store word field");
       }
       break;
     case 'D':
@@ -294,7 +293,7 @@ void j86PutField(CodeGenState* st, int32_t, int32_t) {
       Opnd* high = cgsTop(st);
       JIT_ASSERT((value->kind == OpndStDouble) == (high->kind == OpndStDouble));
       if (value->kind == OpndStDouble) {
-        j86Emit(cx, OpFstpl, &field, nullptr, "store dbl fld");
+        j86Emit(st, OpFstpl, &field, nullptr, "store dbl fld");
         x87Pop(st);
       } else if (f.isVolatile) {
         storeEightBytes(st, &field);

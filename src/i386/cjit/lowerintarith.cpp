@@ -40,13 +40,13 @@ void j86IntBinop(CodeGenState* st, int32_t op, int32_t) {
   if (op == OpImull && isConst(s)) {
     int k = j86Log2((uint32_t)s->value);
     if (k < 0) {
-      j86Emit(st->context, OpImull, s, d, nullptr);
+      j86Emit(st, OpImull, s, d, nullptr);
     } else if (k > 0) {
       Opnd count = j86ConstOpnd(st, k);
-      j86Emit(st->context, OpShll, &count, d, nullptr);
+      j86Emit(st, OpShll, &count, d, nullptr);
     }
   } else {
-    j86Emit(st->context, op, s, d, nullptr);
+    j86Emit(st, op, s, d, nullptr);
   }
   cgsPop(st);
 }
@@ -62,8 +62,8 @@ void j86LongBinop(CodeGenState* st, int32_t lowOp, int32_t highOp) {
   j86Evaluate(st, aLow);
   j86PinForInstruction(st, aLow->base);
   // Adjacent, so that the carry or borrow of the low words reaches the high words.
-  j86Emit(st->context, lowOp, bLow, aLow, "1st half of a long");
-  j86Emit(st->context, highOp, bHigh, aHigh, "2nd half of a long");
+  j86Emit(st, lowOp, bLow, aLow, "1st half of a long");
+  j86Emit(st, highOp, bHigh, aHigh, "2nd half of a long");
   cgsDrop(st, 2);
 }
 
@@ -74,7 +74,7 @@ void j86IntShift(CodeGenState* st, int32_t op, int32_t) {
     if (!(isReg(n) && n->base == RegEcx)) {
       RegMask ecx = j86GetRegFor(st, RegEcx, RegEcx, n);
       count = j86RegOpnd(ecx);
-      j86Emit(st->context, OpMovl, n, &count, "shiftcount");
+      j86Emit(st, OpMovl, n, &count, "shiftcount");
       *n = count;
     }
     j86PinForInstruction(st, RegEcx);
@@ -83,7 +83,7 @@ void j86IntShift(CodeGenState* st, int32_t op, int32_t) {
   Opnd* v = cgsTop(st);
   j86Evaluate(st, v);
   // The processor takes the count modulo 32, as Java does.
-  j86Emit(st->context, op, &count, v, nullptr);
+  j86Emit(st, op, &count, v, nullptr);
 }
 
 void j86NarrowInt(CodeGenState* st, int32_t op, int32_t) {
@@ -97,11 +97,11 @@ void j86NarrowInt(CodeGenState* st, int32_t op, int32_t) {
   bool byteSource = op == OpMovsbl;
   if (isReg(v) && byteSource && !(v->base & RegByteForms)) {
     Opnd r = j86RegOpnd(j86GetRegFor(st, RegByteForms, RegByteForms, v));
-    j86Emit(st->context, OpMovl, v, &r, "into x reg");
+    j86Emit(st, OpMovl, v, &r, "into x reg");
     *v = r;
   }
   Opnd r = isReg(v) ? *v : j86RegOpnd(j86GetRegFor(st, RegAny, 0, v));
-  j86Emit(st->context, op, v, &r, "narrow int");
+  j86Emit(st, op, v, &r, "narrow int");
   *v = r;
 }
 
@@ -113,22 +113,21 @@ static int32_t foldDivision(uint8_t bytecode, int32_t x, int32_t m) {
 // x / m or x % m for m = +-2^k, k >= 1, x in register r: the quotient truncates towards zero and the
 // remainder keeps the sign of the dividend.
 static Opnd divideByPowerOfTwo(CodeGenState* st, uint8_t bytecode, Opnd* x, int32_t m, int k) {
-  CompileContext* cx = st->context;
   uint32_t a = m < 0 ? 0u - (uint32_t)m : (uint32_t)m;
   j86PinForInstruction(st, x->base);
   Opnd t = j86RegOpnd(j86GetReg(st, RegAny, 0));
   Opnd sign = j86ConstOpnd(st, 31), mask = j86ConstOpnd(st, (int32_t)(a - 1));
-  j86Emit(cx, OpMovl, x, &t, nullptr);
-  j86Emit(cx, OpSarl, &sign, x, nullptr);  // 0 or -1
-  j86Emit(cx, OpAndl, &mask, x, nullptr);  // the bias: a - 1 for a negative dividend, else 0
-  j86Emit(cx, OpAddl, x, &t, nullptr);
+  j86Emit(st, OpMovl, x, &t, nullptr);
+  j86Emit(st, OpSarl, &sign, x, nullptr);  // 0 or -1
+  j86Emit(st, OpAndl, &mask, x, nullptr);  // the bias: a - 1 for a negative dividend, else 0
+  j86Emit(st, OpAddl, x, &t, nullptr);
   if (bytecode == BcIdiv) {
     Opnd shift = j86ConstOpnd(st, k);
-    j86Emit(cx, OpSarl, &shift, &t, nullptr);
-    if (m < 0) j86Emit(cx, OpNegl, &t, nullptr, nullptr);
+    j86Emit(st, OpSarl, &shift, &t, nullptr);
+    if (m < 0) j86Emit(st, OpNegl, &t, nullptr, nullptr);
   } else {
-    j86Emit(cx, OpAndl, &mask, &t, nullptr);
-    j86Emit(cx, OpSubl, x, &t, nullptr);
+    j86Emit(st, OpAndl, &mask, &t, nullptr);
+    j86Emit(st, OpSubl, x, &t, nullptr);
   }
   return t;
 }
@@ -138,21 +137,19 @@ static Opnd divideByPowerOfTwo(CodeGenState* st, uint8_t bytecode, Opnd* x, int3
 // divided by -1 faults too, and the fault handler completes it with the quotient the dividend and
 // the remainder 0.
 static Opnd divideByInstruction(CodeGenState* st, uint8_t bytecode, Opnd* x, Opnd* y) {
-  CompileContext* cx = st->context;
   RegMask eax = j86GetRegFor(st, RegEax, RegEax, x);
   j86PinForInstruction(st, eax);
   RegMask edx = j86GetReg(st, RegEdx, RegEdx);
   j86PinForInstruction(st, edx);
   j86Evaluate(st, y);
   Opnd eaxOpnd = j86RegOpnd(eax);
-  if (!(isReg(x) && x->base == RegEax)) j86Emit(cx, OpMovl, x, &eaxOpnd, "dividend");
-  j86Emit(cx, OpCltd, nullptr, nullptr, "sign-extend eax to edx");
-  j86Emit(cx, OpIdivl, y, nullptr, nullptr);
+  if (!(isReg(x) && x->base == RegEax)) j86Emit(st, OpMovl, x, &eaxOpnd, "dividend");
+  j86Emit(st, OpCltd, nullptr, nullptr, "sign-extend eax to edx");
+  j86Emit(st, OpIdivl, y, nullptr, nullptr);
   return j86RegOpnd(bytecode == BcIrem ? edx : eax);
 }
 
 void j86IntDivide(CodeGenState* st, int32_t bytecode, int32_t) {
-  CompileContext* cx = st->context;
   Opnd* x = cgsTop(st, 1);
   Opnd* y = cgsTop(st);
   if (isConst(y) && y->value != 0) {
@@ -171,9 +168,9 @@ void j86IntDivide(CodeGenState* st, int32_t bytecode, int32_t) {
       if (k == 0) {
         if (bytecode == BcIrem) {
           Opnd zero = j86ConstOpnd(st, 0);
-          j86Emit(cx, OpMovl, &zero, x, nullptr);
+          j86Emit(st, OpMovl, &zero, x, nullptr);
         } else if (m < 0) {
-          j86Emit(cx, OpNegl, x, nullptr, nullptr);
+          j86Emit(st, OpNegl, x, nullptr, nullptr);
         }
         return;
       }
@@ -210,22 +207,22 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
       Opnd nonZero = j86TagOpnd(j86NewTag(st));
       RegMask r = j86GetReg(st, RegAny, 0);
       Opnd test = j86RegOpnd(r);
-      j86Emit(cx, OpMovl, yLow, &test, "1st half of divisor");
-      j86Emit(cx, OpOrl, yHigh, &test, "2nd half of divisor");
-      j86Emit(cx, OpJne, &nonZero, nullptr, "if divisor nz");
+      j86Emit(st, OpMovl, yLow, &test, "1st half of divisor");
+      j86Emit(st, OpOrl, yHigh, &test, "2nd half of divisor");
+      j86Emit(st, OpJne, &nonZero, nullptr, "if divisor nz");
       st->free |= r;
       j86ThrowInternal(cx, InternalDivideByZero, nullptr);
-      j86Emit(cx, OpTag, &nonZero, nullptr, "divisor not null");
+      j86Emit(st, OpTag, &nonZero, nullptr, "divisor not null");
     }
     for (Opnd* w : {xLow, xHigh})
       if (!isConst(w) && !isReg(w)) {
         j86Evaluate(st, w);
         pin.add(w->base);
       }
-    j86Emit(cx, OpPushl, yHigh, nullptr, "2nd half of divisor");
-    j86Emit(cx, OpPushl, yLow, nullptr, "1st half of divisor");
-    j86Emit(cx, OpPushl, xHigh, nullptr, "2nd half of dividend");
-    j86Emit(cx, OpPushl, xLow, nullptr, "1st half of dividend");
+    j86Emit(st, OpPushl, yHigh, nullptr, "2nd half of divisor");
+    j86Emit(st, OpPushl, yLow, nullptr, "1st half of divisor");
+    j86Emit(st, OpPushl, xHigh, nullptr, "2nd half of dividend");
+    j86Emit(st, OpPushl, xLow, nullptr, "1st half of dividend");
   }
   cgsDrop(st, 4);
   j86PushArgs(st, 0);
@@ -240,7 +237,7 @@ void j86LongDivide(CodeGenState* st, int64_t (*routine)(int64_t, int64_t), const
 void j86Ineg(CodeGenState* st, int32_t, int32_t) {
   Opnd* e = cgsTop(st);
   j86Evaluate(st, e);
-  j86Emit(st->context, OpNegl, e, nullptr, nullptr);
+  j86Emit(st, OpNegl, e, nullptr, nullptr);
 }
 
 void j86I2l(CodeGenState* st, int32_t, int32_t) {
@@ -249,8 +246,8 @@ void j86I2l(CodeGenState* st, int32_t, int32_t) {
   j86PinForInstruction(st, low->base);
   Opnd high = j86RegOpnd(j86GetRegFor(st, RegAny, 0, low));
   Opnd sign = j86ConstOpnd(st, 31);
-  j86Emit(st->context, OpMovl, low, &high, "soon-to-be most");
-  j86Emit(st->context, OpSarl, &sign, &high, "most");
+  j86Emit(st, OpMovl, low, &high, "soon-to-be most");
+  j86Emit(st, OpSarl, &sign, &high, "most");
   cgsPush(st, high);
 }
 

@@ -41,17 +41,16 @@ void j86CallSupportLongLong(CodeGenState* st, const void* routine) {
 // ---- long negation, multiplication and shifts
 
 void j86LongNegate(CodeGenState* st, int32_t, int32_t) {
-  CompileContext* cx = st->context;
   Opnd* low = cgsTop(st, 1);
   Opnd* high = cgsTop(st);
   j86Evaluate(st, low);
   j86PinForInstruction(st, low->base);
   j86Evaluate(st, high);
   Opnd zero = j86ConstOpnd(st, 0);
-  j86Emit(cx, OpNotl, high, nullptr, "invert high");
-  j86Emit(cx, OpNegl, low, nullptr, "negate low");  // carry set unless the low word was 0
-  j86Emit(cx, OpCmc, nullptr, nullptr, "compl carry");
-  j86Emit(cx, OpAdcl, &zero, high, nullptr);  // + 1 into the high word exactly when low was 0
+  j86Emit(st, OpNotl, high, nullptr, "invert high");
+  j86Emit(st, OpNegl, low, nullptr, "negate low");  // carry set unless the low word was 0
+  j86Emit(st, OpCmc, nullptr, nullptr, "compl carry");
+  j86Emit(st, OpAdcl, &zero, high, nullptr);  // + 1 into the high word exactly when low was 0
 }
 
 void j86LongMultiply(CodeGenState* st, int32_t, int32_t) {
@@ -78,7 +77,7 @@ void j86LongShift(CodeGenState* st, Opnd* first, Opnd* second, Opnd* count, uint
   bool constant = count->kind == OpndConst;
   if (!constant && !(count->kind == OpndReg && count->base == RegEcx)) {
     Opnd ecx = j86RegOpnd(j86GetRegFor(st, RegEcx, RegEcx, count));
-    j86Emit(cx, OpMovl, count, &ecx, "long shiftcount");
+    j86Emit(st, OpMovl, count, &ecx, "long shiftcount");
     *count = ecx;
   }
   if (!constant) j86PinForInstruction(st, RegEcx);
@@ -89,21 +88,21 @@ void j86LongShift(CodeGenState* st, Opnd* first, Opnd* second, Opnd* count, uint
   // A count of 32 or more moves the first word into the second and fills the first; the rest of
   // the count (the processor takes 32-bit shift counts modulo 32) then shifts as usual.
   auto moveAndFill = [&] {
-    j86Emit(cx, OpMovl, first, second, nullptr);
-    j86Emit(cx, fillOp, fillSource, first, nullptr);
+    j86Emit(st, OpMovl, first, second, nullptr);
+    j86Emit(st, fillOp, fillSource, first, nullptr);
   };
   auto shiftBy = [&](const Opnd* n) {
     j86EmitDoubleShift(cx, doubleShiftOp, n, first, second);
-    j86Emit(cx, shiftOp, n, first, nullptr);
+    j86Emit(st, shiftOp, n, first, nullptr);
   };
   if (!constant) {
     Opnd ecx = *count, mask = j86ConstOpnd(st, 63), words = j86ConstOpnd(st, 32);
     Opnd small = j86TagOpnd(j86NewTag(st));
-    j86Emit(cx, OpAndl, &mask, &ecx, nullptr);
-    j86Emit(cx, OpCmpl, &words, &ecx, nullptr);
-    j86Emit(cx, OpJb, &small, nullptr, nullptr);
+    j86Emit(st, OpAndl, &mask, &ecx, nullptr);
+    j86Emit(st, OpCmpl, &words, &ecx, nullptr);
+    j86Emit(st, OpJb, &small, nullptr, nullptr);
     moveAndFill();
-    j86Emit(cx, OpTag, &small, nullptr, nullptr);
+    j86Emit(st, OpTag, &small, nullptr, nullptr);
     shiftBy(&ecx);
   } else {
     int32_t n = count->value & 63;
@@ -136,14 +135,13 @@ static bool fusibleBranchAt(CodeGenState* st, uint32_t q) {
 
 // The difference's words L and H are popped, the flags are those of the 64-bit subtraction.
 static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
-  CompileContext* cx = st->context;
   uint8_t branch = st->bytecode[q];
   Opnd target = j86TagOpnd(j86TagForOffset(st, q + JITReadS16(st->bytecode + q + 1)));
   j86SkipBytecodes(2, st, 0);
   j86PinForInstruction(st, low.base | high.base);  // the spill below must leave them (and the flags) alone
   j86SpillRange(st, 0, st->cgsDepth, JumpFlushComment);
-  auto jump = [&](uint8_t op, const Opnd* to) { j86Emit(cx, op, to, nullptr, nullptr); };
-  auto orWords = [&](const char* comment) { j86Emit(cx, OpOrl, &low, &high, comment); };
+  auto jump = [&](uint8_t op, const Opnd* to) { j86Emit(st, op, to, nullptr, nullptr); };
+  auto orWords = [&](const char* comment) { j86Emit(st, OpOrl, &low, &high, comment); };
   switch (branch) {
     case BcIfeq: orWords("check for zero result"); jump(OpJe, &target); return;
     case BcIfne: orWords("check for zero result"); jump(OpJne, &target); return;
@@ -154,7 +152,7 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
       jump(OpJl, &notGreater);
       orWords(nullptr);
       jump(OpJne, &target);
-      j86Emit(cx, OpTag, &notGreater, nullptr, nullptr);
+      j86Emit(st, OpTag, &notGreater, nullptr, nullptr);
       return;
     }
     default:
@@ -167,23 +165,22 @@ static void fusedLongBranch(CodeGenState* st, uint32_t q, Opnd low, Opnd high) {
 
 // -1, 0 or 1 in the low word's register from the flags of the 64-bit subtraction.
 static void longCompareResult(CodeGenState* st, Opnd* low) {
-  CompileContext* cx = st->context;
   JIT_ASSERT(low->kind == OpndReg);  // j86LongBinop leaves the difference in registers
   Opnd done = j86TagOpnd(j86NewTag(st)), unequalHigh = j86TagOpnd(j86NewTag(st));
   Opnd zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1), minusOne = j86ConstOpnd(st, -1);
-  j86Emit(cx, OpJne, &unequalHigh, nullptr, "if high non-zero");
+  j86Emit(st, OpJne, &unequalHigh, nullptr, "if high non-zero");
   // A zero high word with a signed overflow: the longs lie more than the long range apart, the
   // first below the second.
-  j86Emit(cx, OpJl, &unequalHigh, nullptr, nullptr);
-  j86Emit(cx, OpSubl, &one, low, nullptr);  // borrows exactly when the low word is 0
-  j86Emit(cx, OpMovl, &one, low, nullptr);
-  j86Emit(cx, OpSbbl, &zero, low, nullptr);
-  j86Emit(cx, OpJmp, &done, nullptr, nullptr);
-  j86Emit(cx, OpTag, &unequalHigh, nullptr, nullptr);
-  j86Emit(cx, OpMovl, &one, low, nullptr);  // moves leave the flags alone
-  j86Emit(cx, OpJge, &done, nullptr, nullptr);
-  j86Emit(cx, OpMovl, &minusOne, low, nullptr);
-  j86Emit(cx, OpTag, &done, nullptr, nullptr);
+  j86Emit(st, OpJl, &unequalHigh, nullptr, nullptr);
+  j86Emit(st, OpSubl, &one, low, nullptr);  // borrows exactly when the low word is 0
+  j86Emit(st, OpMovl, &one, low, nullptr);
+  j86Emit(st, OpSbbl, &zero, low, nullptr);
+  j86Emit(st, OpJmp, &done, nullptr, nullptr);
+  j86Emit(st, OpTag, &unequalHigh, nullptr, nullptr);
+  j86Emit(st, OpMovl, &one, low, nullptr);  // moves leave the flags alone
+  j86Emit(st, OpJge, &done, nullptr, nullptr);
+  j86Emit(st, OpMovl, &minusOne, low, nullptr);
+  j86Emit(st, OpTag, &done, nullptr, nullptr);
 }
 
 void j86LongCompare(CodeGenState* st, int32_t, int32_t) {
@@ -233,7 +230,7 @@ static void arithmetic(CodeGenState* st, int32_t op, bool isDouble) {
     scaledDoubleOp(st, op, &a, &b);
   } else {
     j86LoadX87(st, isDouble ? OpFldl : OpFlds, &a, isDouble, nullptr);
-    j86Emit(st->context, op, &b, nullptr, nullptr);
+    j86Emit(st, op, &b, nullptr, nullptr);
   }
 }
 
@@ -279,7 +276,6 @@ static bool fusibleBranchFollows(CodeGenState* st) {
 }
 
 static void emitFusedBranch(CodeGenState* st, uint8_t bytecode) {
-  CompileContext* cx = st->context;
   uint32_t branchPc = st->nextPc;
   const FusedBranch& f = fusedBranches[st->bytecode[branchPc] - BcIfeq];
   uint8_t mode = isCompareG(bytecode) ? f.afterG : f.afterL;
@@ -288,33 +284,31 @@ static void emitFusedBranch(CodeGenState* st, uint8_t bytecode) {
   j86SkipBytecodes(2, st, 0);
   if (mode == UnorderedFallsThrough) {
     Opnd over = j86TagOpnd(j86NewTag(st));
-    j86Emit(cx, OpJp, &over, nullptr, nullptr);
-    j86Emit(cx, f.op, &target, nullptr, nullptr);
-    j86Emit(cx, OpTag, &over, nullptr, nullptr);
+    j86Emit(st, OpJp, &over, nullptr, nullptr);
+    j86Emit(st, f.op, &target, nullptr, nullptr);
+    j86Emit(st, OpTag, &over, nullptr, nullptr);
     return;
   }
-  if (mode == UnorderedBranches) j86Emit(cx, OpJp, &target, nullptr, nullptr);
-  j86Emit(cx, f.op, &target, nullptr, nullptr);
+  if (mode == UnorderedBranches) j86Emit(st, OpJp, &target, nullptr, nullptr);
+  j86Emit(st, f.op, &target, nullptr, nullptr);
 }
 
 // -1, 0 or 1 in eax from the flags that sahf left.
 static void emitCompareResult(CodeGenState* st, uint8_t bytecode) {
-  CompileContext* cx = st->context;
   Opnd eax = j86RegOpnd(RegEax), zero = j86ConstOpnd(st, 0), one = j86ConstOpnd(st, 1);
   Opnd t1 = j86TagOpnd(j86NewTag(st)), t2 = j86TagOpnd(j86NewTag(st));
-  j86Emit(cx, OpMovl, &zero, &eax, nullptr);
-  j86Emit(cx, OpJe, &t1, nullptr, nullptr);       // equal or unordered
-  j86Emit(cx, OpSbbl, &zero, &eax, nullptr);      // -CF
-  j86Emit(cx, OpShll, &one, &eax, nullptr);
-  j86Emit(cx, OpAddl, &one, &eax, nullptr);       // -1 for a < b, 1 for a > b; CF clear
-  j86Emit(cx, OpTag, &t1, nullptr, nullptr);
-  j86Emit(cx, isCompareG(bytecode) ? OpAdcl : OpSbbl, &zero, &eax, nullptr);  // unordered: CF set
-  j86Emit(cx, OpTag, &t2, nullptr, nullptr);
+  j86Emit(st, OpMovl, &zero, &eax, nullptr);
+  j86Emit(st, OpJe, &t1, nullptr, nullptr);       // equal or unordered
+  j86Emit(st, OpSbbl, &zero, &eax, nullptr);      // -CF
+  j86Emit(st, OpShll, &one, &eax, nullptr);
+  j86Emit(st, OpAddl, &one, &eax, nullptr);       // -1 for a < b, 1 for a > b; CF clear
+  j86Emit(st, OpTag, &t1, nullptr, nullptr);
+  j86Emit(st, isCompareG(bytecode) ? OpAdcl : OpSbbl, &zero, &eax, nullptr);  // unordered: CF set
+  j86Emit(st, OpTag, &t2, nullptr, nullptr);
   cgsPush(st, eax);
 }
 
 void j86FpCompare(CodeGenState* st, int32_t bytecode, int32_t type) {
-  CompileContext* cx = st->context;
   bool isDouble = type == TypeD;
   JIT_ASSERT(st->cgsDepth >= (isDouble ? 4 : 2));
   Opnd b = popValue(st, isDouble);
@@ -322,14 +316,14 @@ void j86FpCompare(CodeGenState* st, int32_t bytecode, int32_t type) {
     RegPin pin(st, j86Mentions(st, &b));
     Opnd a = popValue(st, isDouble);
     j86FreeX87Registers(st, 1);
-    j86Emit(cx, isDouble ? OpFldl : OpFlds, &a, nullptr, nullptr);
-    j86Emit(cx, isDouble ? OpFcompl : OpFcomps, &b, nullptr, nullptr);
+    j86Emit(st, isDouble ? OpFldl : OpFlds, &a, nullptr, nullptr);
+    j86Emit(st, isDouble ? OpFcompl : OpFcomps, &b, nullptr, nullptr);
   }
   st->free = j86Available(st);
   RegMask r = j86GetReg(st, RegEax, RegEax);
   Opnd eax = j86RegOpnd(r);
-  j86Emit(cx, OpFstsw, &eax, nullptr, nullptr);
-  j86Emit(cx, OpSahf, nullptr, nullptr, nullptr);
+  j86Emit(st, OpFstsw, &eax, nullptr, nullptr);
+  j86Emit(st, OpSahf, nullptr, nullptr, nullptr);
   if (fusibleBranchFollows(st)) {
     st->free |= r;
     emitFusedBranch(st, bytecode);
@@ -443,7 +437,7 @@ void j86FpNegate(CodeGenState* st, int32_t isDouble, int32_t) {
     Opnd m = isDouble ? j86PopDouble(st) : j86PopFloat(st);
     j86LoadX87(st, isDouble ? OpFldl : OpFlds, &m, isDouble, nullptr);
   }
-  j86Emit(st->context, OpFchs, nullptr, nullptr, nullptr);
+  j86Emit(st, OpFchs, nullptr, nullptr, nullptr);
 }
 
 void j86FpRemainder(CodeGenState* st, int32_t isDouble, int32_t) {
@@ -466,9 +460,8 @@ void j86FpRemainder(CodeGenState* st, int32_t isDouble, int32_t) {
 }
 
 void j86FpAbs(CodeGenState* st, bool isDouble) {
-  CompileContext* cx = st->context;
   if (cgsTop(st)->kind == (isDouble ? OpndStDouble : OpndStFloat)) {
-    j86Emit(cx, OpFabs, nullptr, nullptr, nullptr);
+    j86Emit(st, OpFabs, nullptr, nullptr, nullptr);
     return;
   }
   int32_t j = st->cgsDepth - (isDouble ? 2 : 1);
@@ -477,15 +470,15 @@ void j86FpAbs(CodeGenState* st, bool isDouble) {
     // A value in its own home is ours to change: clear the sign bit in place.
     cgsRestore(st, isDouble ? 2 : 1);
     Opnd mask = j86ConstOpnd(st, 0x7FFFFFFF);
-    j86Emit(cx, OpAndl, &mask, cgsTop(st), nullptr);
+    j86Emit(st, OpAndl, &mask, cgsTop(st), nullptr);
     return;
   }
   j86LoadX87(st, isDouble ? OpFldl : OpFlds, &m, isDouble, nullptr);
-  j86Emit(cx, OpFabs, nullptr, nullptr, nullptr);
+  j86Emit(st, OpFabs, nullptr, nullptr, nullptr);
 }
 
 void j86FpSqrt(CodeGenState* st, bool isDouble) {
   Opnd m = popValue(st, isDouble);
   j86LoadX87(st, isDouble ? OpFldl : OpFlds, &m, isDouble, nullptr);
-  j86Emit(st->context, OpFsqrt, nullptr, nullptr, nullptr);
+  j86Emit(st, OpFsqrt, nullptr, nullptr, nullptr);
 }

@@ -41,7 +41,7 @@ void j86Swap(CodeGenState* st, int32_t, int32_t) {
   // Two x87 values change places on the x87 stack too, which keeps its order that of the cgs.
   if (a->kind == OpndStFloat && b->kind == OpndStFloat) {
     Opnd st1 = j86StOpnd(OpndStFloat, 1);
-    j86Emit(st->context, OpFxch, &st1, nullptr, nullptr);
+    j86Emit(st, OpFxch, &st1, nullptr, nullptr);
   }
   Opnd t = *a;
   *a = *b;
@@ -64,7 +64,6 @@ static bool isShareable(const CodeGenState* st, const Opnd* e) {
 }
 
 void j86DupEntry(CodeGenState* st, int32_t i) {
-  CompileContext* cx = st->context;
   // A full x87 stack spills a value first, which may be the one about to be copied.
   if (st->cgs[i].kind == OpndStFloat) j86FreeX87Registers(st, 1);
   Opnd* e = &st->cgs[i];
@@ -80,7 +79,7 @@ void j86DupEntry(CodeGenState* st, int32_t i) {
   JIT_ASSERT(e->kind != OpndStDouble);  // a double is duplicated as a pair
   j86MakeStorable(st, e);
   Opnd copy = j86RegOpnd(j86GetRegBesides(st, j86Mentions(st, e), RegAny, 0));
-  j86Emit(cx, OpMovl, e, &copy, "dup1");
+  j86Emit(st, OpMovl, e, &copy, "dup1");
   cgsPush(st, copy);
 }
 
@@ -101,7 +100,6 @@ void j86DupDouble(CodeGenState* st, int32_t i) {
 
 void j86DupInsert(CodeGenState* st, int32_t k, int32_t n) {
   JIT_ASSERT((k == 1 || k == 2) && st->cgsDepth >= k + n);
-  CompileContext* cx = st->context;
   int32_t top = st->cgsDepth - k;  // the first copy
   Opnd copies[2] = {st->cgs[top], k == 2 ? st->cgs[top + 1] : Opnd()};
   for (int32_t p = top - 1; p >= top - n; p--) {
@@ -110,8 +108,8 @@ void j86DupInsert(CodeGenState* st, int32_t k, int32_t n) {
     if (isStackHome(st, e)) {
       // The slot belongs to position p, where a copy goes: the value moves to its new position's home.
       Opnd to = homeSlot(st, p + k);
-      j86Emit(cx, OpPushl, e, nullptr, "dup tweener");
-      j86Emit(cx, OpPopl, &to, nullptr, "dup tweener");
+      j86Emit(st, OpPushl, e, nullptr, "dup tweener");
+      j86Emit(st, OpPopl, &to, nullptr, "dup tweener");
       st->cgs[p + k] = to;
     } else {
       st->cgs[p + k] = *e;

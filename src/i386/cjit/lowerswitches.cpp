@@ -31,7 +31,6 @@ static Opnd addressOfTag(CodeGenState* st, int32_t tag) {
 }
 
 void j86TableSwitch(CodeGenState* st, int32_t, int32_t) {
-  CompileContext* cx = st->context;
   const uint8_t* p = switchOperands(st);
   Opnd byDefault = tagAt(st, JITReadS32(p));
   int32_t low = JITReadS32(p + 4), high = JITReadS32(p + 8);
@@ -39,24 +38,24 @@ void j86TableSwitch(CodeGenState* st, int32_t, int32_t) {
   Opnd s = popSelector(st);
   if (low != 0) {
     Opnd bias = j86ConstOpnd(st, low);
-    j86Emit(cx, OpSubl, &bias, &s, "debias sel");
+    j86Emit(st, OpSubl, &bias, &s, "debias sel");
   }
   // Unsigned: selectors below low have become large.
   Opnd length = j86ConstOpnd(st, (int32_t)count);
-  j86Emit(cx, OpCmpl, &length, &s, "sel :: len");
-  j86Emit(cx, OpJae, &byDefault, nullptr, "if sel o-o-r");
+  j86Emit(st, OpCmpl, &length, &s, "sel :: len");
+  j86Emit(st, OpJae, &byDefault, nullptr, "if sel o-o-r");
   int32_t table = j86NewTag(st);
   Opnd tableAddress = addressOfTag(st, table);
   Opnd t = j86RegOpnd(j86GetReg(st, RegAny, 0));
-  j86Emit(cx, OpMovl, &tableAddress, &t, "adr of jt");
+  j86Emit(st, OpMovl, &tableAddress, &t, "adr of jt");
   Opnd entry = j86IndexedOpnd(st, t.base, s.base, 2, 0);
-  j86Emit(cx, OpJmp, &entry, nullptr, "enter jt");
+  j86Emit(st, OpJmp, &entry, nullptr, "enter jt");
   Opnd tableTag = j86TagOpnd(table);
-  j86Emit(cx, OpTag, &tableTag, nullptr, "jt:");
+  j86Emit(st, OpTag, &tableTag, nullptr, "jt:");
   for (uint32_t i = 0; i < count; i++) {
     Opnd target = tagAt(st, JITReadS32(p + 12 + 4 * i));
     Opnd word = addressOfTag(st, target.value);
-    j86Emit(cx, OpData, &word, nullptr, "switch targ");
+    j86Emit(st, OpData, &word, nullptr, "switch targ");
   }
 }
 
@@ -65,38 +64,36 @@ static int32_t matchOf(const uint8_t* pairs, int32_t i) { return JITReadS32(pair
 
 void j86CompareSplit(CodeGenState* st, int32_t key, const Opnd* selector, const Opnd* equal,
                      const Opnd* less, const Opnd* greater) {
-  CompileContext* cx = st->context;
   Opnd k = j86ConstOpnd(st, key);
-  j86Emit(cx, OpCmpl, &k, selector, nullptr);
-  j86Emit(cx, OpJg, greater, nullptr, nullptr);
-  j86Emit(cx, OpJl, less, nullptr, nullptr);
-  j86Emit(cx, OpJmp, equal, nullptr, nullptr);
+  j86Emit(st, OpCmpl, &k, selector, nullptr);
+  j86Emit(st, OpJg, greater, nullptr, nullptr);
+  j86Emit(st, OpJl, less, nullptr, nullptr);
+  j86Emit(st, OpJmp, equal, nullptr, nullptr);
 }
 
 static void compareAndJump(CodeGenState* st, int32_t key, const Opnd* s, const Opnd* target,
                            const char* comment) {
   Opnd k = j86ConstOpnd(st, key);
-  j86Emit(st->context, OpCmpl, &k, s, comment);
-  j86Emit(st->context, OpJe, target, nullptr, nullptr);
+  j86Emit(st, OpCmpl, &k, s, comment);
+  j86Emit(st, OpJe, target, nullptr, nullptr);
 }
 
 void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t hi, int32_t n,
                    const Opnd* s, const Opnd* byDefault) {
-  CompileContext* cx = st->context;
   auto target = [&](int32_t i) { return tagAt(st, JITReadS32(pairs + 8 * i + 4)); };
   if (n == 0) {
-    j86Emit(cx, OpJmp, byDefault, nullptr, nullptr);
+    j86Emit(st, OpJmp, byDefault, nullptr, nullptr);
     return;
   }
   int32_t m0 = matchOf(pairs, 0);
   if (n == 1) {
     Opnd t0 = target(0);
     if (lo == m0 && m0 == hi) {
-      j86Emit(cx, OpJmp, &t0, nullptr, nullptr);  // the range leaves only this key
+      j86Emit(st, OpJmp, &t0, nullptr, nullptr);  // the range leaves only this key
       return;
     }
     compareAndJump(st, m0, s, &t0, "sel :: last val");
-    j86Emit(cx, OpJmp, byDefault, nullptr, nullptr);
+    j86Emit(st, OpJmp, byDefault, nullptr, nullptr);
     return;
   }
   if (n == 2) {
@@ -106,7 +103,7 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
     bool adjacent = m0 != INT32_MAX && m0 + 1 == m1;
     if (m0 == lo && adjacent && m1 == hi) {
       compareAndJump(st, m0, s, &t0, "sel :: 1st of 2, no slop");
-      j86Emit(cx, OpJmp, &t1, nullptr, nullptr);
+      j86Emit(st, OpJmp, &t1, nullptr, nullptr);
     } else if (adjacent && m1 == hi) {
       j86CompareSplit(st, m0, s, &t0, byDefault, &t1);
     } else if (m0 == lo && adjacent) {
@@ -114,7 +111,7 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
     } else {
       compareAndJump(st, m0, s, &t0, "sel :: v0");
       compareAndJump(st, m1, s, &t1, "sel :: v1");
-      j86Emit(cx, OpJmp, byDefault, nullptr, nullptr);
+      j86Emit(st, OpJmp, byDefault, nullptr, nullptr);
     }
     return;
   }
@@ -124,9 +121,9 @@ void j86LookupTree(CodeGenState* st, const uint8_t* pairs, int32_t lo, int32_t h
   Opnd tk = target(k);
   j86CompareSplit(st, mk, s, &tk, &below, &above);
   // The keys below and above mk exist, so mk - 1 and mk + 1 stay in range.
-  j86Emit(cx, OpTag, &below, nullptr, nullptr);
+  j86Emit(st, OpTag, &below, nullptr, nullptr);
   j86LookupTree(st, pairs, lo, mk - 1, k, s, byDefault);
-  j86Emit(cx, OpTag, &above, nullptr, nullptr);
+  j86Emit(st, OpTag, &above, nullptr, nullptr);
   j86LookupTree(st, pairs + 8 * (k + 1), mk + 1, hi, n - k - 1, s, byDefault);
 }
 

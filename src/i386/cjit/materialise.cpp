@@ -43,7 +43,7 @@ RegMask j86Evaluate(CodeGenState* st, Opnd* o) {
   }
   RegMask r = j86GetRegFor(st, RegAny, 0, o);
   Opnd dst = j86RegOpnd(r);
-  j86Emit(st->context, OpMovl, o, &dst, nullptr);
+  j86Emit(st, OpMovl, o, &dst, nullptr);
   *o = dst;
   return r;
 }
@@ -67,7 +67,6 @@ void j86EvaluateSlotRefs(CodeGenState* st, int32_t offset) {
 }
 
 RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, const char* comment) {
-  CompileContext* cx = st->context;
   // The operand may already be off the cgs; its registers must survive the loads made below.
   RegPin pin(st, j86Mentions(st, o));
   j86EvaluateSlotRefs(st, offset);
@@ -75,17 +74,17 @@ RegMask j86StoreToSlot(CodeGenState* st, Opnd* o, int32_t offset, RegMask reg, c
   RegMask answer = 0;
   if (reg) {
     Opnd dst = j86RegOpnd(reg);
-    j86Emit(cx, OpMovl, o, &dst, comment);
+    j86Emit(st, OpMovl, o, &dst, comment);
     answer = registerOf(o);
     *o = dst;
   } else {
     j86MakeStorable(st, o);
     Opnd slot = ebpSlot(offset);
     if (o->kind == OpndStDouble || o->kind == OpndStFloat) {
-      j86Emit(cx, o->kind == OpndStDouble ? OpFstpl : OpFstps, &slot, nullptr, comment);
+      j86Emit(st, o->kind == OpndStDouble ? OpFstpl : OpFstps, &slot, nullptr, comment);
       x87Pop(st);
     } else {
-      j86Emit(cx, OpMovl, o, &slot, comment);
+      j86Emit(st, OpMovl, o, &slot, comment);
       answer = registerOf(o);
       st->free |= answer;  // the value now lives in the slot
     }
@@ -122,7 +121,7 @@ void j86PushLocal(CodeGenState* st, int32_t offset, RegMask reg) {
   // A local kept in a register is copied, so that a later store to it leaves this value alone.
   RegMask r = j86GetRegBesides(st, reg & st->allocatable, RegAny, 0);
   Opnd from = j86RegOpnd(reg), to = j86RegOpnd(r);
-  j86Emit(st->context, OpMovl, &from, &to, "Load Locally Alloc'd Var");
+  j86Emit(st, OpMovl, &from, &to, "Load Locally Alloc'd Var");
   cgsPush(st, to);
 }
 

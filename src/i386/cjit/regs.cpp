@@ -103,7 +103,7 @@ bool opndLt(const Opnd* a, const Opnd* b) {
 static X86Instr* spillEmit(CodeGenState* st, uint8_t op, const Opnd* a, const Opnd* b,
                            const char* comment) {
   st->spillCount++;
-  return j86Emit(st->context, op, a, b, comment);
+  return j86Emit(st, op, a, b, comment);
 }
 
 // The entry at position j moves to its home.

@@ -32,8 +32,8 @@ static void spillDeepest(CodeGenState* st) {
   // seven where they were and its register empty.
   bool isDouble = st->cgs[j].kind == OpndStDouble;
   Opnd home = homeSlot(st, j);
-  j86Emit(st->context, OpFdecstp, nullptr, nullptr, "fp-stack spill");
-  j86Emit(st->context, isDouble ? OpFstpl : OpFstps, &home, nullptr, "fp-stack spill");
+  j86Emit(st, OpFdecstp, nullptr, nullptr, "fp-stack spill");
+  j86Emit(st, isDouble ? OpFstpl : OpFstps, &home, nullptr, "fp-stack spill");
   st->cgs[j] = home;
   if (isDouble) st->cgs[j + 1] = ebpSlot(home.value + 4);
   x87Pop(st);
@@ -74,7 +74,7 @@ Opnd j86PopFloat(CodeGenState* st) {
   if (e->kind == OpndStFloat) {
     JIT_ASSERT(j86StIndex(st, j) == 0);
     Opnd home = homeSlot(st, j);
-    j86Emit(st->context, OpFstps, &home, nullptr, "80 to 32");
+    j86Emit(st, OpFstps, &home, nullptr, "80 to 32");
     *e = home;
     x87Pop(st);
   } else if (!isMemoryOpnd(e)) {
@@ -92,7 +92,7 @@ Opnd j86PopDouble(CodeGenState* st) {
   if (lo->kind == OpndStDouble) {
     JIT_ASSERT(j86StIndex(st, j) == 0);
     Opnd home = homeSlot(st, j);
-    j86Emit(st->context, OpFstpl, &home, nullptr, "80 to 64");
+    j86Emit(st, OpFstpl, &home, nullptr, "80 to 64");
     *lo = home;
     *hi = ebpSlot(home.value + 4);
     x87Pop(st);
@@ -109,8 +109,8 @@ Opnd j86PopDouble(CodeGenState* st) {
 void j86DiscardFpTop(CodeGenState* st) {
   JIT_ASSERT(st->fpHeight > 0);
   Opnd top = j86StOpnd(OpndStDouble, 0);
-  j86Emit(st->context, OpFfree, &top, nullptr, nullptr);
-  j86Emit(st->context, OpFincstp, nullptr, nullptr, "discard fp value");
+  j86Emit(st, OpFfree, &top, nullptr, nullptr);
+  j86Emit(st, OpFincstp, nullptr, nullptr, "discard fp value");
   x87Pop(st);
 }
 
