@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "program_text.h"
+
 namespace {
 
 struct Outcome {
@@ -20,14 +22,7 @@ Outcome run(const std::string& command) {
   // ctest runs each test in its own process, possibly at the same time
   std::string errFile = testing::TempDir() + "launcher-" + std::to_string(getpid()) + ".err";
   int raw = system((command + " > /dev/null 2> " + errFile + " < /dev/null").c_str());
-  std::string err;
-  if (FILE* f = fopen(errFile.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) err.append(buffer, n);
-    fclose(f);
-  }
-  return {err, WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
+  return {readFile(errFile), WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
 }
 
 struct LauncherCase {
