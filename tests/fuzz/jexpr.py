@@ -677,6 +677,9 @@ class ExprGen:
             e = self.string_method(STRING, size)
             if e is not None:
                 return e
+        strings = self.scope.of_type(STRING)
+        if pick > 0.9 and strings:
+            return expr(STRING, self.rnd.choice(strings).name)
         if pick < 0.6:
             return expr(STRING, "String.valueOf", *paren(self.exact(t, size - 1)))
         return expr(STRING, *paren('"" + ', self.exact(t, size - 1)))

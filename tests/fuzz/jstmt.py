@@ -18,7 +18,7 @@ STMT_WEIGHTS = {
     "incdec-stmt": 5, "check": 18, "show": 3, "if": 9, "for": 6, "while": 3, "do-while": 2,
     "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
     "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
-    "array-fill": 2,
+    "array-fill": 2, "labelled-block": 2, "declare-string": 2, "append-string": 3,
 }
 
 # Exceptions a handler may name, each after every one of its subclasses.
@@ -43,6 +43,7 @@ class BodyGen(ExprGen):
         self.scope = Scope()
         self.loops = []  # labels of the enclosing loops, innermost last (None: no label)
         self.breakable = 0  # enclosing loops and switches
+        self.block_labels = []  # labels of the enclosing labelled blocks, which only break leaves
         self.depth = 0
         self.points = 0
         self.names = 0
@@ -105,7 +106,8 @@ class BodyGen(ExprGen):
             ("holds-lock", self.holds_lock),
             ("break", lambda: self.jump("break", self.breakable)),
             ("continue", lambda: self.jump("continue", self.loops)), ("early-return", self.early_return),
-            ("array-fill", self.array_fill),
+            ("array-fill", self.array_fill), ("declare-string", self.declare_string),
+            ("append-string", self.append_string),
         ]
         if not deep:
             options += [
@@ -113,6 +115,7 @@ class BodyGen(ExprGen):
                 ("do-while", lambda: self.while_loop(at_end=True)), ("long-loop", self.long_loop),
                 ("nested-loops", self.nested_loops), ("switch", self.switch),
                 ("string-switch", self.string_switch), ("try", self.try_stmt), ("sync", self.sync),
+                ("labelled-block", self.labelled_block),
             ]
         return self.pick(options)
 
@@ -339,11 +342,12 @@ class BodyGen(ExprGen):
         return line("c(Thread.holdsLock(", self.rnd.choice(objs), "));")
 
     def jump(self, keyword, possible):
-        """A conditional break or continue, to the innermost target or to a labelled loop."""
-        if not possible:
+        """A conditional break or continue, to the innermost target or to a labelled loop (or,
+        for break, a labelled block)."""
+        labels = [l for l in self.loops if l] + (self.block_labels if keyword == "break" else [])
+        if not possible and not labels:
             return None
-        labels = [l for l in self.loops if l]
-        target = " " + self.rnd.choice(labels) if labels and self.chance(0.4) else ""
+        target = " " + self.rnd.choice(labels) if labels and (not possible or self.chance(0.4)) else ""
         return block(["if (", self.condition(3), ") {"], [line(keyword, target, ";")])
 
     def early_return(self):
@@ -385,6 +389,24 @@ class BodyGen(ExprGen):
                 a.mutable = True
         return block(["{"], out)
 
+    def declare_string(self):
+        v = Var(self.fresh("s"), STRING)
+        init = self.string(3)
+        self.scope.add(v)
+        return line("String ", v.name, " = ", init, ";")
+
+    def append_string(self):
+        """A value of any type appended to a String variable (a concatenation of two), which is
+        cut back when it grows long."""
+        strings = self.scope.of_type(STRING, mutable=True)
+        if not strings:
+            return None
+        s = self.rnd.choice(strings).name
+        t = self.rnd.choice(PRIMS + [STRING])
+        value = self.string(3) if t is STRING else self.exact(t, 3)
+        return block(["{"], [line(s, " += ", value, ";"),
+                             line("if (", s, ".length() > 64) ", s, " = ", s, ".substring(32);")])
+
     def array_fill(self):
         arrays = [v for v in self.scope.all() if v.type.is_array and v.length
                   and (v.type.elem.is_prim or not self.safe)]
@@ -398,6 +420,14 @@ class BodyGen(ExprGen):
                               + self.statements(self.rnd.randint(0, 2)))
 
     # ---- compound statements
+
+    def labelled_block(self):
+        """A block that breaks leave from anywhere inside it, loops and switches included."""
+        label = self.fresh("B")
+        self.block_labels.append(label)
+        body = self.nested(self.rnd.randint(1, 4))
+        self.block_labels.pop()
+        return block([label, ": {"], body)
 
     def if_stmt(self):
         cond = self.condition(self.size())
