@@ -43,6 +43,7 @@ LIBRARY = {
           ("Integer.compare", [INT, INT], False), ("Long.compare", [LONG, LONG], False),
           ("Long.compareUnsigned", [LONG, LONG], False), ("Double.compare", [DOUBLE, DOUBLE], False),
           ("Float.compare", [FLOAT, FLOAT], False), ("Character.compare", [CHAR, CHAR], False),
+          ("Character.getNumericValue", [CHAR], False),
           ("Boolean.compare", [BOOLEAN, BOOLEAN], False), ("Math.toIntExact", [LONG], True),
           ("Long.hashCode", [LONG], False), ("Double.hashCode", [DOUBLE], False),
           ("Math.getExponent", [DOUBLE], False), ("Integer.remainderUnsigned", [INT, INT], True)],
@@ -61,8 +62,9 @@ LIBRARY = {
     BOOLEAN: [("Double.isNaN", [DOUBLE], False), ("Float.isNaN", [FLOAT], False),
               ("Double.isInfinite", [DOUBLE], False), ("Double.isFinite", [DOUBLE], False),
               ("Character.isDigit", [CHAR], False), ("Character.isLetter", [CHAR], False),
-              ("Character.isWhitespace", [CHAR], False), ("Double.isFinite", [DOUBLE], False),
-              ("Float.isInfinite", [FLOAT], False), ("Character.isLetterOrDigit", [CHAR], False)],
+              ("Character.isWhitespace", [CHAR], False),
+              ("Float.isInfinite", [FLOAT], False), ("Character.isLetterOrDigit", [CHAR], False),
+              ("Character.isUpperCase", [CHAR], False), ("Character.isLowerCase", [CHAR], False)],
     CHAR: [("Character.toUpperCase", [CHAR], False), ("Character.toLowerCase", [CHAR], False)],
     STRING: [("Integer.toHexString", [INT], False), ("Long.toBinaryString", [LONG], False),
              ("Double.toString", [DOUBLE], False), ("Float.toString", [FLOAT], False),
@@ -74,8 +76,7 @@ LIBRARY = {
 
 # Methods of String, by result type: (name, argument types). INDEX stands for an index into the
 # receiver, which then has ten more characters, so that the index is mostly within it. Nothing
-# that maps cases: the strings hold any character, and the class library maps exactly only up to
-# Latin Extended-A.
+# that maps the case of a string: the class library knows no mapping of one character to several.
 INDEX = "index"
 STRING_METHODS = {
     STRING: [("trim", []), ("concat", [STRING]), ("replace", [CHAR, CHAR]), ("substring", [INDEX]),
@@ -401,11 +402,7 @@ class ExprGen:
         parts = [name, "("]
         for i, p in enumerate(params):
             parts += [", "] if i else []
-            arg = self.exact(p, each)
-            if name.startswith("Character."):
-                # the class library classifies exactly only up to Latin Extended-A
-                arg = expr(CHAR, *paren("(char) ", paren(arg, " % 384")))
-            parts.append(arg)
+            parts.append(self.exact(p, each))
         return expr(t, *parts, ")")
 
     def chain(self, t):
