@@ -59,6 +59,10 @@ static void ex(String where, Throwable e) {
         }
     }
     if (e.getCause() != null && !(e instanceof NoClassDefFoundError)) ex(where + " cause", e.getCause());
+}
+static long initialised(String name, long v) {
+    System.out.println("init " + name);
+    return v;
 }"""
 
 
@@ -150,6 +154,7 @@ class ProgramGen:
     def make_fields(self):
         for info in self.prog.classes:
             if info.is_interface:
+                self.add_interface_fields(info)
                 continue
             for _ in range(self.rnd.randint(1, 4)):
                 self.add_field(info, self.rnd.choice(PRIMS + [INT, LONG]), True)
@@ -169,6 +174,16 @@ class ProgramGen:
                                            "[", str(length), "];"))
         for _ in range(self.rnd.randint(0, 2)):
             self.add_field(main, self.rnd.choice([c for c in self.prog.classes]).jtype, True)
+
+    def add_interface_fields(self, info):
+        """Fields whose initialisers print that the interface is being initialised (which reading
+        one of them does, and initialising a class that implements it when it has a default
+        method)."""
+        for _ in range(self.rnd.randint(0, 2)):
+            f = Field(info, self.prog.fresh("f"), self.rnd.choice([INT, LONG]), True)
+            f.final = True
+            info.fields.append(f)
+            self.members[info].append(("field-init", f))
 
     def add_field(self, info, t, static):
         f = Field(info, self.prog.fresh("f"), t, static)
@@ -442,12 +457,21 @@ class ProgramGen:
                 members[i] = line("static " if static else "", f.type.name, " ", f.name, " = ",
                                   init, ";")
 
+    def initialise_interface_fields(self, info, gen):
+        members = self.members[info]
+        for i, item in enumerate(members):
+            if isinstance(item, tuple):
+                f = item[1]
+                members[i] = line(f.type.name, " ", f.name, " = (", f.type.name, ") initialised(\"",
+                                  info.name, "\", ", gen.gen(f.type, 4), ");")
+
     def make_static_initialisers(self):
         for info in self.prog.classes:
-            if info.is_interface:
-                continue
             gen = self.body_gen(None, info, None, 0.5, info.name + ".<clinit>", budget=100,
                                 makes_objects=True)
+            if info.is_interface:
+                self.initialise_interface_fields(info, gen)
+                continue
             stmts = []
             if info.has_init_side_effect:
                 stmts.append(line('System.out.println("init ', info.name, '");'))

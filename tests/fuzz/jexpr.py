@@ -226,12 +226,13 @@ class ExprGen:
 
     def static_ref(self, f):
         """A static field by a name that resolves to it: qualified by its class or, now and
-        then, by a subclass (which must not initialise the subclass)."""
+        then, by a subclass or a class that implements its interface (which must not initialise
+        that class)."""
         if f.owner is self.prog.main:
             return f.name
         owner = f.owner
         subs = [s for s in owner.subclasses if not s.is_interface]
-        if subs and not owner.is_interface and self.chance(0.2):
+        if subs and self.chance(0.2):
             owner = self.rnd.choice(subs)
         return owner.name + "." + f.name
 
@@ -350,7 +351,7 @@ class ExprGen:
             return expr(t, v.name, fixed=True) if v else None
 
         def static():
-            fields = self.static_fields(t, exact=True)
+            fields = [f for f in self.static_fields(t, exact=True) if not f.final]
             return expr(t, self.static_ref(self.rnd.choice(fields)), fixed=True) if fields else None
 
         def instance():

@@ -43,7 +43,7 @@ class Var:
 
 
 class Field:
-    __slots__ = ("owner", "name", "type", "static", "length", "nonnull")
+    __slots__ = ("owner", "name", "type", "static", "length", "nonnull", "final")
 
     def __init__(self, owner, name, type_, static, length=None):
         self.owner = owner
@@ -52,6 +52,7 @@ class Field:
         self.static = static
         self.length = length  # the length of an array field's array, which is never replaced
         self.nonnull = False  # an object field that its initialiser sets to a new object
+        self.final = False  # an interface's field, which nothing assigns after its initialiser
 
 
 class Method:
