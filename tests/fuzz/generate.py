@@ -151,6 +151,19 @@ class ProgramGen:
         self.members[self.prog.main] = []
         self.clinit[self.prog.main] = []
 
+    def make_enums(self):
+        for i in range(self.rnd.randint(0, 2)):
+            constants = self.rnd.sample(["A", "B", "C", "D", "E", "F", "G"], self.rnd.randint(1, 6))
+            self.prog.enums.append(("E%d" % i, constants))
+
+    def enum_decl(self, name, constants):
+        """An enum whose initialiser prints, so that its first use shows (a switch over it
+        first makes the table of its ordinals, which uses it)."""
+        return members_block(["enum ", name, " {"], [
+            line(", ".join(constants), ";", keep=True),
+            block(["static {"], [line('System.out.println("init ', name, '");')], keep=True)],
+            keep=True)
+
     def make_fields(self):
         for info in self.prog.classes:
             if info.is_interface:
@@ -537,6 +550,7 @@ class ProgramGen:
     def build(self):
         exceptions = self.make_exceptions()
         self.make_types()
+        self.make_enums()
         self.make_fields()
         self.make_signatures()
         self.generate_bodies()
@@ -547,6 +561,7 @@ class ProgramGen:
         helpers = [line(text, keep=True) for text in HELPERS.replace("@MAIN@", main.name).split("\n")]
         members = helpers + [members_block(e.items[0], e.items[1].stmts) for e in exceptions]
         members += [self.class_decl(c) for c in self.prog.classes]
+        members += [self.enum_decl(name, constants) for name, constants in self.prog.enums]
         members += self.members[main]
         return [members_block(["public class ", main.name, " {"], members, keep=True)]
 

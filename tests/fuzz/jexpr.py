@@ -20,7 +20,7 @@ WEIGHTS = {
     # side effects inside expressions
     "incdec": 8, "assign-value": 4, "compound-value": 5,
     # calls and objects
-    "call": 10, "new": 4, "cast": 3, "string": 2, "library": 5, "string-method": 4,
+    "call": 10, "new": 4, "cast": 3, "string": 2, "library": 5, "string-method": 4, "enum": 3,
 }
 
 # Methods of the class library, compiled like the program's own: (name, argument types, whether
@@ -389,6 +389,8 @@ class ExprGen:
         if t in (INT, CHAR):
             rules.append(("string-method", lambda: self.string_method(t, size)))
         if t is INT:
+            rules.append(("enum", lambda: self.enum_int(size)))
+        if t is INT:
             rules += [("compare", lambda: self.compare_value(size)),
                       ("string", lambda: self.string_int(size))]
         return rules
@@ -705,6 +707,36 @@ class ExprGen:
             else:
                 parts.append(self.gen(INT, each))
         return expr(t, *parts, ")")
+
+    # ---- enums
+
+    def enum_constant(self, size):
+        """An enum and one of its constants: picked by a computed ordinal from values(), or now
+        and then (never in a safe body) looked up by a name that may not be one of them, which
+        raises IllegalArgumentException."""
+        if not self.prog.enums:
+            return None
+        name, constants = self.rnd.choice(self.prog.enums)
+        if self.chance(0.1) and not self.safe:
+            wanted = self.rnd.choice(constants + ["H"])
+            return name, expr(OBJECT, name, '.valueOf("', wanted, '")')
+        index = paren(paren(self.gen(INT, size), " & 0x7fffffff"), " %% %d" % len(constants))
+        return name, expr(OBJECT, name, ".values()[", *index, "]")
+
+    def enum_int(self, size):
+        """What an enum constant answers: its ordinal, its place against another constant, the
+        hash code of its name."""
+        found = self.enum_constant(size - 1)
+        if found is None:
+            return None
+        name, e = found
+        pick = self.rnd.random()
+        if pick < 0.5:
+            return expr(INT, e, ".ordinal()")
+        if pick < 0.8:
+            other = self.rnd.choice(dict(self.prog.enums)[name])
+            return expr(INT, e, ".compareTo(", name, ".", other, ")")
+        return expr(INT, e, ".name().hashCode()")
 
     # ---- calls
 

@@ -167,6 +167,7 @@ class Program:
         self.main = ClassInfo(name, main_type)
         self.classes = []
         self.exceptions = []  # (name, ClassInfo of its superclass or None) of thrown classes
+        self.enums = []  # (name, names of its constants) of the enums nested in the main class
         self._counters = {}
 
     def fresh(self, prefix):

@@ -19,6 +19,7 @@ STMT_WEIGHTS = {
     "long-loop": 1, "nested-loops": 2, "switch": 4, "string-switch": 1, "try": 5, "throw": 2,
     "sync": 2, "holds-lock": 1, "call-stmt": 6, "break": 3, "continue": 2, "early-return": 1,
     "array-fill": 2, "labelled-block": 2, "declare-string": 2, "append-string": 3,
+    "enum-switch": 2,
 }
 
 # Exceptions a handler may name, each after every one of its subclasses.
@@ -115,7 +116,7 @@ class BodyGen(ExprGen):
                 ("do-while", lambda: self.while_loop(at_end=True)), ("long-loop", self.long_loop),
                 ("nested-loops", self.nested_loops), ("switch", self.switch),
                 ("string-switch", self.string_switch), ("try", self.try_stmt), ("sync", self.sync),
-                ("labelled-block", self.labelled_block),
+                ("labelled-block", self.labelled_block), ("enum-switch", self.enum_switch),
             ]
         return self.pick(options)
 
@@ -559,6 +560,26 @@ class BodyGen(ExprGen):
             if self.chance(0.8):
                 body.append(line("break;"))
             items += [[labels], Body(body)]
+        items.append(["}"])
+        self.breakable -= 1
+        return Stmt(items)
+
+    def enum_switch(self):
+        """A switch over an enum's constants: some of them, in any order, perhaps a default."""
+        found = self.enum_constant(3)
+        if found is None:
+            return None
+        name, sel = found
+        constants = dict(self.prog.enums)[name]
+        self.breakable += 1
+        items = [["switch (", sel, ") {"]]
+        for c in self.rnd.sample(constants, self.rnd.randint(1, len(constants))):
+            body = self.case_body(self.rnd.randint(0, 2))
+            if self.chance(0.8):
+                body.append(line("break;"))
+            items += [["case ", c, ":"], Body(body)]
+        if self.chance(0.5):
+            items += [["default:"], Body(self.case_body(1))]
         items.append(["}"])
         self.breakable -= 1
         return Stmt(items)
