@@ -161,6 +161,20 @@ public class StreamPipelines {
                 + " " + IntStream.generate(() -> 7).limit(3).sum() + " " + IntStream.builder().add(1).add(2).build().sum());
         StringBuilder sb = IntStream.range(0, 5).collect(StringBuilder::new, (b, x) -> b.append(x), StringBuilder::append);
         System.out.println(sb);
+        IntSummaryStatistics started = new IntSummaryStatistics(2, 1, 5, 6);
+        started.accept(7);
+        DoubleSummaryStatistics resumed = new DoubleSummaryStatistics(2, 1, 5, 6);
+        resumed.accept(0.5);
+        System.out.println(started + " " + new LongSummaryStatistics(0, 9, 1, 4) + " " + resumed + " "
+                + new DoubleSummaryStatistics(2, Double.NaN, Double.NaN, Double.NaN));
+        for (Runnable r : Arrays.<Runnable>asList(() -> new IntSummaryStatistics(-1, 0, 0, 0),
+                () -> new LongSummaryStatistics(2, 6, 5, 9), () -> new DoubleSummaryStatistics(2, Double.NaN, 5, 9))) {
+            try {
+                r.run();
+            } catch (IllegalArgumentException e) {
+                System.out.println(e.getMessage());
+            }
+        }
     }
 
     static void sources() {

@@ -24,6 +24,11 @@ public class QueuesAndTrees {
         });
         Collections.addAll(byLength, "pear", "fig", "banana", "kiwi", "apple", "date");
         System.out.println(byLength + " " + byLength.poll() + " " + byLength);
+        PriorityQueue<String> copied = new PriorityQueue<String>(byLength);
+        Collection<String> asCollection = byLength;
+        PriorityQueue<String> viaCollection = new PriorityQueue<String>(asCollection);
+        System.out.println(copied + " " + copied.poll() + " " + viaCollection.poll() + " "
+                + (copied.comparator() == byLength.comparator()));
         PriorityQueue<Integer> fromList = new PriorityQueue<Integer>(Arrays.asList(9, 8, 7, 6, 5, 4, 3, 2, 1));
         System.out.println(fromList);
         for (Iterator<Integer> it = fromList.iterator(); it.hasNext();) {

@@ -18,6 +18,30 @@ public class DoubleSummaryStatistics implements DoubleConsumer {
     public DoubleSummaryStatistics() {
     }
 
+    /**
+     * Statistics that start from these values; a count of 0 ignores the others. The minimum,
+     * maximum and sum are NaN all together or none of them.
+     */
+    public DoubleSummaryStatistics(long count, double min, double max, double sum) {
+        if (count < 0L) {
+            throw new IllegalArgumentException("Negative count value");
+        }
+        if (count > 0L && min > max) {
+            throw new IllegalArgumentException("Minimum greater than maximum");
+        }
+        if (count > 0L) {
+            int nans = (Double.isNaN(min) ? 1 : 0) + (Double.isNaN(max) ? 1 : 0) + (Double.isNaN(sum) ? 1 : 0);
+            if (nans == 1 || nans == 2) {
+                throw new IllegalArgumentException("Some, not all, of the minimum, maximum, or sum is NaN");
+            }
+            this.count = count;
+            this.sum = sum;
+            this.simpleSum = sum;
+            this.min = min;
+            this.max = max;
+        }
+    }
+
     public void accept(double value) {
         count++;
         simpleSum += value;

@@ -12,6 +12,22 @@ public class IntSummaryStatistics implements IntConsumer {
     public IntSummaryStatistics() {
     }
 
+    /** Statistics that start from these values; a count of 0 ignores the others. */
+    public IntSummaryStatistics(long count, int min, int max, long sum) {
+        if (count < 0L) {
+            throw new IllegalArgumentException("Negative count value");
+        }
+        if (count > 0L && min > max) {
+            throw new IllegalArgumentException("Minimum greater than maximum");
+        }
+        if (count > 0L) {
+            this.count = count;
+            this.sum = sum;
+            this.min = min;
+            this.max = max;
+        }
+    }
+
     public void accept(int value) {
         count++;
         sum += value;

@@ -13,6 +13,22 @@ public class LongSummaryStatistics implements LongConsumer, IntConsumer {
     public LongSummaryStatistics() {
     }
 
+    /** Statistics that start from these values; a count of 0 ignores the others. */
+    public LongSummaryStatistics(long count, long min, long max, long sum) {
+        if (count < 0L) {
+            throw new IllegalArgumentException("Negative count value");
+        }
+        if (count > 0L && min > max) {
+            throw new IllegalArgumentException("Minimum greater than maximum");
+        }
+        if (count > 0L) {
+            this.count = count;
+            this.sum = sum;
+            this.min = min;
+            this.max = max;
+        }
+    }
+
     public void accept(int value) {
         accept((long) value);
     }

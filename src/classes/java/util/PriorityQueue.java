@@ -31,8 +31,10 @@ public class PriorityQueue<E> extends AbstractCollection<E> implements Queue<E>,
         this.comparator = comparator;
     }
 
+    /** The elements of c; the order of a priority queue's elements when c is one. */
+    @SuppressWarnings("unchecked")
     public PriorityQueue(Collection<? extends E> c) {
-        this.comparator = null;
+        this.comparator = c instanceof PriorityQueue ? (Comparator<? super E>) ((PriorityQueue<?>) c).comparator() : null;
         this.queue = c.toArray();
         if (queue.length == 0) {
             queue = new Object[1];
@@ -41,6 +43,10 @@ public class PriorityQueue<E> extends AbstractCollection<E> implements Queue<E>,
         for (int i = (size >>> 1) - 1; i >= 0; i--) {
             siftDown(i, queue[i]);
         }
+    }
+
+    public PriorityQueue(PriorityQueue<? extends E> c) {
+        this((Collection<? extends E>) c);
     }
 
     @SuppressWarnings({"unchecked", "rawtypes"})
