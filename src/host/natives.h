@@ -18,6 +18,9 @@ bool raiseNullPointer();
 Handle newStringArray(ThreadEnv* env, const std::vector<std::string>& texts);
 // A byte[] holding a copy of the bytes; null with an exception pending.
 Handle byteArray(ThreadEnv* env, const uint8_t* bytes, uint32_t length);
+// The bytes b[off, off + len) of a byte array, or null after raising the Java exception for bad
+// arguments.
+uint8_t* byteRange(Handle b, int32_t off, int32_t len);
 
 // ---- java/lang/System, java/util/HostTimeZone, java/lang/Class assertions (natives_system.cpp)
 Handle System_initProperties0(Handle cls);
@@ -57,6 +60,27 @@ Handle HostFiles_errorText(Handle cls, int32_t error);
 // ---- cjvm/internal/JarEntries (natives_jars.cpp)
 int32_t JarEntries_contains(Handle cls, Handle jar, Handle name);
 bool JarEntries_read(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+
+// ---- java/util/zip Inflater, Deflater and ZipFile (natives_zip.cpp)
+int64_t Inflater_init(Handle cls, int32_t nowrap);
+bool Inflater_inflate0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+void Inflater_setDictionary0(Handle cls, int64_t stream, Handle b, int32_t off, int32_t len);
+int32_t Inflater_adler0(Handle cls, int64_t stream);
+void Inflater_reset0(Handle cls, int64_t stream);
+void Inflater_end0(Handle cls, int64_t stream);
+int64_t Deflater_init(Handle cls, int32_t level, int32_t strategy, int32_t nowrap);
+bool Deflater_deflate0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+void Deflater_setDictionary0(Handle cls, int64_t stream, Handle b, int32_t off, int32_t len);
+int32_t Deflater_adler0(Handle cls, int64_t stream);
+void Deflater_reset0(Handle cls, int64_t stream);
+void Deflater_end0(Handle cls, int64_t stream);
+bool ZipFile_open0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
+void ZipFile_close0(Handle cls, int32_t id);
+Handle ZipFile_names0(Handle cls, int32_t id);
+Handle ZipFile_fields0(Handle cls, int32_t id);
+Handle ZipFile_extra0(Handle cls, int32_t id, int32_t index);
+Handle ZipFile_comment0(Handle cls, int32_t id, int32_t index);
+bool ZipFile_read0(ThreadEnv* env, Handle cls, uint32_t* args, uint32_t* result);
 
 // ---- reflection: java/lang/Class members, cjvm/internal/ClassAttributes, java/lang/reflect
 // (natives_reflection.cpp)

@@ -27,8 +27,16 @@ namespace {
 // The flags of HostFiles.open, as the Java side names them.
 enum OpenFlag { OpenRead = 1, OpenWrite = 2, OpenAppend = 4, OpenCreate = 8, OpenTruncate = 16, OpenExclusive = 32 };
 
-// The bytes b[off, off + len) of a byte array, or null after raising the Java exception for bad
-// arguments.
+bool pathOf(Handle path, std::string* out) {
+  if (!path) return raiseNullPointer();
+  *out = platformText(path);
+  return true;
+}
+
+int32_t failure() { return -errno; }
+
+}  // namespace
+
 uint8_t* byteRange(Handle b, int32_t off, int32_t len) {
   if (!b) {
     raiseNullPointer();
@@ -40,16 +48,6 @@ uint8_t* byteRange(Handle b, int32_t off, int32_t len) {
   }
   return static_cast<uint8_t*>(b->body) + off;
 }
-
-bool pathOf(Handle path, std::string* out) {
-  if (!path) return raiseNullPointer();
-  *out = platformText(path);
-  return true;
-}
-
-int32_t failure() { return -errno; }
-
-}  // namespace
 
 int32_t HostFiles_open(Handle, Handle path, int32_t flags) {
   std::string p;

@@ -72,12 +72,15 @@ bool readEntry(ZipArchive* zip, const uint8_t* p, uint32_t room, uint32_t base, 
   e.flags = le16(p + 8);
   e.method = le16(p + 10);
   e.crc = le32(p + 16);
+  e.dosTime = le32(p + 12);
   e.compressedSize = le32(p + 20);
   e.size = le32(p + 24);
+  e.header = uint32_t(p - zip->directory.data());
   uint32_t local = le32(p + 42);
   if (local > zip->directoryOffset - base) return fail(error, "invalid CEN header (bad local header offset)");
   e.localOffset = base + local;
-  zip->entries.emplace(std::string(reinterpret_cast<const char*>(p + DirectoryHeaderSize), nameLength), e);
+  auto added = zip->entries.emplace(std::string(reinterpret_cast<const char*>(p + DirectoryHeaderSize), nameLength), e);
+  if (added.second) zip->order.push_back(&added.first->first);
   return true;
 }
 
@@ -97,7 +100,11 @@ bool readDirectory(ZipArchive* zip, std::string* error) {
   if (size > end || offset > end - size) return fail(error, "invalid END header (bad central directory offset)");
   uint32_t base = end - size - offset;
   zip->directoryOffset = end - size;
-  std::vector<uint8_t> directory(size);
+  std::vector<uint8_t> comment(le16(record + 20));
+  if (!readAt(zip->fd, end + EndSize, uint32_t(comment.size()), comment.data())) return fail(error, "cannot read the zip file");
+  zip->comment.assign(comment.begin(), comment.end());
+  std::vector<uint8_t>& directory = zip->directory;
+  directory.resize(size);
   if (!readAt(zip->fd, zip->directoryOffset, size, directory.data())) return fail(error, "cannot read the zip file");
   uint32_t at = 0;
   for (uint32_t i = 0; i < count; i++) {
@@ -136,7 +143,7 @@ ZipArchive* zipOpen(const char* path, std::string* error) {
     close(fd);
     return fail(error, "not a regular file of a readable size"), nullptr;
   }
-  ZipArchive* zip = new ZipArchive{fd, uint32_t(st.st_size), 0, {}};
+  ZipArchive* zip = new ZipArchive{fd, uint32_t(st.st_size), 0, {}, {}, {}, {}};
   if (!readDirectory(zip, error)) {
     zipClose(zip);
     return nullptr;
@@ -152,6 +159,18 @@ void zipClose(ZipArchive* zip) {
 const ZipEntry* zipFind(const ZipArchive* zip, const std::string& name) {
   auto it = zip->entries.find(name);
   return it == zip->entries.end() ? nullptr : &it->second;
+}
+
+std::vector<uint8_t> zipExtra(const ZipArchive* zip, const ZipEntry& e) {
+  const uint8_t* p = zip->directory.data() + e.header;
+  const uint8_t* extra = p + DirectoryHeaderSize + le16(p + 28);
+  return std::vector<uint8_t>(extra, extra + le16(p + 30));
+}
+
+std::string zipComment(const ZipArchive* zip, const ZipEntry& e) {
+  const uint8_t* p = zip->directory.data() + e.header;
+  const char* comment = reinterpret_cast<const char*>(p) + DirectoryHeaderSize + le16(p + 28) + le16(p + 30);
+  return std::string(comment, le16(p + 32));
 }
 
 bool zipRead(const ZipArchive* zip, const ZipEntry& e, std::vector<uint8_t>* out, std::string* error) {

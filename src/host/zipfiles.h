@@ -16,6 +16,8 @@ struct ZipEntry {
   uint32_t crc;
   uint16_t method;             // ZipStored or ZipDeflated (others are refused when read)
   uint16_t flags;
+  uint32_t dosTime;            // the modification time, MS-DOS date in the high half
+  uint32_t header;             // of the entry's header in the archive's directory bytes
 };
 
 struct ZipArchive {
@@ -23,7 +25,14 @@ struct ZipArchive {
   uint32_t fileSize;
   uint32_t directoryOffset;    // entries' data lies below the central directory
   std::unordered_map<std::string, ZipEntry> entries;
+  std::vector<const std::string*> order;   // the entries' names as the directory lists them
+  std::vector<uint8_t> directory;          // the central directory: extra fields and comments
+  std::string comment;                     // the archive's own
 };
+
+// The extra field and the comment of an entry, as its directory header holds them.
+std::vector<uint8_t> zipExtra(const ZipArchive* zip, const ZipEntry& entry);
+std::string zipComment(const ZipArchive* zip, const ZipEntry& entry);
 
 enum { ZipStored = 0, ZipDeflated = 8 };
 
