@@ -289,6 +289,8 @@ bool ZipFile_read0(ThreadEnv* env, Handle, uint32_t* args, uint32_t* result) {
   std::vector<uint8_t> bytes;
   std::string why;
   if (!zipRead(zip.get(), *e, &bytes, &why)) {
+    // java names the reader when an entry's local header is damaged
+    if (why.compare(0, 18, "invalid LOC header") == 0) why = "ZipFile " + why;
     signalError(env, "java/util/zip/ZipException", why.c_str());
     return false;
   }

@@ -1,7 +1,5 @@
 package java.util.zip;
 
-import java.util.Objects;
-
 /**
  * Compresses data into deflate data, zlib-wrapped or raw (nowrap), through a zlib stream, at a
  * level and with a strategy that may change between calls; finish() ends the compressed data.
@@ -38,7 +36,9 @@ public class Deflater {
     private long bytesWritten;
 
     public Deflater(int level, boolean nowrap) {
-        checkLevel(level);
+        if ((level < 0 || level > 9) && level != DEFAULT_COMPRESSION) {
+            throw new IllegalArgumentException();
+        }
         this.level = level;
         stream = new ZStreamRef(this, false, init(level, DEFAULT_STRATEGY, nowrap));
     }
@@ -51,14 +51,8 @@ public class Deflater {
         this(DEFAULT_COMPRESSION, false);
     }
 
-    private static void checkLevel(int level) {
-        if ((level < 0 || level > 9) && level != DEFAULT_COMPRESSION) {
-            throw new IllegalArgumentException("invalid compression level");
-        }
-    }
-
     public synchronized void setInput(byte[] input, int off, int len) {
-        Objects.checkFromIndexSize(off, len, input.length);
+        ZipBytes.checkArrayRange(input, off, len);
         this.input = input;
         inputPos = off;
         inputLimit = off + len;
@@ -69,7 +63,7 @@ public class Deflater {
     }
 
     public synchronized void setDictionary(byte[] dictionary, int off, int len) {
-        Objects.checkFromIndexSize(off, len, dictionary.length);
+        ZipBytes.checkArrayRange(dictionary, off, len);
         setDictionary0(stream.address(), dictionary, off, len);
     }
 
@@ -88,7 +82,9 @@ public class Deflater {
     }
 
     public synchronized void setLevel(int level) {
-        checkLevel(level);
+        if ((level < 0 || level > 9) && level != DEFAULT_COMPRESSION) {
+            throw new IllegalArgumentException("invalid compression level");
+        }
         if (this.level != level) {
             this.level = level;
             paramsChanged = true;
@@ -116,7 +112,7 @@ public class Deflater {
     }
 
     public synchronized int deflate(byte[] output, int off, int len, int flush) {
-        Objects.checkFromIndexSize(off, len, output.length);
+        ZipBytes.checkArrayRange(output, off, len);
         if (flush != NO_FLUSH && flush != SYNC_FLUSH && flush != FULL_FLUSH) {
             throw new IllegalArgumentException();
         }

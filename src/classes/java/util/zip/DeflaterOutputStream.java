@@ -3,7 +3,6 @@ package java.util.zip;
 import java.io.FilterOutputStream;
 import java.io.IOException;
 import java.io.OutputStream;
-import java.util.Objects;
 
 /** Compresses what is written to it into deflate data on the stream it wraps. */
 public class DeflaterOutputStream extends FilterOutputStream {
@@ -57,7 +56,7 @@ public class DeflaterOutputStream extends FilterOutputStream {
         if (def.finished()) {
             throw new IOException("write beyond end of stream");
         }
-        Objects.checkFromIndexSize(off, len, b.length);
+        ZipBytes.checkStreamRange(b, off, len);
         if (len == 0) {
             return;
         }

@@ -1,7 +1,5 @@
 package java.util.zip;
 
-import java.util.Objects;
-
 /**
  * Decompresses deflate data, zlib-wrapped or raw (nowrap), through a zlib stream. Input is given
  * with setInput and consumed as inflate produces output; what is left after the end of the
@@ -28,7 +26,7 @@ public class Inflater {
     }
 
     public synchronized void setInput(byte[] input, int off, int len) {
-        Objects.checkFromIndexSize(off, len, input.length);
+        ZipBytes.checkArrayRange(input, off, len);
         this.input = input;
         inputPos = off;
         inputLimit = off + len;
@@ -39,7 +37,7 @@ public class Inflater {
     }
 
     public synchronized void setDictionary(byte[] dictionary, int off, int len) {
-        Objects.checkFromIndexSize(off, len, dictionary.length);
+        ZipBytes.checkArrayRange(dictionary, off, len);
         setDictionary0(stream.address(), dictionary, off, len);
         needDict = false;
     }
@@ -65,7 +63,7 @@ public class Inflater {
     }
 
     public synchronized int inflate(byte[] output, int off, int len) throws DataFormatException {
-        Objects.checkFromIndexSize(off, len, output.length);
+        ZipBytes.checkArrayRange(output, off, len);
         long result = inflate0(stream.address(), input, inputPos, inputLimit - inputPos, output, off, len);
         int written = (int) (result & 0x7fffffff);
         int read = (int) (result >>> 31 & 0x7fffffff);

@@ -4,7 +4,6 @@ import java.io.EOFException;
 import java.io.FilterInputStream;
 import java.io.IOException;
 import java.io.InputStream;
-import java.util.Objects;
 
 /** Reads the decompressed bytes of a stream of deflate data, feeding the inflater a buffer at a time. */
 public class InflaterInputStream extends FilterInputStream {
@@ -52,7 +51,7 @@ public class InflaterInputStream extends FilterInputStream {
 
     public int read(byte[] b, int off, int len) throws IOException {
         ensureOpen();
-        Objects.checkFromIndexSize(off, len, b.length);
+        ZipBytes.checkStreamRange(b, off, len);
         if (len == 0) {
             return 0;
         }

@@ -16,6 +16,20 @@ final class ZipBytes {
     private ZipBytes() {
     }
 
+    /** The check of Inflater's and Deflater's array arguments. */
+    static void checkArrayRange(byte[] b, int off, int len) {
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new ArrayIndexOutOfBoundsException();
+        }
+    }
+
+    /** The check of the streams' array arguments. */
+    static void checkStreamRange(byte[] b, int off, int len) {
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new IndexOutOfBoundsException();
+        }
+    }
+
     static int get16(byte[] b, int at) {
         return (b[at] & 0xff) | (b[at + 1] & 0xff) << 8;
     }

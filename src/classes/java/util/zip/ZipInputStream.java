@@ -73,7 +73,7 @@ public class ZipInputStream extends InflaterInputStream {
 
     public int read(byte[] b, int off, int len) throws IOException {
         ensureOpen();
-        Objects.checkFromIndexSize(off, len, b.length);
+        ZipBytes.checkStreamRange(b, off, len);
         if (len == 0) {
             return 0;
         }

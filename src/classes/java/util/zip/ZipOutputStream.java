@@ -169,7 +169,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
 
     public synchronized void write(byte[] b, int off, int len) throws IOException {
         ensureOpen();
-        Objects.checkFromIndexSize(off, len, b.length);
+        ZipBytes.checkStreamRange(b, off, len);
         if (len == 0) {
             return;
         }
