@@ -18,10 +18,13 @@ namespace cjvm {
 
 namespace {
 
-// The results of one inflate or deflate call, packed into a long for the Java side: the bytes
-// written and read, and two flags.
-int64_t packResult(uint32_t written, uint32_t read, bool finished, bool other) {
-  return int64_t(written) | int64_t(read) << 31 | int64_t(finished) << 62 | int64_t(other) << 63;
+// The results of one inflate or deflate call into the result words, packed into a long for the
+// Java side: the bytes written and read since the stream was aimed, and two flags.
+void storeResult(uint32_t* result, const z_stream* z, int32_t inLen, int32_t outLen, bool finished, bool other) {
+  uint32_t written = uint32_t(outLen) - z->avail_out, read = uint32_t(inLen) - z->avail_in;
+  uint64_t packed = uint64_t(written) | uint64_t(read) << 31 | uint64_t(finished) << 62 | uint64_t(other) << 63;
+  result[0] = uint32_t(packed);
+  result[1] = uint32_t(packed >> 32);
 }
 
 z_stream* streamAt(int64_t address) { return reinterpret_cast<z_stream*>(uintptr_t(address)); }
@@ -130,10 +133,7 @@ bool Inflater_inflate0(ThreadEnv*, Handle, uint32_t* args, uint32_t* result) {
     raiseZlibError(z, status, "java/util/zip/DataFormatException");
     return false;
   }
-  int64_t packed = packResult(uint32_t(outLen) - z->avail_out, uint32_t(inLen) - z->avail_in,
-                              status == Z_STREAM_END, status == Z_NEED_DICT);
-  result[0] = uint32_t(packed);
-  result[1] = uint32_t(uint64_t(packed) >> 32);
+  storeResult(result, z, inLen, outLen, status == Z_STREAM_END, status == Z_NEED_DICT);
   return true;
 }
 
@@ -188,10 +188,7 @@ bool Deflater_deflate0(ThreadEnv*, Handle, uint32_t* args, uint32_t* result) {
     raiseZlibError(z, status, "java/lang/InternalError");
     return false;
   }
-  int64_t packed = packResult(uint32_t(outLen) - z->avail_out, uint32_t(inLen) - z->avail_in,
-                              status == Z_STREAM_END, paramsTaken);
-  result[0] = uint32_t(packed);
-  result[1] = uint32_t(uint64_t(packed) >> 32);
+  storeResult(result, z, inLen, outLen, status == Z_STREAM_END, paramsTaken);
   return true;
 }
 

@@ -1,6 +1,7 @@
-// Zip archives (jar files) as the class path reads them: the central directory indexed by entry
-// name, entries read with pread and inflated by zlib, every length and offset checked against the
-// file, so that a damaged archive gives a message and never a crash.
+// Zip archives (jar files) as the class path and java.util.zip.ZipFile read them: the central
+// directory indexed by entry name and kept in its order, entries read with pread and inflated by
+// zlib, every length and offset checked against the file, so that a damaged archive gives a
+// message and never a crash.
 #pragma once
 #include <cstdint>
 #include <string>

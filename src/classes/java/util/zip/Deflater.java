@@ -21,26 +21,21 @@ public class Deflater {
     private static final int FINISH = 4;
     /** The level passed to the native side when the parameters have not changed. */
     private static final int PARAMS_UNCHANGED = -2;
-    private static final byte[] NO_INPUT = new byte[0];
 
-    private final ZStreamRef stream;
-    private byte[] input = NO_INPUT;
-    private int inputPos;
-    private int inputLimit;
+    private final ZipResource stream;
+    private final ZlibProgress progress = new ZlibProgress();
     private int level;
     private int strategy = DEFAULT_STRATEGY;
     private boolean paramsChanged;
     private boolean finish;
     private boolean finished;
-    private long bytesRead;
-    private long bytesWritten;
 
     public Deflater(int level, boolean nowrap) {
         if ((level < 0 || level > 9) && level != DEFAULT_COMPRESSION) {
             throw new IllegalArgumentException();
         }
         this.level = level;
-        stream = new ZStreamRef(this, false, init(level, DEFAULT_STRATEGY, nowrap));
+        stream = new ZipResource(this, ZipResource.DEFLATER, init(level, DEFAULT_STRATEGY, nowrap));
     }
 
     public Deflater(int level) {
@@ -52,10 +47,7 @@ public class Deflater {
     }
 
     public synchronized void setInput(byte[] input, int off, int len) {
-        ZipBytes.checkArrayRange(input, off, len);
-        this.input = input;
-        inputPos = off;
-        inputLimit = off + len;
+        progress.setInput(input, off, len);
     }
 
     public void setInput(byte[] input) {
@@ -64,7 +56,7 @@ public class Deflater {
 
     public synchronized void setDictionary(byte[] dictionary, int off, int len) {
         ZipBytes.checkArrayRange(dictionary, off, len);
-        setDictionary0(stream.address(), dictionary, off, len);
+        setDictionary0(stream.handle(), dictionary, off, len);
     }
 
     public void setDictionary(byte[] dictionary) {
@@ -92,7 +84,7 @@ public class Deflater {
     }
 
     public synchronized boolean needsInput() {
-        return inputLimit <= inputPos;
+        return progress.remaining() <= 0;
     }
 
     public synchronized void finish() {
@@ -116,13 +108,9 @@ public class Deflater {
         if (flush != NO_FLUSH && flush != SYNC_FLUSH && flush != FULL_FLUSH) {
             throw new IllegalArgumentException();
         }
-        long result = deflate0(stream.address(), input, inputPos, inputLimit - inputPos, output, off, len,
+        long result = deflate0(stream.handle(), progress.input, progress.pos, progress.remaining(), output, off, len,
                 finish ? FINISH : flush, paramsChanged ? level : PARAMS_UNCHANGED, strategy);
-        int written = (int) (result & 0x7fffffff);
-        int read = (int) (result >>> 31 & 0x7fffffff);
-        inputPos += read;
-        bytesRead += read;
-        bytesWritten += written;
+        int written = progress.advance(result);
         finished |= (result & 1L << 62) != 0;
         if (result < 0) {
             paramsChanged = false;
@@ -131,7 +119,7 @@ public class Deflater {
     }
 
     public synchronized int getAdler() {
-        return adler0(stream.address());
+        return adler0(stream.handle());
     }
 
     public int getTotalIn() {
@@ -139,8 +127,8 @@ public class Deflater {
     }
 
     public synchronized long getBytesRead() {
-        stream.address();
-        return bytesRead;
+        stream.handle();
+        return progress.bytesRead;
     }
 
     public int getTotalOut() {
@@ -148,22 +136,19 @@ public class Deflater {
     }
 
     public synchronized long getBytesWritten() {
-        stream.address();
-        return bytesWritten;
+        stream.handle();
+        return progress.bytesWritten;
     }
 
     public synchronized void reset() {
-        reset0(stream.address());
-        input = NO_INPUT;
-        inputPos = inputLimit = 0;
+        reset0(stream.handle());
+        progress.reset();
         finish = finished = false;
-        bytesRead = bytesWritten = 0;
     }
 
     public synchronized void end() {
-        stream.end();
-        input = NO_INPUT;
-        inputPos = inputLimit = 0;
+        stream.release();
+        progress.clearInput();
     }
 
     private static native long init(int level, int strategy, boolean nowrap);

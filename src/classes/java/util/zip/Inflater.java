@@ -6,19 +6,14 @@ package java.util.zip;
  * compressed data stays for getRemaining.
  */
 public class Inflater {
-    private static final byte[] NO_INPUT = new byte[0];
 
-    private final ZStreamRef stream;
-    private byte[] input = NO_INPUT;
-    private int inputPos;
-    private int inputLimit;
+    private final ZipResource stream;
+    private final ZlibProgress progress = new ZlibProgress();
     private boolean finished;
     private boolean needDict;
-    private long bytesRead;
-    private long bytesWritten;
 
     public Inflater(boolean nowrap) {
-        stream = new ZStreamRef(this, true, init(nowrap));
+        stream = new ZipResource(this, ZipResource.INFLATER, init(nowrap));
     }
 
     public Inflater() {
@@ -26,10 +21,7 @@ public class Inflater {
     }
 
     public synchronized void setInput(byte[] input, int off, int len) {
-        ZipBytes.checkArrayRange(input, off, len);
-        this.input = input;
-        inputPos = off;
-        inputLimit = off + len;
+        progress.setInput(input, off, len);
     }
 
     public void setInput(byte[] input) {
@@ -38,7 +30,7 @@ public class Inflater {
 
     public synchronized void setDictionary(byte[] dictionary, int off, int len) {
         ZipBytes.checkArrayRange(dictionary, off, len);
-        setDictionary0(stream.address(), dictionary, off, len);
+        setDictionary0(stream.handle(), dictionary, off, len);
         needDict = false;
     }
 
@@ -47,11 +39,11 @@ public class Inflater {
     }
 
     public synchronized int getRemaining() {
-        return inputLimit - inputPos;
+        return progress.remaining();
     }
 
     public synchronized boolean needsInput() {
-        return inputLimit <= inputPos;
+        return progress.remaining() <= 0;
     }
 
     public synchronized boolean needsDictionary() {
@@ -64,12 +56,8 @@ public class Inflater {
 
     public synchronized int inflate(byte[] output, int off, int len) throws DataFormatException {
         ZipBytes.checkArrayRange(output, off, len);
-        long result = inflate0(stream.address(), input, inputPos, inputLimit - inputPos, output, off, len);
-        int written = (int) (result & 0x7fffffff);
-        int read = (int) (result >>> 31 & 0x7fffffff);
-        inputPos += read;
-        bytesRead += read;
-        bytesWritten += written;
+        long result = inflate0(stream.handle(), progress.input, progress.pos, progress.remaining(), output, off, len);
+        int written = progress.advance(result);
         finished |= (result & 1L << 62) != 0;
         needDict = result < 0;
         return written;
@@ -80,7 +68,7 @@ public class Inflater {
     }
 
     public synchronized int getAdler() {
-        return adler0(stream.address());
+        return adler0(stream.handle());
     }
 
     public int getTotalIn() {
@@ -88,8 +76,8 @@ public class Inflater {
     }
 
     public synchronized long getBytesRead() {
-        stream.address();
-        return bytesRead;
+        stream.handle();
+        return progress.bytesRead;
     }
 
     public int getTotalOut() {
@@ -97,22 +85,19 @@ public class Inflater {
     }
 
     public synchronized long getBytesWritten() {
-        stream.address();
-        return bytesWritten;
+        stream.handle();
+        return progress.bytesWritten;
     }
 
     public synchronized void reset() {
-        reset0(stream.address());
-        input = NO_INPUT;
-        inputPos = inputLimit = 0;
+        reset0(stream.handle());
+        progress.reset();
         finished = needDict = false;
-        bytesRead = bytesWritten = 0;
     }
 
     public synchronized void end() {
-        stream.end();
-        input = NO_INPUT;
-        inputPos = inputLimit = 0;
+        stream.release();
+        progress.clearInput();
     }
 
     private static native long init(boolean nowrap);

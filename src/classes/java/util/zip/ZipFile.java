@@ -27,11 +27,12 @@ public class ZipFile implements Closeable {
     private static final int FIELDS = 6;
 
     private final String name;
+    private final ZipResource archive;
+    /** The archive's number, while it is open. */
     private final int id;
     private final String[] names;
     private final long[] fields;
     private final HashMap<String, Integer> places = new HashMap<String, Integer>();
-    private volatile boolean closed;
 
     public ZipFile(String name) throws IOException {
         this(new File(name), OPEN_READ);
@@ -47,6 +48,7 @@ public class ZipFile implements Closeable {
         }
         name = file.getPath();
         id = open0(name);
+        archive = new ZipResource(this, ZipResource.ARCHIVE, id);
         names = names0(id);
         fields = fields0(id);
         for (int i = 0; i < names.length; i++) {
@@ -71,9 +73,7 @@ public class ZipFile implements Closeable {
     }
 
     private void ensureOpen() {
-        if (closed) {
-            throw new IllegalStateException("zip file closed");
-        }
+        archive.handle();
     }
 
     public String getName() {
@@ -158,19 +158,13 @@ public class ZipFile implements Closeable {
     }
 
     public void close() throws IOException {
-        synchronized (this) {
-            if (closed) {
-                return;
-            }
-            closed = true;
-        }
-        close0(id);
+        archive.release();
     }
 
     /** The open archive's number; java's exception for a file that cannot be read as one. */
     private static native int open0(String path) throws IOException;
 
-    private static native void close0(int id);
+    static native void close0(int id);
 
     private static native String[] names0(int id);
 

@@ -108,23 +108,6 @@ public class ZipInputStream extends InflaterInputStream {
         return len;
     }
 
-    public long skip(long n) throws IOException {
-        if (n < 0) {
-            throw new IllegalArgumentException("negative skip length");
-        }
-        ensureOpen();
-        long skipped = 0;
-        while (skipped < n) {
-            int got = read(scratch, 0, (int) Math.min(n - skipped, scratch.length));
-            if (got == -1) {
-                entryEOF = true;
-                break;
-            }
-            skipped += got;
-        }
-        return skipped;
-    }
-
     public void close() throws IOException {
         if (!closed) {
             super.close();
