@@ -3,7 +3,10 @@
 # with dep.resources) packed uncompressed into lib/dep.jar, the program's classes and resources compressed into app.jar with
 # a manifest that names its main class and lib/dep.jar on its Class-Path, and beside them what the
 # class path's rules must pass over: a jar of another extension case, a file and a jar that
-# wildcards do not reach, a file that is no zip archive and a truncated jar.
+# wildcards do not reach, a file that is no zip archive and a truncated jar. The services program
+# (services/) gets its classes and the directory's providers in services-classes, the jar's
+# provider with its configuration file in providers.jar, and a jar of plain files whose manifest
+# has sections (manifest.jar) to read.
 # usage: build_jars.sh JAVAC JAR SRC OUT
 set -e
 javac=$1 jar=$2 src=$3 out=$4
@@ -23,3 +26,10 @@ cp "$out/lib/dep.jar" "$out/lib/nested/unreached.jar"
 printf 'not a jar\n' > "$out/lib/notes.txt"
 printf 'PK\003\004 this is no zip archive\n' > "$out/broken.jar"
 head -c 1500 "$out/app.jar" > "$out/truncated.jar"
+mkdir -p "$out/services-classes" "$out/providers-classes/svc"
+"$javac" -encoding UTF-8 -nowarn -sourcepath "" -d "$out/services-classes" "$src"/services/svc/*.java "$src/services/ServiceMain.java"
+mv "$out/services-classes/svc/FrenchGreeter.class" "$out/providers-classes/svc/"
+cp -r "$src/services/providers-in-directory/META-INF" "$out/services-classes/"
+cp -r "$src/services/providers-in-jar/META-INF" "$out/providers-classes/"
+"$jar" --create --file "$out/providers.jar" -C "$out/providers-classes" .
+"$jar" --create --file "$out/manifest.jar" --manifest "$src/services/manifest.txt" -C "$src/services/manifest-jar" .

@@ -1,0 +1,7 @@
+package svc;
+
+public class EnglishGreeter implements Greeter {
+    public String greet(String name) {
+        return "Hello, " + name;
+    }
+}

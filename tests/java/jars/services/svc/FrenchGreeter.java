@@ -1,0 +1,7 @@
+package svc;
+
+public class FrenchGreeter implements Greeter {
+    public String greet(String name) {
+        return "Bonjour, " + name;
+    }
+}
