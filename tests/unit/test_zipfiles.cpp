@@ -131,6 +131,24 @@ std::string readBack(const Bytes& bytes, const std::vector<Entry>& entries) {
   return outcome;
 }
 
+TEST(ZipFiles, EntriesKeepTheDirectorysOrderAndADuplicateNameOnce) {
+  std::vector<Entry> entries = {{"z.txt", "last by name", false}, {"a/", "", false}, {"m.txt", "middle", true},
+                                {"a/", "", false}};
+  std::string error, path = written(zipOf(entries));
+  cjvm::ZipArchive* zip = cjvm::zipOpen(path.c_str(), &error);
+  unlink(path.c_str());
+  ASSERT_NE(zip, nullptr) << error;
+  std::vector<std::string> names;
+  for (const std::string* name : zip->order) names.push_back(*name);
+  EXPECT_EQ(names, (std::vector<std::string>{"z.txt", "a/", "m.txt"}));
+  const cjvm::ZipEntry* m = cjvm::zipFind(zip, "m.txt");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(cjvm::zipExtra(zip, *m).size(), 0u);
+  EXPECT_EQ(cjvm::zipComment(zip, *m), "");
+  EXPECT_EQ(zip->comment, "");
+  cjvm::zipClose(zip);
+}
+
 TEST(ZipFiles, StoredAndDeflatedEntriesReadBackExactly) {
   EXPECT_EQ(readBack(zipOf(sample), sample), "");
   // Data before the archive, as a self-extracting stub has it, shifts every offset.
