@@ -1,6 +1,7 @@
 // Zip archives: the end record found behind the entries, the central directory read into an index
-// by name, and one entry at a time read from its local header and inflated by zlib. Every length
-// and offset read from the file is checked against the file before it is used.
+// by name (its bytes kept for the entries' extra fields and comments, its order for listing them),
+// and one entry at a time read from its local header and inflated by zlib. Every length and
+// offset read from the file is checked against the file before it is used.
 #include "zipfiles.h"
 
 #include <fcntl.h>
