@@ -161,7 +161,6 @@ public class Attributes implements Map<Object, Object>, Cloneable {
         public static final Name SPECIFICATION_VERSION = new Name("Specification-Version");
         public static final Name SPECIFICATION_VENDOR = new Name("Specification-Vendor");
         public static final Name MULTI_RELEASE = new Name("Multi-Release");
-        public static final Name LAUNCHER_AGENT_CLASS = new Name("Launcher-Agent-Class");
 
         private final String name;
         private final int hashCode;

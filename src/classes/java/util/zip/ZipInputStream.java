@@ -14,9 +14,6 @@ import java.util.Objects;
  * sizes; each entry's size and CRC-32 are checked when its end is read.
  */
 public class ZipInputStream extends InflaterInputStream {
-    public static final int STORED = ZipEntry.STORED;
-    public static final int DEFLATED = ZipEntry.DEFLATED;
-
     private final Charset charset;
     private final CRC32 crc = new CRC32();
     private final byte[] scratch = new byte[512];
@@ -54,7 +51,7 @@ public class ZipInputStream extends InflaterInputStream {
         if (entry == null) {
             return null;
         }
-        remaining = entry.method == STORED ? entry.size : 0;
+        remaining = entry.method == ZipEntry.STORED ? entry.size : 0;
         entryEOF = false;
         return entry;
     }
@@ -80,7 +77,7 @@ public class ZipInputStream extends InflaterInputStream {
         if (entry == null) {
             return -1;
         }
-        if (entry.method == DEFLATED) {
+        if (entry.method == ZipEntry.DEFLATED) {
             len = super.read(b, off, len);
             if (len == -1) {
                 readEnd(entry);
@@ -141,7 +138,7 @@ public class ZipInputStream extends InflaterInputStream {
         e.method = ZipBytes.get16(header, 8);
         e.xdostime = ZipBytes.get32(header, 10);
         if ((flags & ZipBytes.FLAG_DESCRIPTOR) != 0) {
-            if (e.method != DEFLATED) {
+            if (e.method != ZipEntry.DEFLATED) {
                 throw new ZipException("only DEFLATED entries can have EXT descriptor");
             }
         } else {
@@ -149,7 +146,7 @@ public class ZipInputStream extends InflaterInputStream {
             e.csize = ZipBytes.get32(header, 18);
             e.size = ZipBytes.get32(header, 22);
         }
-        if (e.method != STORED && e.method != DEFLATED) {
+        if (e.method != ZipEntry.STORED && e.method != ZipEntry.DEFLATED) {
             throw new ZipException("invalid compression method");
         }
         int extraLength = ZipBytes.get16(header, 28);
