@@ -45,6 +45,7 @@ public class ZipArchives {
             readWithZipFile(zip);
             readWithZipInputStream(zip);
             damagedArchives(zip, dir);
+            zip64LocalHeader();
         } finally {
             for (File f : dir.listFiles()) {
                 f.delete();
@@ -377,6 +378,28 @@ public class ZipArchives {
         } catch (IOException e) {
             System.out.println(e.getClass().getName());
         }
+    }
+
+    /** A stored entry whose local header leaves its sizes to a zip64 block, as zip writes to a pipe. */
+    static void zip64LocalHeader() throws IOException {
+        byte[] data = "sizes in a zip64 block".getBytes("UTF-8");
+        ByteArrayOutputStream b = new ByteArrayOutputStream();
+        DataOutputStream out = new DataOutputStream(b);
+        int[] header = {0x50, 0x4b, 3, 4, 45, 0, 0, 0, 0, 0, 0, 0, 0x21, 0x50};
+        for (int x : header) {
+            out.write(x);
+        }
+        out.writeInt(Integer.reverseBytes((int) crc(data, data.length)));
+        out.writeLong(-1L);                              // both sizes in the extra field
+        out.writeShort(Short.reverseBytes((short) 1));   // name length
+        out.writeShort(Short.reverseBytes((short) 20));  // extra length
+        out.write('z');
+        out.writeShort(Short.reverseBytes((short) 1));   // the zip64 block: size, compressed size
+        out.writeShort(Short.reverseBytes((short) 16));
+        out.writeLong(Long.reverseBytes(data.length));
+        out.writeLong(Long.reverseBytes(data.length));
+        out.write(data);
+        System.out.println("zip64 local header: " + streamAll(b.toByteArray()));
     }
 
     static byte[] changed(byte[] b, int at, int bits) {

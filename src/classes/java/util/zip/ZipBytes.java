@@ -38,6 +38,10 @@ final class ZipBytes {
         return (get16(b, at) | (long) get16(b, at + 2) << 16) & 0xffffffffL;
     }
 
+    static long get64(byte[] b, int at) {
+        return get32(b, at) | get32(b, at + 4) << 32;
+    }
+
     static void put16(byte[] b, int at, int value) {
         b[at] = (byte) value;
         b[at + 1] = (byte) (value >>> 8);

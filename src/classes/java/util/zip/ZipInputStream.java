@@ -14,10 +14,16 @@ import java.util.Objects;
  * sizes; each entry's size and CRC-32 are checked when its end is read.
  */
 public class ZipInputStream extends InflaterInputStream {
+    /** The extra field's block of zip64 sizes, and what a header's size says when it is there. */
+    private static final int ZIP64_EXTRA = 1;
+    private static final long ZIP64_MAGIC = 0xffffffffL;
+
     private final Charset charset;
     private final CRC32 crc = new CRC32();
     private final byte[] scratch = new byte[512];
     private ZipEntry entry;
+    /** Whether the entry's sizes are zip64's, eight bytes each, in its extra field and descriptor. */
+    private boolean zip64;
     /** The bytes of a stored entry still to be read. */
     private long remaining;
     private boolean entryEOF;
@@ -150,12 +156,34 @@ public class ZipInputStream extends InflaterInputStream {
             throw new ZipException("invalid compression method");
         }
         int extraLength = ZipBytes.get16(header, 28);
+        zip64 = false;
         if (extraLength > 0) {
             byte[] extra = new byte[extraLength];
             readFully(extra, 0, extraLength);
             e.setExtra0(extra);
+            takeZip64Sizes(e, extra);
         }
         return e;
+    }
+
+    /**
+     * The sizes a zip64 block of a local header's extra field holds, both of them, for those the
+     * header leaves at 0xFFFFFFFF.
+     */
+    private void takeZip64Sizes(ZipEntry e, byte[] extra) {
+        for (int at = 0; at + 4 <= extra.length; at += 4 + ZipBytes.get16(extra, at + 2)) {
+            int length = ZipBytes.get16(extra, at + 2);
+            if (ZipBytes.get16(extra, at) == ZIP64_EXTRA && length >= 16 && at + 4 + length <= extra.length) {
+                zip64 = true;
+                if (e.size == ZIP64_MAGIC) {
+                    e.size = ZipBytes.get64(extra, at + 4);
+                }
+                if (e.csize == ZIP64_MAGIC) {
+                    e.csize = ZipBytes.get64(extra, at + 12);
+                }
+                return;
+            }
+        }
     }
 
     /** At the end of an entry's deflate data: its descriptor, and the checks of its sizes and CRC. */
@@ -165,14 +193,15 @@ public class ZipInputStream extends InflaterInputStream {
             ((PushbackInputStream) in).unread(buf, len - left, left);
         }
         if ((e.flag & ZipBytes.FLAG_DESCRIPTOR) != 0) {
-            byte[] d = new byte[ZipBytes.DESCRIPTOR_SIZE];
+            int width = zip64 ? 8 : 4;
+            byte[] d = new byte[8 + 2 * width];
             readFully(d, 0, d.length);
             int at = ZipBytes.get32(d, 0) == ZipBytes.DESCRIPTOR_SIGNATURE ? 4 : 0;
             e.crc = ZipBytes.get32(d, at);
-            e.csize = ZipBytes.get32(d, at + 4);
-            e.size = ZipBytes.get32(d, at + 8);
+            e.csize = zip64 ? ZipBytes.get64(d, at + 4) : ZipBytes.get32(d, at + 4);
+            e.size = zip64 ? ZipBytes.get64(d, at + 4 + width) : ZipBytes.get32(d, at + 4 + width);
             if (at == 0) {
-                ((PushbackInputStream) in).unread(d, 12, 4);   // a descriptor without its signature
+                ((PushbackInputStream) in).unread(d, d.length - 4, 4);   // a descriptor without its signature
             }
         }
         if (e.size != inf.getBytesWritten()) {
