@@ -17,11 +17,21 @@ namespace {
 
 enum : uint32_t {
   EndSignature = 0x06054b50,
+  Zip64EndSignature = 0x06064b50,
   Zip64LocatorSignature = 0x07064b50,
   DirectorySignature = 0x02014b50,
   LocalSignature = 0x04034b50,
 };
-enum : uint32_t { EndSize = 22, Zip64LocatorSize = 20, DirectoryHeaderSize = 46, LocalHeaderSize = 30 };
+enum : uint32_t {
+  EndSize = 22,
+  Zip64EndSize = 56,
+  Zip64LocatorSize = 20,
+  DirectoryHeaderSize = 46,
+  LocalHeaderSize = 30,
+};
+// What a field of an end record or a directory header holds when a zip64 record holds its value.
+const uint32_t Zip64Magic = 0xffffffff;
+const uint16_t Zip64Block = 0x0001;   // the extra field's block of an entry's zip64 values
 enum : uint16_t { FlagEncrypted = 0x1 };
 
 // Deflate never expands data more than about 1032 to 1; an entry that claims more is damaged.
@@ -30,6 +40,7 @@ const uint32_t MaxEntrySize = 256u << 20;
 
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint64_t le64(const uint8_t* p) { return le32(p) | uint64_t(le32(p + 4)) << 32; }
 
 bool readAt(int fd, uint32_t offset, uint32_t length, uint8_t* out) {
   uint32_t done = 0;
@@ -62,6 +73,56 @@ bool findEnd(ZipArchive* zip, uint32_t* endOffset, std::string* error) {
   return fail(error, "zip END header not found");
 }
 
+// The values of the zip64 block of an entry's extra field, in order, for those of the fields
+// (size, compressed size, local header offset) that hold Zip64Magic; false when the block lacks one
+// or one passes 4 GB.
+bool takeZip64Values(const uint8_t* extra, uint32_t length, uint32_t* const (&fields)[3]) {
+  const uint8_t* block = nullptr;
+  uint32_t blockLength = 0;
+  for (uint32_t at = 0; at + 4 <= length; at += 4 + le16(extra + at + 2)) {
+    if (le16(extra + at) == Zip64Block && at + 4 + le16(extra + at + 2) <= length) {
+      block = extra + at + 4;
+      blockLength = le16(extra + at + 2);
+      break;
+    }
+  }
+  uint32_t used = 0;
+  for (uint32_t* field : fields) {
+    if (*field != Zip64Magic) continue;
+    if (!block || used + 8 > blockLength || le64(block + used) >= Zip64Magic) return false;
+    *field = uint32_t(le64(block + used));
+    used += 8;
+  }
+  return true;
+}
+
+// The zip64 end record that the locator before the end record points to: the directory's entry
+// count, size and offset in place of the end record's, and the record's own offset, which is
+// where the directory ends. False when there is none, or its values pass 4 GB.
+bool readZip64End(ZipArchive* zip, uint32_t end, uint32_t* count, uint32_t* size, uint32_t* offset,
+                  uint32_t* directoryEnd, std::string* error) {
+  uint8_t locator[Zip64LocatorSize], record[Zip64EndSize];
+  if (end < Zip64LocatorSize + Zip64EndSize || !readAt(zip->fd, end - Zip64LocatorSize, Zip64LocatorSize, locator) ||
+      le32(locator) != Zip64LocatorSignature)
+    return fail(error, "zip64 END header not found");
+  // The record stands right before the locator unless data before the archive shifts it.
+  uint32_t at = end - Zip64LocatorSize - Zip64EndSize;
+  uint64_t recorded = le64(locator + 8);
+  if (!readAt(zip->fd, at, Zip64EndSize, record) || le32(record) != Zip64EndSignature) {
+    at = uint32_t(recorded);
+    if (recorded > end - Zip64LocatorSize - Zip64EndSize || !readAt(zip->fd, at, Zip64EndSize, record) ||
+        le32(record) != Zip64EndSignature)
+      return fail(error, "zip64 END header not found");
+  }
+  uint64_t n = le64(record + 32), s = le64(record + 40), o = le64(record + 48);
+  if (n >= Zip64Magic || s >= Zip64Magic || o >= Zip64Magic) return fail(error, "invalid zip64 END header");
+  *count = uint32_t(n);
+  *size = uint32_t(s);
+  *offset = uint32_t(o);
+  *directoryEnd = at;
+  return true;
+}
+
 bool readEntry(ZipArchive* zip, const uint8_t* p, uint32_t room, uint32_t base, uint32_t* length,
                std::string* error) {
   if (room < DirectoryHeaderSize || le32(p) != DirectorySignature)
@@ -78,6 +139,9 @@ bool readEntry(ZipArchive* zip, const uint8_t* p, uint32_t room, uint32_t base, 
   e.size = le32(p + 24);
   e.header = uint32_t(p - zip->directory.data());
   uint32_t local = le32(p + 42);
+  uint32_t* wide[] = {&e.size, &e.compressedSize, &local};
+  if (!takeZip64Values(p + DirectoryHeaderSize + nameLength, le16(p + 30), wide))
+    return fail(error, "invalid CEN header (bad zip64 extra data field size)");
   if (local > zip->directoryOffset - base) return fail(error, "invalid CEN header (bad local header offset)");
   e.localOffset = base + local;
   auto added = zip->entries.emplace(std::string(reinterpret_cast<const char*>(p + DirectoryHeaderSize), nameLength), e);
@@ -91,16 +155,17 @@ bool readDirectory(ZipArchive* zip, std::string* error) {
   uint8_t record[EndSize];
   if (!readAt(zip->fd, end, EndSize, record)) return fail(error, "cannot read the zip file");
   uint32_t count = le16(record + 10), size = le32(record + 12), offset = le32(record + 16);
-  bool zip64 = count == 0xffff || size == 0xffffffff || offset == 0xffffffff;
+  uint32_t directoryEnd = end;
   uint8_t locator[4];
-  if (end >= Zip64LocatorSize && readAt(zip->fd, end - Zip64LocatorSize, 4, locator) &&
-      le32(locator) == Zip64LocatorSignature)
-    zip64 = true;
-  if (zip64) return fail(error, "zip64 archives are not supported");
+  bool zip64 = count == 0xffff || size == Zip64Magic || offset == Zip64Magic ||
+               (end >= Zip64LocatorSize && readAt(zip->fd, end - Zip64LocatorSize, 4, locator) &&
+                le32(locator) == Zip64LocatorSignature);
+  if (zip64 && !readZip64End(zip, end, &count, &size, &offset, &directoryEnd, error)) return false;
   // Data before the archive (a self-extracting stub) shifts every offset by the same amount.
-  if (size > end || offset > end - size) return fail(error, "invalid END header (bad central directory offset)");
-  uint32_t base = end - size - offset;
-  zip->directoryOffset = end - size;
+  if (size > directoryEnd || offset > directoryEnd - size)
+    return fail(error, "invalid END header (bad central directory offset)");
+  uint32_t base = directoryEnd - size - offset;
+  zip->directoryOffset = directoryEnd - size;
   std::vector<uint8_t> comment(le16(record + 20));
   if (!readAt(zip->fd, end + EndSize, uint32_t(comment.size()), comment.data())) return fail(error, "cannot read the zip file");
   zip->comment.assign(comment.begin(), comment.end());

@@ -1,7 +1,7 @@
-// The zip reader under the class path: archives written here (stored and deflated entries) read
-// back exactly, and damaged ones (a table of the ways a jar breaks, every truncation and every
-// single-byte change of a small archive) give a message and never a crash or wrong bytes; the
-// manifests of jars run with -jar; the class path's wildcards.
+// The zip reader under the class path: archives written here (stored and deflated entries, and
+// zip64 end records) read back exactly, and damaged ones (a table of the ways a jar breaks, every
+// truncation and every single-byte change of a small archive) give a message and never a crash or
+// wrong bytes; the manifests of jars run with -jar; the class path's wildcards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -129,6 +129,51 @@ std::string readBack(const Bytes& bytes, const std::vector<Entry>& entries) {
   }
   cjvm::zipClose(zip);
   return outcome;
+}
+
+// The archive with its directory found through a zip64 end record and its locator, the end
+// record's own fields all left to them, as zip64 writers leave them.
+Bytes zip64Of(const std::vector<Entry>& entries) {
+  Bytes zip = zipOf(entries);
+  uint32_t end = uint32_t(zip.size() - 22);
+  uint32_t size = uint32_t(zip[end + 12]) | uint32_t(zip[end + 13]) << 8 | uint32_t(zip[end + 14]) << 16 |
+                  uint32_t(zip[end + 15]) << 24;
+  uint32_t offset = end - size;
+  zip.resize(end);
+  put32(&zip, 0x06064b50);
+  put32(&zip, 44);   // the record's size after this field
+  put32(&zip, 0);
+  put16(&zip, 45);
+  put16(&zip, 45);
+  put32(&zip, 0);
+  put32(&zip, 0);
+  for (int twice = 0; twice < 2; twice++) {
+    put32(&zip, uint32_t(entries.size()));
+    put32(&zip, 0);
+  }
+  put32(&zip, size);
+  put32(&zip, 0);
+  put32(&zip, offset);
+  put32(&zip, 0);
+  put32(&zip, 0x07064b50);
+  put32(&zip, 0);
+  put32(&zip, end);
+  put32(&zip, 0);
+  put32(&zip, 1);
+  put32(&zip, 0x06054b50);
+  put32(&zip, 0);
+  put32(&zip, 0xffffffff);
+  put32(&zip, 0xffffffff);
+  put32(&zip, 0xffffffff);
+  put16(&zip, 0);
+  return zip;
+}
+
+TEST(ZipFiles, Zip64EndRecordsLeadToTheDirectory) {
+  EXPECT_EQ(readBack(zip64Of(sample), sample), "");
+  Bytes lost = zip64Of(sample);
+  lost[lost.size() - 22 - 20 - 56] ^= 1;   // the zip64 end record's signature
+  EXPECT_EQ(readBack(lost, sample), "open: zip64 END header not found");
 }
 
 TEST(ZipFiles, EntriesKeepTheDirectorysOrderAndADuplicateNameOnce) {
