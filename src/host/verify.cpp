@@ -119,7 +119,7 @@ bool MethodChecker::checkDeclaration() {
   int arguments, result;
   methodWords(m->descriptor, &arguments, &result);
   if (!(m->access & AccStatic)) arguments++;
-  if (arguments > m->maxLocals) return fail("Arguments can't fit into locals");
+  if (arguments > m->maxLocals) return formatError("Arguments can't fit into locals");
   return true;
 }
 

@@ -121,6 +121,8 @@ CASES = {
     "return_without_value": (code("answer", 2, "b1"), VERIFY + "Method expects a return value"),
     # the operand stack
     "stack_underflow": (code("answer", 0, "0000"), VERIFY + "Operand stack underflow"),
+    "arguments_beyond_the_locals": (u2_at(lambda l: l.methods["plusOne"]["max_stack"] + 2, lambda l: 1),
+                                    FORMAT + "Arguments can't fit into locals in class file Shapes"),
     "stack_overflow": (u2_at(lambda l: l.methods["text"]["max_stack"], lambda l: 0), VERIFY + "Operand stack overflow"),
     # longs and doubles take two words
     "long_read_from_its_second_word": (code("sum", 1, "1f"), VERIFY + "Bad local variable type"),

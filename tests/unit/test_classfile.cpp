@@ -200,7 +200,7 @@ const Mutation mutations[] = {
    [](Bytes& b) { b[codeOf(b, "branchy").code + 7] = 0x00; /* ireturn -> nop */ },
    ErrVerify, "Inconsistent stack height"},
   {"arguments beyond max_locals", [](Bytes& b) { putU2(b, codeOf(b, "branchy").code - 6, 0); },
-   ErrVerify, "Arguments can't fit into locals"},
+   ErrClassFormat, "Arguments can't fit into locals in class file Fixture"},
   {"invoke of a field reference", [](Bytes& b) {
      putU2(b, codeOf(b, "guarded").code + 2, firstConstant(b, ConstFieldref)); },
    ErrVerify, "(class: Fixture, method: guarded signature: (Ljava/lang/String;)I) Illegal type in "
