@@ -525,7 +525,8 @@ bool Parser::readMemberHead(uint16_t* access, const char** memberName, const cha
 }
 
 // The initializers run without (<clinit>) and with (<init>) a receiver, whatever the flags say:
-// so <clinit> is ()V and static (implied before version 51), <init> is not static.
+// so <clinit> is ()V and static (implied before version 51), with no other flag that counts,
+// and <init> is not static.
 bool Parser::checkInitializer(uint16_t* access, const char* memberName, const char* descriptor) {
   if (strcmp(memberName, "<clinit>") == 0) {
     if (strcmp(descriptor, "()V") != 0)
@@ -534,6 +535,7 @@ bool Parser::checkInitializer(uint16_t* access, const char* memberName, const ch
     if (cf->major < FirstMajorRequiringStaticClinit) *access |= AccStatic;
     if (!(*access & AccStatic))
       return fail(ErrClassFormat, "Method <clinit> is not static in class file %s", name);
+    *access = AccStatic;   // its other flags mean nothing
   } else if (strcmp(memberName, "<init>") == 0 && (*access & AccStatic)) {
     return fail(ErrClassFormat, "Method <init> is static in class file %s", name);
   }
