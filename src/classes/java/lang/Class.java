@@ -88,6 +88,23 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement, T
         return isPrimitive() ? null : getClassLoader0();
     }
 
+    /** The domain of the class library's classes and of primitive types. */
+    private static java.security.ProtectionDomain libraryDomain;
+
+    /** The domain the class's loader defined it with (or gives the classes defined without one). */
+    public java.security.ProtectionDomain getProtectionDomain() {
+        ClassLoader loader = getClassLoader();
+        if (loader != null) {
+            return loader.domainOf(this);
+        }
+        synchronized (Class.class) {
+            if (libraryDomain == null) {
+                libraryDomain = new java.security.ProtectionDomain(null, null);
+            }
+            return libraryDomain;
+        }
+    }
+
     // ---- names
 
     /** The name in the source: nested classes without their outer classes, anonymous ones empty. */

@@ -17,6 +17,10 @@ public abstract class ClassLoader {
 
     private final ClassLoader parent;
     private final String name;
+    /** The protection domains classes were defined with, where one was given. */
+    private java.util.Map<Class<?>, java.security.ProtectionDomain> domains;
+    /** The domain of the classes defined without one: no code source, no permissions. */
+    private java.security.ProtectionDomain defaultDomain;
 
     protected ClassLoader(ClassLoader parent) {
         this(null, parent);
@@ -112,6 +116,33 @@ public abstract class ClassLoader {
             throw new SecurityException("Prohibited package name: " + name.substring(0, dot));
         }
         return defineClass0(name, b, off, len);
+    }
+
+    protected final Class<?> defineClass(String name, byte[] b, int off, int len,
+                                         java.security.ProtectionDomain domain) throws ClassFormatError {
+        Class<?> c = defineClass(name, b, off, len);
+        if (domain != null) {
+            synchronized (this) {
+                if (domains == null) {
+                    domains = new java.util.IdentityHashMap<Class<?>, java.security.ProtectionDomain>();
+                }
+                domains.put(c, domain);
+            }
+        }
+        return c;
+    }
+
+    /** The domain a class of this loader was defined with, else that of the loader's classes. */
+    synchronized java.security.ProtectionDomain domainOf(Class<?> c) {
+        java.security.ProtectionDomain domain = domains == null ? null : domains.get(c);
+        if (domain == null) {
+            if (defaultDomain == null) {
+                java.security.CodeSource nowhere = new java.security.CodeSource(null, (java.security.cert.Certificate[]) null);
+                defaultDomain = new java.security.ProtectionDomain(nowhere, null, this, null);
+            }
+            domain = defaultDomain;
+        }
+        return domain;
     }
 
     protected final Class<?> findLoadedClass(String name) {
