@@ -48,9 +48,12 @@ void enterHandler(HandlerTarget* result, ThreadEnv* env, const MethodBlock* mb, 
 enum CatchAnswer { CatchNo, CatchYes, CatchUnresolvable };
 
 // Resolves a catch type of mb's class; a failure keeps the exception being dispatched pending.
+// Resolution may run a class loader's Java code, which must start with no exception pending.
 Handle resolveCatchClass(ThreadEnv* env, MethodBlock* mb, int index) {
   Handle pending = env->exception;
   uint8_t kind = env->exceptionKind;
+  env->exception = nullptr;
+  env->exceptionKind = 0;
   Handle cls = nullptr;
   uint32_t* cp = JITClassOf(mb->classHandle)->constantPool;
   if (hostResolveConstantAs(cp, index, env, 1u << ConstClass)) cls = (Handle)cp[index];
