@@ -2,9 +2,10 @@ package java.util;
 
 /**
  * A map kept sorted by its keys (natural order or a comparator) in an AVL tree, with the
- * navigation methods; iteration visits keys in ascending order.
+ * navigation methods; iteration visits keys in ascending order. Views of ranges of keys, in
+ * either order, are RangeViews of the one tree.
  */
-public class TreeMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable,
+public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, Cloneable,
         java.io.Serializable {
     /** A node of the tree, which is also the entry the entry set shows. */
     static final class Node<K, V> implements Map.Entry<K, V> {
@@ -61,6 +62,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public TreeMap(Map<? extends K, ? extends V> m) {
         comparator = null;
+        putAll(m);
+    }
+
+    /** A map of the same entries, sorted as m is. */
+    public TreeMap(SortedMap<K, ? extends V> m) {
+        comparator = m.comparator();
         putAll(m);
     }
 
@@ -389,45 +396,10 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         return c;
     }
 
-    /** Walks the nodes in ascending key order, finding each successor from the root. */
-    private final class NodeIterator implements Iterator<Map.Entry<K, V>> {
-        private Node<K, V> next = firstNode();
-        private Node<K, V> lastReturned;
-        private int expectedModCount = modCount;
-
-        public boolean hasNext() {
-            return next != null;
-        }
-
-        public Map.Entry<K, V> next() {
-            if (next == null) {
-                throw new NoSuchElementException();
-            }
-            if (modCount != expectedModCount) {
-                throw new ConcurrentModificationException();
-            }
-            lastReturned = next;
-            next = ceilingNode(next.key, false);
-            return lastReturned;
-        }
-
-        public void remove() {
-            if (lastReturned == null) {
-                throw new IllegalStateException();
-            }
-            if (modCount != expectedModCount) {
-                throw new ConcurrentModificationException();
-            }
-            TreeMap.this.remove(lastReturned.key);
-            expectedModCount = modCount;
-            lastReturned = null;
-        }
-    }
-
     public Set<Map.Entry<K, V>> entrySet() {
         return new AbstractSet<Map.Entry<K, V>>() {
             public Iterator<Map.Entry<K, V>> iterator() {
-                return new NodeIterator();
+                return whole().entrySet().iterator();
             }
 
             public int size() {
@@ -438,5 +410,356 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 TreeMap.this.clear();
             }
         };
+    }
+
+    public Set<K> keySet() {
+        return navigableKeySet();
+    }
+
+    public NavigableSet<K> navigableKeySet() {
+        return TreeSet.keysOf(this);
+    }
+
+    public NavigableSet<K> descendingKeySet() {
+        return descendingMap().navigableKeySet();
+    }
+
+    public NavigableMap<K, V> descendingMap() {
+        return new RangeView(true, null, false, true, null, false, true);
+    }
+
+    /** The whole map as a view, which has no bounds to check. */
+    private RangeView whole() {
+        return new RangeView(true, null, false, true, null, false, false);
+    }
+
+    public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+        return whole().subMap(fromKey, fromInclusive, toKey, toInclusive);
+    }
+
+    public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+        return whole().headMap(toKey, inclusive);
+    }
+
+    public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+        return whole().tailMap(fromKey, inclusive);
+    }
+
+    public SortedMap<K, V> subMap(K fromKey, K toKey) {
+        return subMap(fromKey, true, toKey, false);
+    }
+
+    public SortedMap<K, V> headMap(K toKey) {
+        return headMap(toKey, false);
+    }
+
+    public SortedMap<K, V> tailMap(K fromKey) {
+        return tailMap(fromKey, true);
+    }
+
+    /**
+     * The entries of a range of keys (from lo unless fromStart, up to hi unless toEnd, each bound
+     * inclusive or not), in ascending or descending order; changes write through to the map, and
+     * a key put must lie in the range. "Lowest" and "highest" below are in the keys' own order,
+     * "first" and "after" in the view's.
+     */
+    private final class RangeView extends AbstractMap<K, V> implements NavigableMap<K, V> {
+        private final boolean fromStart;
+        private final K lo;
+        private final boolean loInclusive;
+        private final boolean toEnd;
+        private final K hi;
+        private final boolean hiInclusive;
+        private final boolean descending;
+
+        RangeView(boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi, boolean hiInclusive,
+                  boolean descending) {
+            // Comparing a bound with itself checks its type, and that it may be null.
+            if (!fromStart) {
+                compare(lo, lo);
+            }
+            if (!toEnd) {
+                compare(hi, hi);
+            }
+            if (!fromStart && !toEnd && compare(lo, hi) > 0) {
+                throw new IllegalArgumentException("fromKey > toKey");
+            }
+            this.fromStart = fromStart;
+            this.lo = lo;
+            this.loInclusive = loInclusive;
+            this.toEnd = toEnd;
+            this.hi = hi;
+            this.hiInclusive = hiInclusive;
+            this.descending = descending;
+        }
+
+        private boolean tooLow(Object key) {
+            if (fromStart) {
+                return false;
+            }
+            int c = compare(key, lo);
+            return c < 0 || (c == 0 && !loInclusive);
+        }
+
+        private boolean tooHigh(Object key) {
+            if (toEnd) {
+                return false;
+            }
+            int c = compare(key, hi);
+            return c > 0 || (c == 0 && !hiInclusive);
+        }
+
+        private boolean inRange(Object key) {
+            return !tooLow(key) && !tooHigh(key);
+        }
+
+        /** Whether a bound of a view made from this one lies in this range; an exclusive one may be its bound. */
+        private void checkBound(K key, boolean inclusive, String which) {
+            boolean inside = inclusive ? inRange(key)
+                    : (fromStart || compare(key, lo) >= 0) && (toEnd || compare(key, hi) <= 0);
+            if (!inside) {
+                throw new IllegalArgumentException(which + " out of range");
+            }
+        }
+
+        private Node<K, V> lowest() {
+            Node<K, V> n = fromStart ? firstNode() : ceilingNode(lo, loInclusive);
+            return n == null || tooHigh(n.key) ? null : n;
+        }
+
+        private Node<K, V> highest() {
+            Node<K, V> n = toEnd ? lastNode() : floorNode(hi, hiInclusive);
+            return n == null || tooLow(n.key) ? null : n;
+        }
+
+        private Node<K, V> ceiling(Object key, boolean inclusive) {
+            if (tooLow(key)) {
+                return lowest();
+            }
+            Node<K, V> n = ceilingNode(key, inclusive);
+            return n == null || tooHigh(n.key) ? null : n;
+        }
+
+        private Node<K, V> floor(Object key, boolean inclusive) {
+            if (tooHigh(key)) {
+                return highest();
+            }
+            Node<K, V> n = floorNode(key, inclusive);
+            return n == null || tooLow(n.key) ? null : n;
+        }
+
+        private Node<K, V> first() {
+            return descending ? highest() : lowest();
+        }
+
+        private Node<K, V> last() {
+            return descending ? lowest() : highest();
+        }
+
+        /** The next node after key in the view's order (or at it, when inclusive). */
+        private Node<K, V> after(Object key, boolean inclusive) {
+            return descending ? floor(key, inclusive) : ceiling(key, inclusive);
+        }
+
+        private Node<K, V> before(Object key, boolean inclusive) {
+            return descending ? ceiling(key, inclusive) : floor(key, inclusive);
+        }
+
+        private Map.Entry<K, V> removed(Node<K, V> n) {
+            if (n == null) {
+                return null;
+            }
+            Map.Entry<K, V> e = snapshot(n);
+            TreeMap.this.remove(n.key);
+            return e;
+        }
+
+        public Comparator<? super K> comparator() {
+            return descending ? Collections.reverseOrder(comparator) : comparator;
+        }
+
+        public int size() {
+            if (fromStart && toEnd) {
+                return size;
+            }
+            int n = 0;
+            for (Node<K, V> e = first(); e != null; e = after(e.key, false)) {
+                n++;
+            }
+            return n;
+        }
+
+        public boolean isEmpty() {
+            return first() == null;
+        }
+
+        public boolean containsKey(Object key) {
+            return inRange(key) && TreeMap.this.containsKey(key);
+        }
+
+        public V get(Object key) {
+            return inRange(key) ? TreeMap.this.get(key) : null;
+        }
+
+        public V put(K key, V value) {
+            if (!inRange(key)) {
+                throw new IllegalArgumentException("key out of range");
+            }
+            return TreeMap.this.put(key, value);
+        }
+
+        public V remove(Object key) {
+            return inRange(key) ? TreeMap.this.remove(key) : null;
+        }
+
+        public K firstKey() {
+            return keyOrThrow(first());
+        }
+
+        public K lastKey() {
+            return keyOrThrow(last());
+        }
+
+        public Map.Entry<K, V> firstEntry() {
+            return snapshot(first());
+        }
+
+        public Map.Entry<K, V> lastEntry() {
+            return snapshot(last());
+        }
+
+        public Map.Entry<K, V> pollFirstEntry() {
+            return removed(first());
+        }
+
+        public Map.Entry<K, V> pollLastEntry() {
+            return removed(last());
+        }
+
+        public Map.Entry<K, V> ceilingEntry(K key) {
+            return snapshot(after(key, true));
+        }
+
+        public K ceilingKey(K key) {
+            return keyOf(after(key, true));
+        }
+
+        public Map.Entry<K, V> higherEntry(K key) {
+            return snapshot(after(key, false));
+        }
+
+        public K higherKey(K key) {
+            return keyOf(after(key, false));
+        }
+
+        public Map.Entry<K, V> floorEntry(K key) {
+            return snapshot(before(key, true));
+        }
+
+        public K floorKey(K key) {
+            return keyOf(before(key, true));
+        }
+
+        public Map.Entry<K, V> lowerEntry(K key) {
+            return snapshot(before(key, false));
+        }
+
+        public K lowerKey(K key) {
+            return keyOf(before(key, false));
+        }
+
+        public Set<K> keySet() {
+            return navigableKeySet();
+        }
+
+        public NavigableSet<K> navigableKeySet() {
+            return TreeSet.keysOf(this);
+        }
+
+        public NavigableSet<K> descendingKeySet() {
+            return descendingMap().navigableKeySet();
+        }
+
+        public NavigableMap<K, V> descendingMap() {
+            return new RangeView(fromStart, lo, loInclusive, toEnd, hi, hiInclusive, !descending);
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+            checkBound(fromKey, fromInclusive, "fromKey");
+            checkBound(toKey, toInclusive, "toKey");
+            return descending ? new RangeView(false, toKey, toInclusive, false, fromKey, fromInclusive, true)
+                    : new RangeView(false, fromKey, fromInclusive, false, toKey, toInclusive, false);
+        }
+
+        public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+            checkBound(toKey, inclusive, "toKey");
+            return descending ? new RangeView(false, toKey, inclusive, toEnd, hi, hiInclusive, true)
+                    : new RangeView(fromStart, lo, loInclusive, false, toKey, inclusive, false);
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+            checkBound(fromKey, inclusive, "fromKey");
+            return descending ? new RangeView(fromStart, lo, loInclusive, false, fromKey, inclusive, true)
+                    : new RangeView(false, fromKey, inclusive, toEnd, hi, hiInclusive, false);
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return subMap(fromKey, true, toKey, false);
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return headMap(toKey, false);
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return tailMap(fromKey, true);
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            return new AbstractSet<Map.Entry<K, V>>() {
+                public Iterator<Map.Entry<K, V>> iterator() {
+                    return new ViewIterator();
+                }
+
+                public int size() {
+                    return RangeView.this.size();
+                }
+            };
+        }
+
+        /** Walks the range in the view's order, finding each next node from the root. */
+        private final class ViewIterator implements Iterator<Map.Entry<K, V>> {
+            private Node<K, V> next = first();
+            private Node<K, V> lastReturned;
+            private int expectedModCount = modCount;
+
+            public boolean hasNext() {
+                return next != null;
+            }
+
+            public Map.Entry<K, V> next() {
+                if (next == null) {
+                    throw new NoSuchElementException();
+                }
+                if (modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                lastReturned = next;
+                next = after(next.key, false);
+                return lastReturned;
+            }
+
+            public void remove() {
+                if (lastReturned == null) {
+                    throw new IllegalStateException();
+                }
+                if (modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                TreeMap.this.remove(lastReturned.key);
+                expectedModCount = modCount;
+                lastReturned = null;
+            }
+        }
     }
 }
