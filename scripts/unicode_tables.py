@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Writes src/classes/java/lang/CharacterData.java, the character data that java.lang.Character
-answers from, out of the Unicode Character Database as Debian's unicode-data package installs it
-(/usr/share/unicode): general categories, simple case mappings, numeric values and the
-Other_Lowercase, Other_Uppercase and Other_Alphabetic properties. Code points assigned after
-Unicode 13.0, the version of Java 17, stay unassigned, and the few properties of older code points
-that later versions changed are set back (AMENDED below).
+"""Writes the tables of the class library's Unicode data out of the Unicode Character Database as
+Debian's unicode-data package installs it (/usr/share/unicode):
 
-  scripts/unicode_tables.py [UCD_DIR] > src/classes/java/lang/CharacterData.java
+- src/classes/java/lang/CharacterData.java, which java.lang.Character answers from: general
+  categories, simple case mappings, numeric values and the Other_Lowercase, Other_Uppercase and
+  Other_Alphabetic properties;
+- src/classes/java/text/NormalizerData.java, which java.text.Normalizer normalizes by: canonical
+  combining classes, decomposition mappings and the pairs that compose.
+
+Code points assigned after Unicode 13.0, the version of Java 17, stay unassigned, and the few
+properties of older code points that later versions changed are set back (AMENDED below).
+
+  scripts/unicode_tables.py character|normalizer [UCD_DIR] > FILE
 """
 import os
 import sys
@@ -151,11 +156,8 @@ def property_ranges(ucd, old, prop):
     return flat
 
 
-def java_string(ints, indent):
-    """The ints as a Java string expression, two chars each (high half first)."""
-    chars = []
-    for v in ints:
-        chars += [v >> 16, v & 0xFFFF]
+def java_text(chars, indent):
+    """Code units as a Java string expression, escaped."""
     lines, line = [], ""
     for ch in chars:
         line += ESCAPES.get(ch, "\\u%04x" % ch)
@@ -167,7 +169,15 @@ def java_string(ints, indent):
     return (" +\n" + indent).join(lines)
 
 
-TEMPLATE = """package java.lang;
+def java_string(ints, indent):
+    """The ints as a Java string expression, two chars each (high half first)."""
+    chars = []
+    for v in ints:
+        chars += [v >> 16, v & 0xFFFF]
+    return java_text(chars, indent)
+
+
+CHARACTER_TEMPLATE = """package java.lang;
 
 /**
  * The character data of Unicode %(version)s that Character answers from, as tables of runs decoded
@@ -267,12 +277,155 @@ final class CharacterData {
 }"""
 
 
-def main():
-    ucd = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
-    old = assigned_by_version(ucd)
+NORMALIZER_TEMPLATE = """package java.text;
+
+/**
+ * The normalization data of Unicode %(version)s that Normalizer composes and decomposes by: the
+ * canonical combining class of every code point, the decomposition mapping of every code point
+ * that has one, and the pairs of code points that compose canonically. Written by
+ * scripts/unicode_tables.py from the Unicode Character Database; do not edit.
+ */
+final class NormalizerData {
+    private NormalizerData() {
+    }
+
+    /** Where each run of one combining class starts: code point << 8 | class. */
+    private static final int[] CLASS_RUNS = decode(
+            %(classes)s);
+
+    /**
+     * The decomposition mappings, two ints each in the order of the code points: code point |
+     * COMPATIBILITY, then the mapping's offset in MAPPINGS << 5 | its length in chars.
+     */
+    private static final int[] DECOMPOSITIONS = decode(
+            %(decompositions)s);
+    static final int COMPATIBILITY = 1 << 21;
+    private static final String MAPPINGS =
+            %(mappings)s;
+
+    /** The canonical compositions other than Hangul's, three ints each: first, second, composite. */
+    private static final int[] COMPOSITIONS = decode(
+            %(compositions)s);
+
+    /** The ints of a table: two chars each, the high half first. */
+    private static int[] decode(String s) {
+        int[] out = new int[s.length() / 2];
+        for (int i = 0; i < out.length; i++) {
+            out[i] = s.charAt(2 * i) << 16 | s.charAt(2 * i + 1);
+        }
+        return out;
+    }
+
+    static int combiningClass(int cp) {
+        int lo = 0;
+        int hi = CLASS_RUNS.length - 1;
+        while (lo < hi) {
+            int mid = (lo + hi + 1) >>> 1;
+            if (CLASS_RUNS[mid] >>> 8 <= cp) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        return CLASS_RUNS[lo] & 0xFF;
+    }
+
+    /** The decomposition mapping of cp, or null; a compatibility mapping only when compatibility is set. */
+    static String decomposition(int cp, boolean compatibility) {
+        int lo = 0;
+        int hi = DECOMPOSITIONS.length / 2 - 1;
+        while (lo <= hi) {
+            int mid = (lo + hi) >>> 1;
+            int key = DECOMPOSITIONS[2 * mid];
+            int at = key & (COMPATIBILITY - 1);
+            if (cp < at) {
+                hi = mid - 1;
+            } else if (cp > at) {
+                lo = mid + 1;
+            } else {
+                if ((key & COMPATIBILITY) != 0 && !compatibility) {
+                    return null;
+                }
+                int where = DECOMPOSITIONS[2 * mid + 1];
+                return MAPPINGS.substring(where >>> 5, (where >>> 5) + (where & 31));
+            }
+        }
+        return null;
+    }
+
+    /** The code point first and second compose to, or -1. */
+    static int composition(int first, int second) {
+        int lo = 0;
+        int hi = COMPOSITIONS.length / 3 - 1;
+        while (lo <= hi) {
+            int mid = (lo + hi) >>> 1;
+            int c = COMPOSITIONS[3 * mid] != first ? Integer.compare(first, COMPOSITIONS[3 * mid])
+                    : Integer.compare(second, COMPOSITIONS[3 * mid + 1]);
+            if (c < 0) {
+                hi = mid - 1;
+            } else if (c > 0) {
+                lo = mid + 1;
+            } else {
+                return COMPOSITIONS[3 * mid + 2];
+            }
+        }
+        return -1;
+    }
+}"""
+
+
+def utf16(cps):
+    """The code units of code points."""
+    units = []
+    for cp in cps:
+        if cp >= 0x10000:
+            units += [0xD800 + ((cp - 0x10000) >> 10), 0xDC00 + ((cp - 0x10000) & 0x3FF)]
+        else:
+            units.append(cp)
+    return units
+
+
+def normalizer_tables(ucd, old):
+    """The combining class of every code point, the decomposition mappings as (code point,
+    compatibility, mapping) in code point order, and the canonical compositions (first, second,
+    composite) in order, those of Full_Composition_Exclusion left out."""
+    classes = bytearray(LIMIT)
+    decompositions = []
+    for cp, f in unicode_data(ucd, old):
+        classes[cp] = int(f[3])
+        if f[5]:
+            fields = f[5].split()
+            compatibility = fields[0].startswith("<")
+            decompositions.append((cp, compatibility, [int(x, 16) for x in fields[compatibility:]]))
+    excluded = set()
+    for first, last, _ in ranges_of(os.path.join(ucd, "DerivedNormalizationProps.txt"), "Full_Composition_Exclusion"):
+        excluded.update(range(first, last + 1))
+    compositions = sorted((m[0], m[1], cp) for cp, compatibility, m in decompositions
+                          if not compatibility and len(m) == 2 and cp not in excluded)
+    return classes, decompositions, compositions
+
+
+def write_normalizer(ucd, old):
+    classes, decompositions, compositions = normalizer_tables(ucd, old)
+    entries, mappings = [], []
+    for cp, compatibility, mapping in decompositions:
+        units = utf16(mapping)
+        entries += [cp | (1 << 21 if compatibility else 0), len(mappings) << 5 | len(units)]
+        mappings += units
+    ind = " " * 12
+    print(NORMALIZER_TEMPLATE % {
+        "version": "%d.%d" % VERSION,
+        "classes": java_string([start << 8 | value for start, value in runs(classes)], ind),
+        "decompositions": java_string(entries, ind),
+        "mappings": java_text(mappings, ind),
+        "compositions": java_string([v for triple in compositions for v in triple], ind),
+    })
+
+
+def write_character(ucd, old):
     cat, upper, lower, numeric = character_tables(ucd, old)
     ind = " " * 12
-    print(TEMPLATE % {
+    print(CHARACTER_TEMPLATE % {
         "version": "%d.%d" % VERSION,
         "categories": java_string([start << 5 | value for start, value in runs(cat)], ind),
         "upper": java_string(packed_runs(upper), ind),
@@ -282,6 +435,14 @@ def main():
         "other_uppercase": java_string(property_ranges(ucd, old, "Other_Uppercase"), ind),
         "other_alphabetic": java_string(property_ranges(ucd, old, "Other_Alphabetic"), ind),
     })
+
+
+def main():
+    writers = {"character": write_character, "normalizer": write_normalizer}
+    if len(sys.argv) < 2 or sys.argv[1] not in writers:
+        sys.exit("usage: unicode_tables.py character|normalizer [UCD_DIR]")
+    ucd = sys.argv[2] if len(sys.argv) > 2 else "/usr/share/unicode"
+    writers[sys.argv[1]](ucd, assigned_by_version(ucd))
 
 
 main()
