@@ -168,6 +168,11 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return c;
     }
 
+    /** The index codePointOffset code points away from index; a surrogate pair is one step. */
+    public int offsetByCodePoints(int index, int codePointOffset) {
+        return Character.offsetByCodePoints(this, index, codePointOffset);
+    }
+
     /** The code points in [beginIndex, endIndex): a surrogate pair counts once. */
     public int codePointCount(int beginIndex, int endIndex) {
         if (beginIndex < 0 || beginIndex > endIndex || endIndex > value.length) {

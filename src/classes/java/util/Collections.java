@@ -251,6 +251,31 @@ public final class Collections {
         return new SynchronizedCollections.SyncMap<K, V>(m);
     }
 
+    public static <T> Iterator<T> emptyIterator() {
+        return Collections.<T>emptyList().iterator();
+    }
+
+    public static <T> ListIterator<T> emptyListIterator() {
+        return Collections.<T>emptyList().listIterator();
+    }
+
+    public static <T> Enumeration<T> emptyEnumeration() {
+        return enumeration(Collections.<T>emptyList());
+    }
+
+    /** Whether the two collections have no element in common; the contains of a set is asked. */
+    public static boolean disjoint(Collection<?> c1, Collection<?> c2) {
+        boolean askFirst = c1 instanceof Set || (!(c2 instanceof Set) && c1.size() > c2.size());
+        Collection<?> asked = askFirst ? c1 : c2;
+        Collection<?> walked = askFirst ? c2 : c1;
+        for (Object e : walked) {
+            if (asked.contains(e)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     @SuppressWarnings("unchecked")
     public static <T> Set<T> emptySet() {
         return (Set<T>) EMPTY_SET;

@@ -41,6 +41,19 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         }
     }
 
+    /** Truncates to newSize elements, or pads with nulls up to it. */
+    public synchronized void setSize(int newSize) {
+        modCount++;
+        if (newSize < 0) {
+            throw new ArrayIndexOutOfBoundsException("Index " + newSize + " out of bounds for length " + elementData.length);
+        }
+        if (newSize > elementData.length) {
+            grow(newSize);
+        }
+        Arrays.fill(elementData, Math.min(newSize, elementCount), Math.max(newSize, elementCount), null);
+        elementCount = newSize;
+    }
+
     public synchronized int capacity() {
         return elementData.length;
     }
