@@ -18,3 +18,4 @@ print(JSON.stringify({d: new Date(86400000)}), new Date(2000, 5, 15).getDay());
 for (var e of m) print(e[0], e[1]);
 print(readFile ? "readFile" : "", typeof load, typeof java.lang.System.getProperty("java.version"));
 print(environment ? "env" : "", new java.io.File("/tmp").isDirectory());
+print("\u00e9" === "e\u0301".normalize("NFC"), "\u00e9".normalize("NFD").length, "\ufb01".normalize("NFKC"), escape("\u212b".normalize()));
