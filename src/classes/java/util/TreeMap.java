@@ -313,20 +313,22 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return snapshot(lastNode());
     }
 
-    public Map.Entry<K, V> pollFirstEntry() {
-        Map.Entry<K, V> e = snapshot(firstNode());
-        if (e != null) {
-            remove(e.getKey());
+    /** The entry of node n as it was, removed from the map; null for none. */
+    private Map.Entry<K, V> removed(Node<K, V> n) {
+        if (n == null) {
+            return null;
         }
+        Map.Entry<K, V> e = snapshot(n);
+        remove(n.key);
         return e;
     }
 
+    public Map.Entry<K, V> pollFirstEntry() {
+        return removed(firstNode());
+    }
+
     public Map.Entry<K, V> pollLastEntry() {
-        Map.Entry<K, V> e = snapshot(lastNode());
-        if (e != null) {
-            remove(e.getKey());
-        }
-        return e;
+        return removed(lastNode());
     }
 
     public Map.Entry<K, V> ceilingEntry(K key) {
@@ -563,15 +565,6 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         private Node<K, V> before(Object key, boolean inclusive) {
             return descending ? ceiling(key, inclusive) : floor(key, inclusive);
-        }
-
-        private Map.Entry<K, V> removed(Node<K, V> n) {
-            if (n == null) {
-                return null;
-            }
-            Map.Entry<K, V> e = snapshot(n);
-            TreeMap.this.remove(n.key);
-            return e;
         }
 
         public Comparator<? super K> comparator() {
