@@ -17,14 +17,14 @@ public final class URL implements java.io.Serializable {
     private final String query;
     private final String ref;
 
-    public URL(String spec) throws MalformedURLException {
-        if (spec == null) {
-            throw new MalformedURLException("null input");   // java says so for a null spec too
+    public URL(String text) throws MalformedURLException {
+        if (text == null) {
+            throw new MalformedURLException("null input");   // java says so for null text too
         }
-        String s = spec.trim();
+        String s = text.trim();
         int colon = s.indexOf(':');
         if (colon <= 0 || !validScheme(s.substring(0, colon))) {
-            throw new MalformedURLException("no protocol: " + spec);
+            throw new MalformedURLException("no protocol: " + text);
         }
         protocol = s.substring(0, colon).toLowerCase();
         if (!protocol.equals("file") && !protocol.equals("jar") && !protocol.equals("http") && !protocol.equals("https")
@@ -64,23 +64,23 @@ public final class URL implements java.io.Serializable {
                 + (port == -1 ? "" : ":" + port)) + file);
     }
 
-    /** spec taken relative to context when it names no protocol of its own. */
-    public URL(URL context, String spec) throws MalformedURLException {
-        this(resolved(context, spec));
+    /** text taken relative to context when it names no protocol of its own. */
+    public URL(URL context, String text) throws MalformedURLException {
+        this(resolved(context, text));
     }
 
-    private static String resolved(URL context, String spec) {
-        int colon = spec.indexOf(':');
-        int slash = spec.indexOf('/');
+    private static String resolved(URL context, String text) {
+        int colon = text.indexOf(':');
+        int slash = text.indexOf('/');
         boolean absolute = colon > 0 && (slash < 0 || colon < slash);
         if (context == null || absolute) {
-            return spec;
+            return text;
         }
         String base = context.protocol + ":" + (context.host.isEmpty() ? "" : "//" + context.getAuthority());
-        if (spec.startsWith("/")) {
-            return base + spec;
+        if (text.startsWith("/")) {
+            return base + text;
         }
-        return base + context.path.substring(0, context.path.lastIndexOf('/') + 1) + spec;
+        return base + context.path.substring(0, context.path.lastIndexOf('/') + 1) + text;
     }
 
     public URL(String protocol, String host, String file) throws MalformedURLException {
@@ -131,7 +131,7 @@ public final class URL implements java.io.Serializable {
         String decoded = decodedPath();
         int bang = decoded.indexOf("!/");
         if (bang < 0) {
-            throw new MalformedURLException("no !/ in spec");
+            throw new MalformedURLException("no !/ in text");
         }
         URL jar = new URL(path.substring(0, path.indexOf("!/")));
         if (!jar.protocol.equals("file")) {
